@@ -1,0 +1,22 @@
+#pragma once
+// The one seam every message box of the programs goes through. Windows use the QMessageBox
+// implementation (platform/widgets); tests use a recorder that answers in advance and keeps text,
+// title, icon and buttons of every box.
+
+#include <QString>
+
+namespace pausaro::desktop {
+
+enum class MessageIcon { None, Information, Question, Warning, Critical };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class MessageAnswer { Ok, Cancel, Yes, No };
+
+class Messages
+{
+public:
+    virtual ~Messages() = default;
+    virtual MessageAnswer show(const QString &text, const QString &title, MessageIcon icon,
+                               MessageButtons buttons = MessageButtons::Ok) = 0;
+};
+
+} // namespace pausaro::desktop

@@ -1,0 +1,26 @@
+#pragma once
+// Message boxes shown with QMessageBox.
+//
+// When PAUSARO_MESSAGE_LOG names a file, boxes are not shown: each is appended to that file as
+// "title|text" and answered with its first button's natural answer. The end-to-end tests use this
+// to run the real programs without a person at the screen.
+
+#include "platform/desktop/messages.h"
+
+class QWidget;
+
+namespace pausaro::widgets {
+
+class QtMessages : public desktop::Messages
+{
+public:
+    explicit QtMessages(QWidget *parent = nullptr);
+    void setParent(QWidget *parent) { m_parent = parent; }
+    desktop::MessageAnswer show(const QString &text, const QString &title, desktop::MessageIcon icon,
+                                desktop::MessageButtons buttons = desktop::MessageButtons::Ok) override;
+
+private:
+    QWidget *m_parent;
+};
+
+} // namespace pausaro::widgets

@@ -1,0 +1,31 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+namespace pausaro::widgets {
+
+double logicalDpi()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+int twips(int t)
+{
+    return int(std::lround(t * logicalDpi() / 1440.0));
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(twips(left), twips(top), twips(width), twips(height));
+}
+
+int toTwips(int pixels)
+{
+    return int(std::lround(pixels * 1440.0 / logicalDpi()));
+}
+
+} // namespace pausaro::widgets

@@ -1,0 +1,553 @@
+#include "frmpausaro.h"
+
+#include "settingskeys.h"
+
+#include "psaro/log/breaklog.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/messages.h"
+#include "platform/widgets/twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace pausaro::core {
+
+using widgets::twips;
+using widgets::twipsRect;
+
+namespace {
+
+// Outer size of the window in the normal shape, and width of the strip.
+constexpr int NormalWidth = 3600;
+constexpr int NormalHeight = 4770;
+constexpr int StripWidth = 1680;
+// Pictures beside the programs are shown at most this large (pixels), so a huge file cannot cover
+// the panel.
+constexpr int MaxLogoPixels = 64;
+constexpr int MaxPictureBytes = 64 * 1024 * 1024;
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align = Qt::AlignHCenter)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(align | Qt::AlignTop);
+    return l;
+}
+
+void setPointSize(QWidget *w, int pt)
+{
+    QFont f = w->font();
+    f.setPointSize(pt);
+    w->setFont(f);
+}
+
+QColor colourOf(qint32 colourRef)
+{
+    const quint32 v = quint32(colourRef);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+bool readPicture(const QString &path, QPixmap *out, int maxSide)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() <= 0 || size.height() <= 0
+        || qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
+        return false;
+    QImage image = reader.read();
+    if (image.isNull())
+        return false;
+    if (maxSide > 0 && (image.width() > maxSide || image.height() > maxSide))
+        image = image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    *out = QPixmap::fromImage(image);
+    return !out->isNull();
+}
+
+} // namespace
+
+frmPausaro::frmPausaro(Reminder &reminder, desktop::Messages &messages, QWidget *parent)
+    : QMainWindow(parent)
+    , m_reminder(reminder)
+    , m_messages(messages)
+{
+    setObjectName(QStringLiteral("frmPausaro"));
+    setWindowTitle(QStringLiteral("Pausaro"));
+    setWindowIcon(QIcon(QStringLiteral(":/assets/psaro.svg")));
+    createControls();
+    createMenus();
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(60000);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(1000);
+    Timer3 = new QTimer(this);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer3->setInterval(60000);
+    // The minute tick runs from the moment the window is loaded.
+    Timer1->start();
+}
+
+frmPausaro::~frmPausaro() = default;
+
+void frmPausaro::createControls()
+{
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("panel"));
+    m_panel->setAutoFillBackground(true);
+    setCentralWidget(m_panel);
+
+    // Receives the screen saver's "On"/"Off"; never shown.
+    Text1 = new QLineEdit(QStringLiteral("Off"), m_panel);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setProperty("tag", QStringLiteral("Used for linking with screeNsaver"));
+    Text1->hide();
+
+    fmeMain = new QFrame(m_panel);
+    fmeMain->setObjectName(QStringLiteral("fmeMain"));
+    fmeMain->setFrameShape(QFrame::Box);
+    fmeMain->setFrameShadow(QFrame::Sunken);
+    fmeMain->setAutoFillBackground(true);
+
+    cmdReset = new QPushButton(QStringLiteral("&Restart Timer"), fmeMain);
+    cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    cmdReset->setAccessibleName(QStringLiteral("Restart Timer"));
+
+    cmdPolicy = new QPushButton(QStringLiteral("&Link to Safety document"), fmeMain);
+    cmdPolicy->setObjectName(QStringLiteral("cmdPolicy"));
+    cmdPolicy->setVisible(false);
+    cmdPolicy->setEnabled(false);
+
+    Image2 = makeLabel(fmeMain, "Image2", QString());
+    Image2->setPixmap(QIcon(QStringLiteral(":/assets/psaro.svg")).pixmap(32, 32));
+    Image2->setAccessibleName(QStringLiteral("Pausaro"));
+
+    lblWarning = makeLabel(fmeMain, "lblWarning", QStringLiteral("Taking breaks protects from injury"));
+    lblTrademark[0] = makeLabel(fmeMain, "lblTrademark[0]", QStringLiteral("\u2122"), Qt::AlignLeft);
+    lblSetTime = makeLabel(fmeMain, "lblSetTime", QStringLiteral("Timer set to 600 minutes."));
+    lblHelp = makeLabel(fmeMain, "lblHelp", QStringLiteral("Press 'F1' for Help"));
+    imgLogo[0] = makeLabel(fmeMain, "imgLogo[0]", QString(), Qt::AlignLeft);
+    imgLogo[0]->setPixmap(QIcon(QStringLiteral(":/assets/logo.svg")).pixmap(32, 32));
+
+    Label2 = makeLabel(m_panel, "Label2", QStringLiteral("Welcome"));
+    lblTrademark[1] = makeLabel(m_panel, "lblTrademark[1]", QStringLiteral("\u00AE"), Qt::AlignLeft);
+    lblCopyright = makeLabel(m_panel, "lblCopyright", m_reminder.window.lblCopyright);
+    lblPausaro = makeLabel(m_panel, "lblPausaro", QStringLiteral("Pausaro"));
+    imgAdvert = makeLabel(m_panel, "imgAdvert", QString(), Qt::AlignHCenter);
+    imgAdvert->hide();
+
+    for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright, lblHelp})
+        l->setTextFormat(Qt::PlainText);
+
+    connect(cmdPolicy, &QPushButton::clicked, this, [this] {
+        const QString tag = cmdPolicy->property("tag").toString();
+        if (tag.isEmpty()) {
+            m_messages.show(QStringLiteral("When set up on a network, this button will provide a link to your company "
+                                           "safety document. Alternatively this button can be hidden. Please use the "
+                                           "Administrator program to set this up."),
+                            QStringLiteral("No current link set up"), desktop::MessageIcon::Information);
+        } else if (!desktop::startCommandLine(tag)) {
+            m_messages.show(QStringLiteral("The program link to see additional information is invalid, Please contact "
+                                           "your network administrator to correct it."),
+                            QStringLiteral("Bad program link"), desktop::MessageIcon::Information);
+        }
+    });
+}
+
+void frmPausaro::createMenus()
+{
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key = {}) {
+        auto *a = menu ? menu->addAction(caption) : menuBar()->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+        }
+        return a;
+    };
+    auto separator = [](QMenu *menu, const char *name) {
+        auto *a = menu->addSeparator();
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+
+    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    mnuMinimise = action(mnuFile, "mnuMinimise", QStringLiteral("Hide &Me"));
+    mnuRestart = action(mnuFile, "mnuRestart", QStringLiteral("&Restart Timer"));
+    Spacer3 = separator(mnuFile, "Spacer3");
+    mnuTrainingFile = action(mnuFile, "mnuTrainingFile", QStringLiteral("Ergovana"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    AlignSpacer = separator(mnuFile, "AlignSpacer");
+    mnuStrip = action(mnuFile, "mnuStrip", QStringLiteral("Align on left"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuStretchStrip = action(mnuFile, "mnuStretchStrip", QStringLiteral("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuspace3 = separator(mnuFile, "mnuspace3");
+    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+
+    mnuSettingTop = menuBar()->addMenu(QStringLiteral("&Settings"));
+    mnuSettingTop->setObjectName(QStringLiteral("mnuSettingTop"));
+    mnuSettings = action(mnuSettingTop, "mnuSettings", QStringLiteral("&Change Settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuLogging = action(mnuSettingTop, "mnuLogging", QStringLiteral("Breaks statistics"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuSpacerTraining = separator(mnuSettingTop, "mnuSpacerTraining");
+    mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", QStringLiteral("Ergovana"));
+
+    mnuStretch = action(nullptr, "mnuStretch", QStringLiteral("S&tretch"));
+    mnuPause = action(nullptr, "mnuPause", QStringLiteral("S&uspend"));
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp2 = action(mnuHelp, "mnuHelp2", QStringLiteral("Help on Pausaro"));
+    mnuTraining = action(mnuHelp, "mnuTraining", QStringLiteral("Ergovana"));
+    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("About Pausaro"));
+    mnuSpacerTour = separator(mnuHelp, "mnuSpacerTour");
+    mnuQuickTour = action(mnuHelp, "mnuQuickTour", QStringLiteral("Quick Tour"));
+
+    // Shortcuts of the hidden menus still work in the strip shape: keep their actions on the window.
+    for (QAction *a : {mnuSettings, mnuLogging})
+        addAction(a);
+
+    for (QAction *a : {Spacer3, mnuTrainingFile, mnuSpacerTraining, mnuTrainingSettings, mnuTraining})
+        a->setVisible(false);
+
+    connect(mnuExit, &QAction::triggered, this, &frmPausaro::requestExit);
+    for (QAction *a : {mnuTrainingFile, mnuTrainingSettings, mnuTraining})
+        connect(a, &QAction::triggered, this, &frmPausaro::startTraining);
+    connect(mnuQuickTour, &QAction::triggered, this, [this] {
+        if (m_reminder.tourDue(true))
+            runQuickTour(false);
+    });
+}
+
+void frmPausaro::load()
+{
+    Reminder &r = m_reminder;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int depth = screen ? screen->depth() : 24;
+    const qint64 colours = depth >= 63 ? std::numeric_limits<qint64>::max() : (qint64(1) << depth);
+
+    // Step 3: centred; steps 2 and 4 to 7 in the logic.
+    layOutNormal(true);
+    r.loadSettings(colours, this);
+
+    // Show what the files set on the window.
+    const MainWindowState &w = r.window;
+    lblPausaro->setText(w.lblPausaro);
+    lblTrademark[1]->setVisible(w.lblTrademark1Visible);
+    lblCopyright->setText(w.lblCopyright);
+    lblTrademark[0]->setVisible(w.lblTrademark0Visible);
+    cmdPolicy->setText(w.cmdPolicyCaption);
+    cmdPolicy->setProperty("tag", w.cmdPolicyTag);
+    cmdPolicy->setVisible(w.cmdPolicyVisible);
+    cmdPolicy->setEnabled(w.cmdPolicyEnabled);
+    mnuExit->setEnabled(w.mnuExitEnabled);
+    mnuLogging->setVisible(w.mnuLoggingVisible);
+    for (QAction *a : {Spacer3, mnuTrainingFile, mnuSpacerTraining, mnuTrainingSettings, mnuTraining})
+        a->setVisible(w.trainingItemsVisible);
+    mnuStrip->setText(w.mnuStripCaption);
+    lblSetTime->setText(w.lblSetTime);
+    Label2->setText(w.Label2);
+
+    // Step 8.
+    applyShape();
+    show();
+    cmdReset->setFocus();
+
+    // Step 9: hide at once when asked to.
+    if (r.settings.chkMinimise.checked) {
+        lower();
+        QCoreApplication::processEvents();
+        showMinimized();
+    }
+
+    // Step 10.
+    r.logEvent(log::ProgramStarted);
+    // Step 11.
+    applyScreenColour();
+    // Step 12.
+    if (r.tourDue(false))
+        runQuickTour(true);
+    // Step 13.
+    addTrayIcon();
+}
+
+QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips) const
+{
+    // The outer size includes the window frame; the frame is known once the window is shown.
+    QSize frame(0, 0);
+    if (isVisible() && frameGeometry().size().isValid())
+        frame = frameGeometry().size() - size();
+    return QSize(qMax(1, twips(outerWidthTwips) - frame.width()), qMax(1, twips(outerHeightTwips) - frame.height()));
+}
+
+void frmPausaro::layOutNormal(bool centre)
+{
+    struct Place
+    {
+        QWidget *w;
+        int l, t, width, h, pt;
+    };
+    const Place places[] = {
+        {fmeMain, 135, 400, 3210, 2895, 8},     {Label2, -60, 45, 3480, 405, 12},
+        {lblSetTime, 480, 1680, 2295, 270, 8},  {cmdReset, 900, 555, 1455, 375, 8},
+        {lblWarning, 60, 225, 3135, 225, 8},    {lblPausaro, 105, 3375, 3255, 255, 10},
+        {lblCopyright, 105, 3645, 3255, 225, 8}, {cmdPolicy, 780, 1200, 1695, 375, 8},
+        {lblHelp, 480, 2160, 2295, 225, 8},      {Image2, 270, 675, 480, 480, 8},
+        {imgLogo[0], 2430, 675, 480, 480, 8},    {lblTrademark[0], 2970, 675, 200, 240, 8},
+        {lblTrademark[1], 2460, 3360, 200, 240, 8},
+    };
+    for (const Place &p : places) {
+        p.w->setGeometry(twipsRect(p.l, p.t, p.width, p.h));
+        setPointSize(p.w, p.pt);
+    }
+    for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright})
+        l->setWordWrap(false);
+    imgAdvert->setGeometry(twipsRect(135, 400, 3210, 2895));
+
+    for (QMenu *m : {mnuSettingTop, mnuHelp})
+        m->menuAction()->setVisible(true);
+    mnuStretch->setVisible(true);
+    mnuPause->setVisible(true);
+    lblHelp->setVisible(true);
+    cmdPolicy->setVisible(cmdPolicy->isEnabled());
+
+    const QSize client = outerToClient(NormalWidth, NormalHeight);
+    setFixedSize(client);
+    if (centre) {
+        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
+            const QRect s = screen->geometry();
+            const QSize outer(twips(NormalWidth), twips(NormalHeight));
+            move(s.left() + (s.width() - outer.width()) / 2, s.top() + (s.height() - outer.height()) / 2);
+        }
+    }
+}
+
+void frmPausaro::layOutStrip()
+{
+    for (QMenu *m : {mnuSettingTop, mnuHelp})
+        m->menuAction()->setVisible(false);
+    mnuStretch->setVisible(false);
+    mnuPause->setVisible(false);
+    lblHelp->setVisible(false);
+    cmdPolicy->setVisible(false);
+
+    struct Place
+    {
+        QWidget *w;
+        int l, t, width, h, pt;
+    };
+    const Place places[] = {
+        {fmeMain, -100, 465, 3210, 4600, 8},    {Label2, 45, 60, 1580, 495, 8},
+        {lblSetTime, 160, 1200, 1500, 270, 8},  {cmdReset, 160, 1920, 1500, 375, 8},
+        {lblWarning, 160, 3120, 1500, 225, 8},  {lblPausaro, 0, 5205, 1680, 255, 8},
+        {lblCopyright, 30, 5625, 1530, 225, 8}, {Image2, 640, 480, 480, 480, 8},
+        {imgLogo[0], 640, 3930, 480, 480, 8},   {lblTrademark[0], 1240, 3930, 200, 240, 8},
+        {lblTrademark[1], 1460, 5105, 200, 240, 8},
+    };
+    for (const Place &p : places) {
+        p.w->setGeometry(twipsRect(p.l, p.t, p.width, p.h));
+        setPointSize(p.w, p.pt);
+    }
+    // Automatic sizing with word wrap: each label grows downwards to fit its text.
+    for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright}) {
+        l->setWordWrap(true);
+        l->resize(l->width(), qMax(l->height(), l->heightForWidth(l->width())));
+    }
+
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    QSize frame(0, 0);
+    if (isVisible())
+        frame = frameGeometry().size() - size();
+    const int outerWidth = twips(StripWidth);
+    setFixedSize(qMax(1, outerWidth - frame.width()), qMax(1, s.height() - frame.height()));
+    move(m_reminder.state.AlignLeft ? s.left() : s.left() + s.width() - outerWidth, s.top());
+}
+
+void frmPausaro::applyShape()
+{
+    if (m_reminder.state.Aligned)
+        layOutStrip();
+    else
+        layOutNormal(false);
+}
+
+void frmPausaro::applyScreenColour()
+{
+    const QColor colour = colourOf(m_reminder.state.CurrentColour);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_panel, Label2, fmeMain, lblPausaro, lblCopyright, lblHelp,
+                                                        lblTrademark[0], lblTrademark[1], lblWarning}) {
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, colour);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+}
+
+bool frmPausaro::loadLogo(const QString &path)
+{
+    QPixmap pixmap;
+    if (!readPicture(path, &pixmap, MaxLogoPixels))
+        return false;
+    imgLogo[0]->setPixmap(pixmap);
+    imgLogo[0]->resize(pixmap.size());
+    return true;
+}
+
+bool frmPausaro::loadAdvert(const QString &path)
+{
+    QPixmap pixmap;
+    // The advert covers the frame during the attention phase; larger pictures are scaled to fit it.
+    if (!readPicture(path, &pixmap, 0))
+        return false;
+    const QSize room = twipsRect(0, 0, 3210, 2895).size();
+    if (pixmap.width() > room.width() || pixmap.height() > room.height())
+        pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    imgAdvert->setPixmap(pixmap);
+    return true;
+}
+
+void frmPausaro::addTrayIcon()
+{
+    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/psaro.svg")), this);
+    m_tray->setObjectName(QStringLiteral("trayIcon"));
+    m_tray->setToolTip(QStringLiteral("Pausaro"));
+    connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // Only a double-click restores the window; every other action on the icon is ignored.
+        if (reason == QSystemTrayIcon::DoubleClick)
+            comeForward();
+    });
+    m_tray->show();
+}
+
+void frmPausaro::removeTrayIcon()
+{
+    if (m_tray) {
+        m_tray->hide();
+        delete m_tray;
+        m_tray = nullptr;
+    }
+}
+
+void frmPausaro::comeForward()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmPausaro::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_placed) {
+        // The frame is known now: fit the outer size to the layout's measures.
+        m_placed = true;
+        QTimer::singleShot(0, this, [this] {
+            if (m_reminder.state.Aligned)
+                layOutStrip();
+            else
+                layOutNormal(true);
+        });
+    }
+}
+
+void frmPausaro::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange)
+        return;
+    if (isMinimized()) {
+        // Minimised means gone to the tray; without a tray the window stays in the task bar, so the
+        // user can always get it back.
+        if (m_tray && m_tray->isVisible())
+            QTimer::singleShot(0, this, &QWidget::hide);
+        Text1->clear();
+    }
+}
+
+void frmPausaro::startTraining()
+{
+    desktop::startProgram(QDir(m_reminder.programDir()).filePath(keys::TrainingProgram));
+}
+
+void frmPausaro::runQuickTour(bool firstRun)
+{
+    // The tour's own window arrives with the tour; its closing step already applies.
+    if (firstRun) {
+        m_reminder.settings.optHierarchySelected = 0;
+        m_reminder.state.HierarchyOn = false;
+    }
+}
+
+bool frmPausaro::confirmClose()
+{
+    if (!m_reminder.state.ExitAllowed) {
+        m_messages.show(QStringLiteral("Pausaro has been set up so that you cannot stop it from running.  Please "
+                                       "contact your network administrator if this causes you a problem."),
+                        QStringLiteral("Cannot stop Pausaro"), desktop::MessageIcon::Information);
+        return false;
+    }
+    return m_messages.show(QStringLiteral("Do you want to exit Pausaro?"), QStringLiteral("Please confirm"),
+                           desktop::MessageIcon::Question, desktop::MessageButtons::YesNoCancel)
+        == desktop::MessageAnswer::Yes;
+}
+
+void frmPausaro::requestExit()
+{
+    m_programClose = true;
+    close();
+    m_programClose = false;
+}
+
+void frmPausaro::closeEvent(QCloseEvent *event)
+{
+    if (m_ended) {
+        event->accept();
+        return;
+    }
+    if (!confirmClose()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    shutDown();
+}
+
+void frmPausaro::endSession()
+{
+    shutDown();
+}
+
+void frmPausaro::shutDown()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    m_reminder.logEvent(log::ProgramStopped);
+    QCoreApplication::processEvents();
+    removeTrayIcon();
+    Timer1->stop();
+    Timer2->stop();
+    Timer3->stop();
+    QCoreApplication::quit();
+}
+
+
+} // namespace pausaro::core

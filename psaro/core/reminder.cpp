@@ -1,0 +1,107 @@
+#include "reminder.h"
+
+#include "settingskeys.h"
+
+#include "psaro/log/breaklog.h"
+
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+#include <QDir>
+
+namespace pausaro::core {
+
+Reminder::Reminder(store::SettingsStore &store, const Clock &clock, QString programDir)
+    : m_store(store)
+    , m_clock(clock)
+    , m_programDir(std::move(programDir))
+{
+}
+
+void Reminder::loadSettings(qint64 numberOfColours, PictureLoader *pictures)
+{
+    state.BreakMinutes = 5;
+    // The settings dialog sets the default colour when it loads, before the stored one is read.
+    state.CurrentColour = defaultScreenColour(numberOfColours);
+    // Design-time check boxes: sounds on, on top on.
+    state.BeepCount = settings.chkBeep.checked ? 0 : 100;
+    state.StayOnTop = settings.chkOnTop.checked;
+    state.SettingsAppName = keys::Application;
+
+    LoadTarget target{settings, state, window};
+    applyAdministratorFile(m_programDir, target, pictures);
+    applyUserSettings(m_programDir, m_store, target);
+
+    startCounting();
+
+    state.WarningTexts = {QStringLiteral("Beware of over-use injuries"), QStringLiteral("Look away and rest your eyes"),
+                          QStringLiteral("Stretching is good for you"),
+                          QStringLiteral("Sitting still for too long can hurt"),
+                          QStringLiteral("Taking breaks protects from injury")};
+}
+
+void Reminder::startCounting()
+{
+    if (state.HierarchyOn) {
+        static constexpr qint16 periods[4] = {20, 60, 120, 240};
+        state.TimerMinutes = 0;
+        for (int i = 3; i >= 0; --i) {
+            if (text::val(settings.txtHierarchy[i].text) != 0)
+                state.TimerMinutes = periods[i];
+        }
+        if (state.TimerMinutes == 0)
+            state.TimerMinutes = 20;
+        window.lblSetTime = QStringLiteral("Timer set to %1 minutes").arg(state.TimerMinutes);
+        window.Label2 = window.lblSetTime;
+        state.TimerMinutes = 20;
+    } else {
+        // A value that does not fit the 16-bit counter is treated as no value.
+        state.TimerMinutes = text::int16Value(settings.TimeSelect.text).value_or(0);
+        if (state.TimerMinutes == 0)
+            state.TimerMinutes = 20;
+        if (state.TimerMinutes == 1)
+            window.lblSetTime = QStringLiteral("Timer set to 1 minute");
+        else
+            window.lblSetTime = QStringLiteral("Timer set to %1 minutes").arg(state.TimerMinutes);
+        window.Label2 = window.lblSetTime;
+        settings.TimeSelect.text = QString::number(state.TimerMinutes);
+    }
+    state.HierarchyMinute = 0;
+}
+
+void Reminder::logEvent(qint16 kind)
+{
+    if (state.Recording)
+        log::WriteLogEntry(kind, state.LogFile, state.BreakMinutes, m_clock.now());
+}
+
+bool Reminder::tourDue(bool forced)
+{
+    if (!forced && !administratorValue(keys::IgnoreTour).isEmpty())
+        return false;
+    const bool firstRun = storedValue(keys::UsedBefore).isEmpty();
+    if (!firstRun && !forced)
+        return false;
+    if (firstRun)
+        storeValue(keys::UsedBefore, QStringLiteral("Yes"));
+    return true;
+}
+
+QString Reminder::administratorValue(const QString &key) const
+{
+    return ReadGlobalINIFile(QStringLiteral("Psaro"), key, QDir(m_programDir).filePath(keys::AdministratorFile));
+}
+
+QString Reminder::storedValue(const QString &key) const
+{
+    return m_store.read(state.SettingsAppName.isEmpty() ? keys::Application : state.SettingsAppName, keys::Section,
+                        key);
+}
+
+void Reminder::storeValue(const QString &key, const QString &value)
+{
+    m_store.write(state.SettingsAppName.isEmpty() ? keys::Application : state.SettingsAppName, keys::Section, key,
+                  value);
+}
+
+} // namespace pausaro::core

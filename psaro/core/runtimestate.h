@@ -1,0 +1,54 @@
+#pragma once
+// Values that live for the run of the reminder and are shared by its windows and logic.
+
+#include <QString>
+#include <array>
+
+namespace pausaro::core {
+
+struct RuntimeState
+{
+    QString SettingsAppName;
+    qint16 TimerMinutes = 0;
+    qint16 HierarchyMinute = 0;
+    bool HierarchyOn = false;
+    qint16 BreakMinutes = 0;
+    qint16 PauseMinutes = 0;
+    bool StayOnTop = false;
+    bool PromptAllowed = false;
+    bool RunAtBreak = false;
+    QString RunAtBreakCommand;
+    bool ExitAllowed = false;
+    bool AdvertShown = false;
+    qint32 CurrentColour = 0;
+    qint16 BeepCount = 0;
+    bool Recording = false;
+    QString LogFile;
+    bool Aligned = false;
+    bool AlignLeft = false;
+    std::array<QString, 5> WarningTexts;
+};
+
+// What the administrator file and the stored settings change on the main window itself.
+struct MainWindowState
+{
+    QString lblPausaro = QStringLiteral("Pausaro");
+    bool lblTrademark0Visible = true;
+    bool lblTrademark1Visible = true;
+    QString lblCopyright = QStringLiteral("Pausaro, guarding your health at work");
+    QString logoFile;   // picture that replaced the built-in logo, "" for none
+    QString advertFile; // picture loaded into imgAdvert, "" for none
+    QString cmdPolicyCaption = QStringLiteral("&Link to Safety document");
+    QString cmdPolicyTag;
+    bool cmdPolicyVisible = false;
+    bool cmdPolicyEnabled = false;
+    bool mnuExitEnabled = true;
+    bool mnuLoggingVisible = true;
+    bool trainingItemsVisible = false;
+    QString mnuStripCaption = QStringLiteral("Align on left");
+    QString lblSetTime = QStringLiteral("Timer set to 600 minutes.");
+    QString Label2 = QStringLiteral("Welcome");
+    QString lblWarning = QStringLiteral("Taking breaks protects from injury");
+};
+
+} // namespace pausaro::core

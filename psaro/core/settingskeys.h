@@ -1,0 +1,75 @@
+#pragma once
+// Every key of the reminder's per-user store (application "PSARO.INI", section "Psaro") and of the
+// administrator file, in one place, with the defaults that stand when nothing is stored.
+
+#include <QString>
+#include <array>
+
+namespace pausaro::core::keys {
+
+inline const QString Application = QStringLiteral("PSARO.INI");
+inline const QString Section = QStringLiteral("Psaro");
+
+// Per-user keys.
+inline const QString Timer = QStringLiteral("Timer");
+inline const QString ExerciseTime = QStringLiteral("ExerciseTime");
+inline const QString UseHierarchy = QStringLiteral("UseHierarchy");
+inline const QString HierarchyTime[4] = {QStringLiteral("HierarchyTime1"), QStringLiteral("HierarchyTime2"),
+                                         QStringLiteral("HierarchyTime3"), QStringLiteral("HierarchyTime4")};
+inline const QString PauseTime = QStringLiteral("PauseTime");
+inline const QString Sound = QStringLiteral("Sound");
+inline const QString OnTop = QStringLiteral("OnTop");
+inline const QString Minimise = QStringLiteral("Minimise");
+inline const QString Maximise = QStringLiteral("Maximise");
+inline const QString ShowExercise = QStringLiteral("ShowExercise");
+inline const QString ScreenColour = QStringLiteral("ScreenColour");
+inline const QString Record = QStringLiteral("Record");
+inline const QString FileForRecording = QStringLiteral("FileForRecording");
+inline const QString Align = QStringLiteral("Align");
+inline const QString UsedBefore = QStringLiteral("UsedBefore");
+
+// Keys only the administrator file has.
+inline const QString ShowStartUp = QStringLiteral("ShowStartUp");
+inline const QString CanChangeTimings = QStringLiteral("CanChangeTimings");
+inline const QString MainName = QStringLiteral("MainName");
+inline const QString MainTelephone = QStringLiteral("MainTelephone");
+inline const QString RunEveryTime = QStringLiteral("RunEveryTime");
+inline const QString CanExit = QStringLiteral("CanExit");
+inline const QString PolicyName = QStringLiteral("PolicyName");
+inline const QString RunPolicyFile = QStringLiteral("RunPolicyFile");
+inline const QString IgnoreTour = QStringLiteral("IgnoreTour");
+inline const QString ExerciseTitle = QStringLiteral("ExerciseTitle");
+// The code typed on the focused "Restart Timer" button that lets a user exit anyway.
+inline const QString ExitCode = QStringLiteral("ExitCode");
+
+// Files beside the programs.
+inline const QString AdministratorFile = QStringLiteral("PSARO.INI");
+inline const QString LogoFile = QStringLiteral("LOGO.ICO");
+inline const QString AdvertFile = QStringLiteral("ADVERT.BMP");
+inline const QString CompanyFile = QStringLiteral("COMPANY.BMP");
+inline const QString TrainingProgram = QStringLiteral("ergovana");
+
+struct KeyDefault
+{
+    const QString &key;
+    QString defaultText; // the design-time value of the control that holds it ("" for none)
+};
+
+// The defaults of the settings dialog's controls; SettingsModel starts with exactly these.
+inline const std::array<KeyDefault, 13> Defaults{{
+    {Timer, QStringLiteral("30")},
+    {ExerciseTime, QStringLiteral("5")},
+    {HierarchyTime[0], QStringLiteral("2")},
+    {HierarchyTime[1], QStringLiteral("5")},
+    {HierarchyTime[2], QStringLiteral("15")},
+    {HierarchyTime[3], QStringLiteral("20")},
+    {PauseTime, QStringLiteral("60")}, // "10" when other values are stored but this one is not
+    {Sound, QStringLiteral("Yes")},
+    {OnTop, QStringLiteral("Yes")},
+    {Minimise, QStringLiteral("No")},
+    {Maximise, QStringLiteral("No")},
+    {ShowExercise, QStringLiteral("No")},
+    {Record, QStringLiteral("No")},
+}};
+
+} // namespace pausaro::core::keys

@@ -1,0 +1,364 @@
+#include "settingsloader.h"
+
+#include "settingskeys.h"
+
+#include "psaro/log/breaklog.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/store/store.h"
+#include "platform/text/text.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace pausaro::core {
+
+namespace {
+
+constexpr qint32 rgb(int r, int g, int b)
+{
+    return qint32(r | (g << 8) | (b << 16));
+}
+
+bool isYes(const QString &v)
+{
+    return v == QLatin1String("Yes") || v == QLatin1String("YES");
+}
+
+bool isNo(const QString &v)
+{
+    return v == QLatin1String("No") || v == QLatin1String("NO");
+}
+
+bool isAnyNo(const QString &v)
+{
+    return isNo(v) || v == QLatin1String("no");
+}
+
+QString numericText(const QString &v)
+{
+    return text::numberText(text::val(v));
+}
+
+} // namespace
+
+QString ReadGlobalINIFileFromData(const QByteArray &data, const QString &Entry)
+{
+    const QByteArray entry = Entry.toUtf8();
+    if (entry.isEmpty())
+        return {};
+    const char *p = data.constData();
+    qsizetype n = data.size();
+    qsizetype pos = 0;
+    // A byte-order mark left by a modern editor is not part of the first key.
+    if (data.startsWith("\xEF\xBB\xBF"))
+        pos = 3;
+    QByteArray found;
+    bool any = false;
+    while (pos < n) {
+        qsizetype end = pos;
+        while (end < n && p[end] != '\n' && p[end] != '\r')
+            ++end;
+        const qsizetype len = end - pos;
+        if (len >= entry.size() && memcmp(p + pos, entry.constData(), size_t(entry.size())) == 0) {
+            const qsizetype from = entry.size() + 1; // the character after the key is skipped
+            found = from < len ? QByteArray(p + pos + from, qMin<qsizetype>(len - from, MaxAdminValueLength * 4))
+                               : QByteArray();
+            any = true;
+        }
+        pos = (end < n && p[end] == '\r' && end + 1 < n && p[end + 1] == '\n') ? end + 2 : end + 1;
+    }
+    if (!any)
+        return {};
+    return QString::fromUtf8(found).left(MaxAdminValueLength);
+}
+
+QString ReadGlobalINIFile(const QString &Section, const QString &Entry, const QString &INIFile)
+{
+    Q_UNUSED(Section)
+    QFile file(INIFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadGlobalINIFileFromData(file.readAll(), Entry);
+}
+
+qint32 defaultScreenColour(qint64 numberOfColours)
+{
+    if (numberOfColours > 256)
+        return rgb(192, 192, 255);
+    return rgb(128, 255, 128);
+}
+
+void SettingsModel::lockTimings(bool increasinglyLongInUse)
+{
+    if (increasinglyLongInUse) {
+        for (ControlState *c : {static_cast<ControlState *>(&TimeSelect), static_cast<ControlState *>(&txtTime),
+                                &lblOwnValue, &lblDuration, &lblRecoTime})
+            c->visible = false;
+    } else {
+        for (auto &c : txtHierarchy)
+            c.visible = false;
+        for (auto &c : lblHierarchy)
+            c.visible = false;
+        for (auto &c : Label1)
+            c.visible = false;
+    }
+    for (ControlState *c : {static_cast<ControlState *>(&TimeSelect), static_cast<ControlState *>(&txtTime),
+                            &lblOwnValue, &lblDuration, &lblRecoTime, &optHierarchy[0], &optHierarchy[1]})
+        c->enabled = false;
+    for (auto &c : txtHierarchy)
+        c.enabled = false;
+    for (auto &c : lblHierarchy)
+        c.enabled = false;
+    for (auto &c : Label1)
+        c.enabled = false;
+    fmeTimingCaption = QStringLiteral("These timings have been set across the network:");
+}
+
+void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoader *pictures)
+{
+    if (!desktop::hasExactFile(programDir, keys::AdministratorFile)) {
+        t.state.ExitAllowed = true;
+        return;
+    }
+    const QString file = QDir(programDir).filePath(keys::AdministratorFile);
+    const QString section = QStringLiteral("Psaro");
+    auto read = [&](const QString &key) { return ReadGlobalINIFile(section, key, file); };
+    auto present = [](const QString &v) { return !v.trimmed().isEmpty(); };
+
+    // A value that reads as 0 (a key that merely begins with "Timer" and has no digits) leaves the
+    // timer as it was.
+    QString v = read(keys::Timer);
+    if (present(v) && text::val(v) != 0)
+        t.settings.TimeSelect.text = numericText(v);
+
+    v = read(keys::Sound).trimmed();
+    if (!v.isEmpty()) {
+        const bool off = isAnyNo(v);
+        t.state.BeepCount = off ? 100 : 0;
+        t.settings.chkBeep.checked = !off;
+        t.settings.chkBeep.enabled = false;
+    }
+
+    v = read(keys::OnTop).trimmed();
+    if (!v.isEmpty()) {
+        const bool off = isAnyNo(v);
+        t.state.StayOnTop = !off;
+        t.settings.chkOnTop.checked = !off;
+        t.settings.chkOnTop.enabled = false;
+    }
+
+    v = read(keys::Minimise).trimmed();
+    if (!v.isEmpty()) {
+        t.settings.chkMinimise.checked = isYes(v);
+        t.settings.chkMinimise.enabled = false;
+    }
+
+    v = read(keys::Maximise).trimmed();
+    if (!v.isEmpty()) {
+        t.settings.chkMaximise.checked = isYes(v);
+        t.settings.chkMaximise.enabled = false;
+    }
+
+    v = read(keys::PauseTime);
+    if (present(v) && text::val(v) != 0) {
+        t.settings.txtPause.text = numericText(v);
+        t.settings.txtPause.enabled = false;
+        t.settings.lblPause.enabled = false;
+    }
+
+    v = read(keys::ScreenColour);
+    if (present(v) && text::val(v) != 0) {
+        if (const auto colour = text::toInt32(text::val(v))) {
+            t.state.CurrentColour = *colour;
+            t.settings.cmdColour.enabled = false;
+        }
+    }
+
+    v = read(keys::ShowStartUp).trimmed();
+    if (isNo(v)) {
+        t.settings.cmdStartUp.visible = false;
+        t.settings.cmdStartUp.enabled = false;
+    }
+
+    v = read(keys::Record).trimmed();
+    if (isYes(v)) {
+        t.state.Recording = true;
+        t.settings.lblRecord.enabled = false;
+    } else if (isNo(v)) {
+        t.state.Recording = false;
+        t.settings.lblRecord.caption.clear();
+        t.settings.lblRecord.enabled = false;
+        t.window.mnuLoggingVisible = false;
+    }
+
+    v = read(keys::FileForRecording).trimmed();
+    if (!v.isEmpty())
+        t.state.LogFile = v;
+
+    // Applied whenever the file exists, even without the key.
+    v = read(keys::UseHierarchy).trimmed();
+    t.state.HierarchyOn = isYes(v);
+    t.settings.optHierarchySelected = t.state.HierarchyOn ? 1 : 0;
+
+    v = read(keys::CanChangeTimings).trimmed();
+    if (isNo(v))
+        t.settings.lockTimings(t.state.HierarchyOn);
+
+    v = read(keys::ShowExercise).trimmed();
+    if (!v.isEmpty()) {
+        t.settings.chkExercise.checked = isYes(v);
+        t.settings.chkExercise.enabled = false;
+    }
+
+    v = read(keys::ExerciseTime);
+    if (present(v)) {
+        // A length that does not fit the break counter leaves both values as they were.
+        if (const auto minutes = text::int16Value(v)) {
+            t.settings.txtTime.text = numericText(v);
+            t.state.BreakMinutes = *minutes;
+        }
+    }
+
+    v = read(keys::HierarchyTime[0]);
+    if (present(v)) {
+        t.settings.txtHierarchy[0].text = v;
+        for (int i = 1; i < 4; ++i)
+            t.settings.txtHierarchy[i].text = read(keys::HierarchyTime[i]);
+    }
+
+    v = read(keys::MainName);
+    if (present(v)) {
+        t.window.lblPausaro = v;
+        t.window.lblTrademark1Visible = false;
+    }
+
+    v = read(keys::MainTelephone);
+    if (present(v))
+        t.window.lblCopyright = v;
+
+    if (pictures) {
+        if (desktop::hasExactFile(programDir, keys::LogoFile)) {
+            const QString logo = QDir(programDir).filePath(keys::LogoFile);
+            if (pictures->loadLogo(logo)) {
+                t.window.logoFile = logo;
+                t.window.lblTrademark0Visible = false;
+            }
+        }
+        if (desktop::hasExactFile(programDir, keys::AdvertFile)) {
+            const QString advert = QDir(programDir).filePath(keys::AdvertFile);
+            if (pictures->loadAdvert(advert)) {
+                t.window.advertFile = advert;
+                t.state.AdvertShown = true;
+            }
+        }
+    }
+
+    v = read(keys::RunEveryTime).trimmed();
+    t.state.RunAtBreakCommand = v;
+    t.state.RunAtBreak = !v.isEmpty();
+
+    v = read(keys::CanExit).trimmed();
+    t.state.ExitAllowed = v != QLatin1String("No");
+    t.window.mnuExitEnabled = t.state.ExitAllowed;
+
+    const QString policyName = read(keys::PolicyName);
+    if (present(policyName))
+        t.window.cmdPolicyCaption = policyName.trimmed();
+    const QString policyFile = read(keys::RunPolicyFile).trimmed();
+    t.window.cmdPolicyTag = policyFile;
+    if (present(policyName) || !policyFile.isEmpty()) {
+        t.window.cmdPolicyVisible = true;
+        t.window.cmdPolicyEnabled = true;
+    }
+}
+
+void applyUserSettings(const QString &programDir, const store::SettingsStore &store, LoadTarget t)
+{
+    if (desktop::hasExactFile(programDir, keys::TrainingProgram))
+        t.window.trainingItemsVisible = true;
+
+    auto read = [&](const QString &key) { return store.read(t.state.SettingsAppName, keys::Section, key); };
+    auto &s = t.settings;
+
+    const QString timer = read(keys::Timer);
+    if (timer.isEmpty())
+        return; // nothing was ever saved by this user
+
+    if (s.chkBeep.enabled) {
+        const bool off = isAnyNo(read(keys::Sound));
+        t.state.BeepCount = off ? 100 : 0;
+        s.chkBeep.checked = !off;
+    }
+    if (s.chkOnTop.enabled) {
+        const bool off = read(keys::OnTop) == QLatin1String("No");
+        t.state.StayOnTop = !off;
+        s.chkOnTop.checked = !off;
+    }
+    if (s.chkMinimise.enabled && read(keys::Minimise) == QLatin1String("Yes"))
+        s.chkMinimise.checked = true;
+    if (s.chkMaximise.enabled && read(keys::Maximise) == QLatin1String("Yes"))
+        s.chkMaximise.checked = true;
+    if (s.chkExercise.enabled)
+        s.chkExercise.checked = read(keys::ShowExercise) == QLatin1String("Yes");
+    if (s.optHierarchy[0].enabled) {
+        t.state.HierarchyOn = isYes(read(keys::UseHierarchy));
+        s.optHierarchySelected = t.state.HierarchyOn ? 1 : 0;
+    }
+
+    // The timings are applied even when the administrator locked them.
+    s.TimeSelect.text = numericText(timer);
+
+    // A stored length that does not fit the break counter is skipped, leaving the previous values.
+    if (const auto minutes = text::int16Value(read(keys::ExerciseTime))) {
+        t.state.BreakMinutes = *minutes;
+        s.txtTime.text = QString::number(*minutes);
+    }
+
+    if (!read(keys::HierarchyTime[0]).isEmpty()) {
+        for (int i = 0; i < 4; ++i)
+            s.txtHierarchy[i].text = read(keys::HierarchyTime[i]);
+    }
+
+    if (s.txtPause.enabled) {
+        const QString pause = read(keys::PauseTime);
+        s.txtPause.text = pause.isEmpty() ? QStringLiteral("10") : numericText(pause);
+    }
+
+    if (s.cmdColour.enabled) {
+        const QString colour = read(keys::ScreenColour);
+        if (!colour.isEmpty()) {
+            if (const auto c = text::toInt32(text::val(colour)))
+                t.state.CurrentColour = *c;
+        }
+    }
+
+    if (s.lblRecord.enabled) {
+        const QString record = read(keys::Record).trimmed();
+        if (isYes(record))
+            t.state.Recording = true;
+        else if (isNo(record))
+            t.state.Recording = false;
+    }
+
+    if (t.state.Recording && t.state.LogFile.isEmpty()) {
+        const QString file = read(keys::FileForRecording).trimmed();
+        t.state.LogFile = file.isEmpty() ? log::defaultLogFile() : file;
+    }
+
+    const QString align = read(keys::Align);
+    if (align.isEmpty()) {
+        t.state.Aligned = false;
+        t.window.mnuStripCaption = QStringLiteral("Align on left");
+    } else if (align == QLatin1String("Left")) {
+        t.state.Aligned = true;
+        t.state.AlignLeft = true;
+        t.window.mnuStripCaption = QStringLiteral("Align on right");
+    } else if (align == QLatin1String("Right")) {
+        t.state.Aligned = true;
+        t.state.AlignLeft = false;
+        t.window.mnuStripCaption = QStringLiteral("Normal shape");
+    }
+}
+
+} // namespace pausaro::core

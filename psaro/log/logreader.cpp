@@ -1,0 +1,71 @@
+#include "logreader.h"
+
+#include <QFile>
+
+namespace pausaro::log {
+
+bool matchesCriterion(const QByteArray &line, const QByteArray &criterion)
+{
+    if (criterion.isEmpty())
+        return true;
+    if (criterion.at(0) == '/')
+        return line.contains(criterion);
+    return line.startsWith(criterion);
+}
+
+LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int capacity)
+{
+    LogSummary summary;
+    summary.opened = true;
+    const QByteArray crit = criterion.toUtf8();
+    const char *p = data.constData();
+    const qsizetype n = data.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        // A line ends at CR LF, LF or CR.
+        qsizetype end = pos;
+        while (end < n && p[end] != '\n' && p[end] != '\r')
+            ++end;
+        const QByteArray line = QByteArray::fromRawData(p + pos, end - pos);
+        if (end < n && p[end] == '\r' && end + 1 < n && p[end + 1] == '\n')
+            pos = end + 2;
+        else
+            pos = end + 1;
+
+        if (line.isEmpty() || line.at(0) == '[')
+            continue;
+        if (!matchesCriterion(line, crit))
+            continue;
+        if (line.endsWith("break")) {
+            ++summary.breaks;
+        } else if (line.endsWith("Cancel")) {
+            ++summary.cancels;
+        } else if (summary.runEntries.size() >= capacity) {
+            summary.frameCaption = QStringLiteral("Error, please delete log file");
+        } else {
+            summary.runEntries.append(QString::fromUtf8(line));
+            summary.frameCaption = QStringLiteral("Statistical results");
+        }
+    }
+    return summary;
+}
+
+LogSummary ReadLog(const QString &fileName, const QString &criterion, int capacity)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return ReadLogFromData(file.readAll(), criterion, capacity);
+}
+
+RunEntry parseRunEntry(const QString &line)
+{
+    RunEntry e;
+    e.date = line.left(8);
+    e.time = line.mid(9, 8);
+    e.isStart = line.endsWith(QLatin1String("Start"));
+    e.isStop = line.endsWith(QLatin1String("Stop"));
+    return e;
+}
+
+} // namespace pausaro::log

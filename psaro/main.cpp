@@ -1,0 +1,80 @@
+// The break reminder.
+
+#include "psaro/core/frmpausaro.h"
+#include "psaro/core/reminder.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/shutdownwatcher.h"
+#include "platform/desktop/singleinstance.h"
+#include "platform/link/link.h"
+#include "platform/store/store.h"
+#include "platform/widgets/messagebox.h"
+
+#include <QApplication>
+#include <QSessionManager>
+
+using namespace pausaro;
+
+namespace {
+
+// Wayland lets no program bring itself to the front, and the break prompt must come to the front:
+// run through XWayland unless the user chose a platform.
+void preferX11OnWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+const QString ServiceName = QStringLiteral("Psaro");
+const QString SystemTopic = QStringLiteral("System");
+const QString ActivateCommand = QStringLiteral("Activate");
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    preferX11OnWayland();
+    QApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Pausaro"));
+    QCoreApplication::setApplicationName(QStringLiteral("psaro"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    widgets::QtMessages messages;
+
+    desktop::SingleInstance instance(QStringLiteral("psaro"));
+    if (!instance.tryAcquire()) {
+        messages.show(QStringLiteral("Pausaro is already running"), QStringLiteral("Pausaro"),
+                      desktop::MessageIcon::Information);
+        link::LinkClient client;
+        if (client.initiate(ServiceName, SystemTopic))
+            client.execute(ActivateCommand);
+        return 0;
+    }
+
+    store::QSettingsStore store;
+    core::SystemClock clock;
+    core::Reminder reminder(store, clock, desktop::programDir());
+    core::frmPausaro window(reminder, messages);
+    messages.setParent(&window);
+
+    link::LinkServer server(ServiceName);
+    server.setTopicHandler([](const QString &topic) { return topic == SystemTopic; });
+    server.setExecuteHandler([&window](const QString &topic, const QString &command) {
+        if (topic != SystemTopic || command != ActivateCommand)
+            return false;
+        window.comeForward();
+        return true;
+    });
+    server.listen();
+
+    desktop::ShutdownWatcher watcher;
+    QObject::connect(&watcher, &desktop::ShutdownWatcher::shutdownRequested, &window, &core::frmPausaro::endSession);
+    // The desktop session is ending: stop without a question.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager &) { window.endSession(); });
+
+    window.load();
+    return app.exec();
+}

@@ -1,0 +1,312 @@
+// Desktop services: exact file look-ups, the runtime folder, starting programs without a shell and
+// the single-instance lock across processes.
+
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/singleinstance.h"
+#include "tests/support/testsupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace pausaro;
+
+namespace {
+
+const QString LockName = QStringLiteral("psaro-test");
+
+// Child modes of this executable, run by the tests through QProcess:
+//   --try-lock NAME    exits 0 when it got the lock, 1 when another copy holds it
+//   --hold-lock NAME   takes the lock, prints "held" and keeps it until killed or stdin closes
+int childMain(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    desktop::SingleInstance instance(QString::fromLocal8Bit(argv[2]));
+    const bool acquired = instance.tryAcquire();
+    if (qstrcmp(argv[1], "--try-lock") == 0)
+        return acquired ? 0 : 1;
+    if (!acquired)
+        return 1;
+    std::fputs("held\n", stdout);
+    std::fflush(stdout);
+    while (std::fgetc(stdin) != EOF) {
+    }
+    return 0;
+}
+
+mode_t modeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+bool touch(const QString &path)
+{
+    return test::writeBytes(path, QByteArray());
+}
+
+int runChild(const QString &mode)
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {mode, LockName});
+    if (!child.waitForFinished(30000))
+        return -1;
+    return child.exitStatus() == QProcess::NormalExit ? child.exitCode() : -1;
+}
+
+} // namespace
+
+class TestDesktop : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void hasExactFile_data();
+    void hasExactFile();
+    void programDirHoldsTheExecutable();
+
+    void runtimeDirIsPrivate_data();
+    void runtimeDirIsPrivate();
+
+    void startCommandLine_data();
+    void startCommandLine();
+    void startProgram();
+
+    void singleInstanceInOneProcess();
+    void singleInstanceAcrossProcesses();
+    void lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver();
+
+private:
+    QByteArray m_runtimeDir;
+};
+
+void TestDesktop::init()
+{
+    test::resetHome();
+    m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+}
+
+void TestDesktop::cleanup()
+{
+    qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
+}
+
+void TestDesktop::hasExactFile_data()
+{
+    QTest::addColumn<QStringList>("onDisk");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("found");
+
+    const QStringList lower = {QStringLiteral("psaro.ini")};
+    QTest::newRow("same spelling") << lower << QStringLiteral("psaro.ini") << true;
+    QTest::newRow("other case") << lower << QStringLiteral("PSARO.INI") << false;
+    QTest::newRow("upper on disk, lower asked") << QStringList{QStringLiteral("PSARO.INI")} << QStringLiteral("psaro.ini") << false;
+    QTest::newRow("both spellings on disk") << QStringList{QStringLiteral("PSARO.INI"), QStringLiteral("psaro.ini")} << QStringLiteral("PSARO.INI") << true;
+    QTest::newRow("prefix only") << lower << QStringLiteral("psaro.in") << false;
+    QTest::newRow("wildcard is not a pattern") << lower << QStringLiteral("psaro.*") << false;
+    QTest::newRow("hidden file") << QStringList{QStringLiteral(".psaro")} << QStringLiteral(".psaro") << true;
+    QTest::newRow("folder is not a file") << QStringList{QStringLiteral("PSARO.INI/")} << QStringLiteral("PSARO.INI") << false;
+    QTest::newRow("empty name") << lower << QString() << false;
+}
+
+void TestDesktop::hasExactFile()
+{
+    QFETCH(QStringList, onDisk);
+    QFETCH(QString, name);
+    QFETCH(bool, found);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const QString &entry : onDisk) {
+        if (entry.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir(dir.path()).mkdir(entry.chopped(1)));
+        else
+            QVERIFY(touch(dir.filePath(entry)));
+    }
+    QCOMPARE(desktop::hasExactFile(dir.path(), name), found);
+}
+
+void TestDesktop::programDirHoldsTheExecutable()
+{
+    const QFileInfo exe(QCoreApplication::applicationFilePath());
+    QCOMPARE(QFileInfo(desktop::programDir()).canonicalFilePath(), exe.canonicalPath());
+    QVERIFY(desktop::hasExactFile(desktop::programDir(), exe.fileName()));
+}
+
+void TestDesktop::runtimeDirIsPrivate_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("used"); // the XDG folder is used (else Qt's fallback)
+
+    QTest::newRow("private folder") << QStringLiteral("private") << true;
+    QTest::newRow("folder open to others is narrowed") << QStringLiteral("open") << true;
+    QTest::newRow("a file, not a folder") << QStringLiteral("file") << false;
+    QTest::newRow("relative path") << QStringLiteral("relative") << false;
+    QTest::newRow("folder of another user") << QStringLiteral("foreign") << false;
+}
+
+void TestDesktop::runtimeDirIsPrivate()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, used);
+
+    QTemporaryDir base;
+    QVERIFY(base.isValid());
+    QString xdg = base.filePath(QStringLiteral("run"));
+    if (kind == QLatin1String("file")) {
+        QVERIFY(touch(xdg));
+    } else if (kind == QLatin1String("relative")) {
+        xdg = QStringLiteral("run");
+    } else {
+        QVERIFY(QDir().mkdir(xdg));
+        QVERIFY(::chmod(QFile::encodeName(xdg).constData(), kind == QLatin1String("open") ? 0777 : 0700) == 0);
+        if (kind == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to make a folder of another user");
+            QVERIFY(::chown(QFile::encodeName(xdg).constData(), 65534, 65534) == 0);
+        }
+    }
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(xdg));
+
+    const QString dir = desktop::runtimeDir();
+    QVERIFY(!dir.isEmpty());
+    if (used)
+        QCOMPARE(dir, xdg);
+    else
+        QVERIFY(QFileInfo(dir).canonicalFilePath() != QFileInfo(xdg).canonicalFilePath());
+    QVERIFY(QFileInfo(dir).isDir());
+    QCOMPARE(QFileInfo(dir).ownerId(), uint(::geteuid()));
+    QCOMPARE(modeOf(dir), mode_t(0700));
+}
+
+void TestDesktop::startCommandLine_data()
+{
+    // %1 is a folder with the tools, %2 the (empty) folder the programs write into.
+    QTest::addColumn<QString>("commandLine");
+    QTest::addColumn<bool>("started");
+    QTest::addColumn<QStringList>("written"); // the exact contents of %2 afterwards, in the order written
+
+    // Shell syntax inside and outside the quotes stays literal: no shell reads the line.
+    QTest::newRow("quoted arguments, no shell")
+        << QStringLiteral("/usr/bin/touch \"%2/a b;c\" \"%2/$(touch pwned)\" \"%2/`touch pwned2`\" \"%2/x|y&z\"")
+        << true
+        << QStringList{QStringLiteral("a b;c"), QStringLiteral("$(touch pwned)"), QStringLiteral("`touch pwned2`"),
+                       QStringLiteral("x|y&z")};
+    QTest::newRow("quoted program with a space") << QStringLiteral("\"%1/tool box/toucher\" %2/made") << true
+                                                 << QStringList{QStringLiteral("made")};
+    QTest::newRow("program found on PATH") << QStringLiteral("touch %2/viaPath") << true
+                                           << QStringList{QStringLiteral("viaPath")};
+    QTest::newRow("empty line") << QString() << false << QStringList();
+    QTest::newRow("blank line") << QStringLiteral("   ") << false << QStringList();
+    QTest::newRow("missing program") << QStringLiteral("%1/nosuch %2/made") << false << QStringList();
+    QTest::newRow("not executable") << QStringLiteral("%1/notes.txt %2/made") << false << QStringList();
+    QTest::newRow("a folder") << QStringLiteral("\"%1/tool box\" %2/made") << false << QStringList();
+}
+
+void TestDesktop::startCommandLine()
+{
+    QFETCH(QString, commandLine);
+    QFETCH(bool, started);
+    QFETCH(QStringList, written);
+
+    QTemporaryDir tools;
+    QTemporaryDir out;
+    QVERIFY(tools.isValid() && out.isValid());
+    QVERIFY(QDir(tools.path()).mkdir(QStringLiteral("tool box")));
+    QVERIFY(QFile::link(QStringLiteral("/usr/bin/touch"), tools.filePath(QStringLiteral("tool box/toucher"))));
+    QVERIFY(test::writeBytes(tools.filePath(QStringLiteral("notes.txt")), "#!/bin/sh\ntouch \"$1\"\n"));
+    // A shell, were one used, would run its substitutions here.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(out.path()));
+
+    const bool result = desktop::startCommandLine(commandLine.arg(tools.path(), out.path()));
+    if (!written.isEmpty())
+        QTRY_VERIFY(QFileInfo::exists(out.filePath(written.last())));
+    QDir::setCurrent(previous);
+    QCOMPARE(result, started);
+    // touch writes its arguments in order: once the last exists, nothing more is coming.
+    QStringList entries = QDir(out.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.sort();
+    written.sort();
+    QCOMPARE(entries, written);
+}
+
+void TestDesktop::startProgram()
+{
+    QTemporaryDir out;
+    QVERIFY(out.isValid());
+    const QString target = out.filePath(QStringLiteral("with space; and \"quotes\""));
+    QVERIFY(desktop::startProgram(QStringLiteral("/usr/bin/touch"), {target}));
+    QTRY_VERIFY(QFileInfo::exists(target));
+    QVERIFY(!desktop::startProgram(QString(), {target}));
+    QVERIFY(!desktop::startProgram(out.filePath(QStringLiteral("nosuch"))));
+}
+
+void TestDesktop::singleInstanceInOneProcess()
+{
+    desktop::SingleInstance first(LockName);
+    desktop::SingleInstance second(LockName);
+    QCOMPARE(QFileInfo(first.lockPath()).absolutePath(), QFileInfo(desktop::runtimeDir()).absoluteFilePath());
+    QVERIFY(first.tryAcquire());
+    QVERIFY(first.tryAcquire()); // asking again keeps it
+    QVERIFY(!second.tryAcquire());
+    first.release();
+    QVERIFY(second.tryAcquire());
+    QVERIFY(!first.tryAcquire());
+}
+
+void TestDesktop::singleInstanceAcrossProcesses()
+{
+    {
+        desktop::SingleInstance instance(LockName);
+        QVERIFY(instance.tryAcquire());
+        QCOMPARE(runChild(QStringLiteral("--try-lock")), 1);
+    }
+    // Released by the destructor.
+    QCOMPARE(runChild(QStringLiteral("--try-lock")), 0);
+}
+
+void TestDesktop::lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver()
+{
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), LockName});
+    QVERIFY(child.waitForStarted(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(child.canReadLine(), 30000);
+    QCOMPARE(child.readLine(), QByteArray("held\n"));
+
+    desktop::SingleInstance instance(LockName);
+    QVERIFY(!instance.tryAcquire());
+    // A copy that has run for days without touching its lock still holds it.
+    QFile lock(instance.lockPath());
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    lock.close();
+    QVERIFY(!instance.tryAcquire());
+
+    child.kill(); // SIGKILL: the lock file stays behind
+    QVERIFY(child.waitForFinished(30000));
+    QVERIFY(QFileInfo::exists(instance.lockPath()));
+    QVERIFY(instance.tryAcquire());
+}
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && (qstrcmp(argv[1], "--try-lock") == 0 || qstrcmp(argv[1], "--hold-lock") == 0))
+        return childMain(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestDesktop test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_desktop.moc"

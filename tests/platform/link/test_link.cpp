@@ -1,0 +1,589 @@
+// The local-socket conversation: accepted and refused requests, malformed frames, floods, the
+// privacy of the socket and the handling of stale and live sockets.
+
+#include "platform/desktop/desktop.h"
+#include "platform/link/link.h"
+#include "tests/support/testsupport.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QMutex>
+#include <QThread>
+#include <QtTest>
+
+#include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <poll.h>
+#include <unistd.h>
+
+using namespace pausaro;
+
+namespace {
+
+const QString Service = QStringLiteral("Psaro");
+
+// The wire format written out by hand, so the tests do not share the encoder under test.
+QByteArray field(const QByteArray &utf8)
+{
+    QByteArray out;
+    out.append(char(utf8.size() >> 8)).append(char(utf8.size())).append(utf8);
+    return out;
+}
+
+QByteArray frameOfBody(const QByteArray &body)
+{
+    QByteArray out;
+    const quint32 n = quint32(body.size());
+    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return out + body;
+}
+
+QByteArray frame(char op, const QList<QByteArray> &fields)
+{
+    QByteArray body;
+    body.append(op).append(char(fields.size()));
+    for (const QByteArray &f : fields)
+        body.append(field(f));
+    return frameOfBody(body);
+}
+
+QByteArray initiateFrame(const QByteArray &service = "Psaro", const QByteArray &topic = "Form1")
+{
+    return frame(0x01, {service, topic});
+}
+
+QByteArray pokeFrame(const QByteArray &item, const QByteArray &text)
+{
+    return frame(0x02, {item, text});
+}
+
+QByteArray lengthHeader(quint32 n)
+{
+    QByteArray out;
+    out.append(char(n >> 24)).append(char(n >> 16)).append(char(n >> 8)).append(char(n));
+    return out;
+}
+
+struct Poke
+{
+    QString topic;
+    QString item;
+    QString text;
+    bool operator==(const Poke &) const = default;
+};
+
+// A LinkServer on its own thread: the client blocks its own thread while it waits for a reply.
+// Accepts topic "Form1", item "Text1" and command "Restore"; records every handler call.
+class ServerThread
+{
+public:
+    explicit ServerThread(bool withHandlers = true)
+    {
+        m_context.moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(&m_context, [this, withHandlers] {
+            m_server = std::make_unique<link::LinkServer>(Service);
+            if (withHandlers)
+                installHandlers();
+            m_listening = m_server->listen();
+        }, Qt::BlockingQueuedConnection);
+    }
+
+    ~ServerThread()
+    {
+        QMetaObject::invokeMethod(&m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    bool listening() const { return m_listening; }
+
+    QList<Poke> pokes() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_pokes;
+    }
+
+    QStringList calls() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_calls;
+    }
+
+private:
+    void installHandlers()
+    {
+        m_server->setTopicHandler([this](const QString &topic) {
+            record(QStringLiteral("topic ") + topic);
+            return topic == QLatin1String("Form1");
+        });
+        m_server->setPokeHandler([this](const QString &topic, const QString &item, const QString &text) {
+            QMutexLocker lock(&m_mutex);
+            m_calls.append(QStringLiteral("poke ") + item);
+            if (item != QLatin1String("Text1"))
+                return false;
+            m_pokes.append({topic, item, text});
+            return true;
+        });
+        m_server->setExecuteHandler([this](const QString &topic, const QString &command) {
+            record(QStringLiteral("execute ") + topic + QLatin1Char(' ') + command);
+            return command == QLatin1String("Restore");
+        });
+    }
+
+    void record(const QString &call)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_calls.append(call);
+    }
+
+    QThread m_thread;
+    QObject m_context;
+    std::unique_ptr<link::LinkServer> m_server;
+    bool m_listening = false;
+    mutable QMutex m_mutex;
+    QList<Poke> m_pokes;
+    QStringList m_calls;
+};
+
+// A raw connection for bytes the client would never send.
+std::unique_ptr<QLocalSocket> rawConnect()
+{
+    auto socket = std::make_unique<QLocalSocket>();
+    socket->connectToServer(link::socketPath(Service));
+    if (!socket->waitForConnected(5000))
+        return nullptr;
+    return socket;
+}
+
+bool writeAll(QLocalSocket &socket, const QByteArray &bytes)
+{
+    if (socket.write(bytes) != bytes.size())
+        return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(5000))
+            return false;
+    }
+    return true;
+}
+
+QByteArray readExactly(QLocalSocket &socket, qsizetype n)
+{
+    QByteArray out;
+    while (out.size() < n) {
+        if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(5000))
+            break;
+        out += socket.read(n - out.size());
+    }
+    return out;
+}
+
+// A socket file with nobody listening, as a crashed server leaves it.
+bool makeStaleSocket(const QString &path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    if (size_t(native.size()) >= sizeof(addr.sun_path))
+        return false;
+    memcpy(addr.sun_path, native.constData(), native.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return bound;
+}
+
+ino_t inodeOf(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+} // namespace
+
+class TestLink : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void conversation_data();
+    void conversation();
+    void execute();
+    void noHandlersRefuseEverything();
+
+    void malformedFrameIsDropped_data();
+    void malformedFrameIsDropped();
+    void frameArrivingInPiecesIsAssembled();
+    void floodOfPokesArrivesInOrder();
+    void floodInOneWriteIsAnsweredInOrder();
+
+    void clientWithoutServerFailsAtOnce();
+    void clientGivesUpOnSilentServer();
+    void clientSurvivesServerGoingAway();
+
+    void socketIsPrivate();
+    void otherUserIsDropped();
+    void staleSocketIsReplaced();
+    void liveSocketIsNotStolen();
+};
+
+void TestLink::init()
+{
+    test::resetHome();
+}
+
+void TestLink::conversation_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("initiated");
+    QTest::addColumn<bool>("poked");
+
+    const QString form = QStringLiteral("Form1");
+    const QString item = QStringLiteral("Text1");
+    QTest::newRow("on") << Service << form << item << QStringLiteral("On") << true << true;
+    QTest::newRow("off") << Service << form << item << QStringLiteral("Off") << true << true;
+    QTest::newRow("service in other case") << QStringLiteral("PSARO") << form << item << QStringLiteral("On") << true << true;
+    QTest::newRow("non-ASCII text") << Service << form << item << QStringLiteral("Grüße ✓ 休憩") << true << true;
+    QTest::newRow("empty text") << Service << form << item << QString() << true << true;
+    QTest::newRow("text of MaxTextBytes") << Service << form << item << QString(link::MaxTextBytes, QLatin1Char('x')) << true << true;
+    QTest::newRow("text over MaxTextBytes") << Service << form << item << QString(link::MaxTextBytes + 1, QLatin1Char('x')) << true << false;
+    QTest::newRow("unknown item") << Service << form << QStringLiteral("Text2") << QStringLiteral("On") << true << false;
+    QTest::newRow("unknown topic") << Service << QStringLiteral("Form2") << item << QStringLiteral("On") << false << false;
+    QTest::newRow("unknown service") << QStringLiteral("Other") << form << item << QStringLiteral("On") << false << false;
+}
+
+void TestLink::conversation()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, topic);
+    QFETCH(QString, item);
+    QFETCH(QString, text);
+    QFETCH(bool, initiated);
+    QFETCH(bool, poked);
+
+    ServerThread server;
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QCOMPARE(client.initiate(service, topic), initiated);
+    QCOMPARE(client.isConnected(), initiated);
+    QCOMPARE(client.poke(item, text), poked);
+    if (poked)
+        QCOMPARE(server.pokes(), (QList<Poke>{{QStringLiteral("Form1"), item, text}}));
+    else
+        QVERIFY(server.pokes().isEmpty());
+    // A refused poke leaves the conversation open.
+    if (initiated) {
+        QVERIFY(client.isConnected());
+        QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+    }
+    client.terminate();
+    QVERIFY(!client.isConnected());
+    QVERIFY(!client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+}
+
+void TestLink::execute()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(!client.execute(QStringLiteral("Restore"))); // not initiated yet
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.execute(QStringLiteral("Restore")));
+    QVERIFY(!client.execute(QStringLiteral("Format")));
+    QVERIFY(client.execute(QStringLiteral("Restore")));
+    QCOMPARE(server.calls(), (QStringList{QStringLiteral("topic Form1"), QStringLiteral("execute Form1 Restore"),
+                                          QStringLiteral("execute Form1 Format"),
+                                          QStringLiteral("execute Form1 Restore")}));
+}
+
+void TestLink::noHandlersRefuseEverything()
+{
+    ServerThread server(false);
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(!client.initiate(Service, QStringLiteral("Form1")));
+
+    // Even a raw peer gets only refusals: an initiate refused, then the poke counts as uninitiated.
+    auto raw = rawConnect();
+    QVERIFY(raw);
+    QVERIFY(writeAll(*raw, initiateFrame()));
+    QCOMPARE(readExactly(*raw, 1), QByteArray(1, '\x00'));
+    QVERIFY(writeAll(*raw, pokeFrame("Text1", "On")));
+    QVERIFY(raw->state() == QLocalSocket::UnconnectedState || raw->waitForDisconnected(5000));
+}
+
+void TestLink::malformedFrameIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("replies"); // what the server answers before it drops the connection
+    QTest::addColumn<bool>("clientCloses");  // the frame is incomplete: the client gives up on it
+
+    const QByteArray ok = QByteArray(1, '\x01');
+    const QByteArray initiate = initiateFrame();
+    const QByteArray goodBody = initiate.mid(4);
+
+    QTest::newRow("text protocol garbage") << QByteArray("GET / HTTP/1.0\r\n\r\n") << QByteArray() << false;
+    QTest::newRow("oversized length header") << lengthHeader(link::MaxMessageBytes - 3) << QByteArray() << false;
+    QTest::newRow("huge length header") << lengthHeader(0xFFFFFFFFu) << QByteArray() << false;
+    QTest::newRow("zero length") << lengthHeader(0) << QByteArray() << false;
+    QTest::newRow("unknown op") << frame(0x07, {"Psaro", "Form1"}) << QByteArray() << false;
+    QTest::newRow("too few fields") << frame(0x01, {"Psaro"}) << QByteArray() << false;
+    QTest::newRow("too many fields") << frame(0x01, {"Psaro", "Form1", "x"}) << QByteArray() << false;
+    QTest::newRow("field count beyond fields") << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro")) << QByteArray() << false;
+    QTest::newRow("field length past end") << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro") + QByteArray("\x01\x00Form1", 7)) << QByteArray() << false;
+    QTest::newRow("trailing bytes") << frameOfBody(goodBody + "x") << QByteArray() << false;
+    QTest::newRow("truncated frame then close") << initiate.left(initiate.size() - 3) << QByteArray() << true;
+    QTest::newRow("wrong service") << initiateFrame("Other") << QByteArray() << false;
+    QTest::newRow("poke before initiate") << pokeFrame("Text1", "On") << QByteArray() << false;
+    QTest::newRow("execute before initiate") << frame(0x03, {"Restore"}) << QByteArray() << false;
+    QTest::newRow("poke after refused topic") << initiateFrame("Psaro", "Form2") + pokeFrame("Text1", "On") << QByteArray(1, '\x00') << false;
+    QTest::newRow("text over MaxTextBytes") << initiate + pokeFrame("Text1", QByteArray(link::MaxTextBytes + 1, 'x')) << ok << false;
+    QTest::newRow("invalid UTF-8 text") << initiate + pokeFrame("Text1", "O\xc3\x28") << ok << false;
+    QTest::newRow("overlong UTF-8 text") << initiate + pokeFrame("Text1", "\xc0\xaf") << ok << false;
+    QTest::newRow("binary text") << initiate + pokeFrame("Text1", QByteArray("O\0\x01\x02n", 5)) << ok << false;
+    QTest::newRow("invalid UTF-8 item") << initiate + pokeFrame("Text\xff", "On") << ok << false;
+}
+
+void TestLink::malformedFrameIsDropped()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, replies);
+    QFETCH(bool, clientCloses);
+
+    ServerThread server;
+    QVERIFY(server.listening());
+    {
+        auto raw = rawConnect();
+        QVERIFY(raw);
+        QVERIFY(writeAll(*raw, bytes));
+        if (clientCloses) {
+            QVERIFY(!raw->waitForReadyRead(200)); // the server waits for the rest of the frame
+            raw->disconnectFromServer();
+        } else {
+            QVERIFY(raw->state() == QLocalSocket::UnconnectedState || raw->waitForDisconnected(5000));
+            QCOMPARE(raw->readAll(), replies);
+        }
+    }
+    QVERIFY(server.pokes().isEmpty());
+    QVERIFY(!server.calls().contains(QStringLiteral("poke Text1")));
+
+    // The server goes on serving.
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    QCOMPARE(server.pokes().size(), 1);
+}
+
+void TestLink::frameArrivingInPiecesIsAssembled()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    auto raw = rawConnect();
+    QVERIFY(raw);
+    const QByteArray bytes = initiateFrame() + pokeFrame("Text1", "On");
+    for (char byte : bytes)
+        QVERIFY(writeAll(*raw, QByteArray(1, byte)));
+    QCOMPARE(readExactly(*raw, 2), QByteArray("\x01\x01", 2));
+    QCOMPARE(server.pokes(), (QList<Poke>{{QStringLiteral("Form1"), QStringLiteral("Text1"), QStringLiteral("On")}}));
+}
+
+void TestLink::floodOfPokesArrivesInOrder()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QList<Poke> expected;
+    for (int i = 0; i < 2000; ++i) {
+        const QString text = i % 2 ? QStringLiteral("Off") : QStringLiteral("On");
+        QVERIFY2(client.poke(QStringLiteral("Text1"), text), qPrintable(QString::number(i)));
+        expected.append({QStringLiteral("Form1"), QStringLiteral("Text1"), text});
+    }
+    QCOMPARE(server.pokes(), expected);
+}
+
+void TestLink::floodInOneWriteIsAnsweredInOrder()
+{
+    // Many frames far beyond one read buffer, sent before any reply is read.
+    ServerThread server;
+    QVERIFY(server.listening());
+    auto raw = rawConnect();
+    QVERIFY(raw);
+    constexpr int count = 5000;
+    QByteArray bytes = initiateFrame();
+    QList<Poke> expected;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray text = i % 2 ? "Off" : "On";
+        bytes += pokeFrame("Text1", text);
+        expected.append({QStringLiteral("Form1"), QStringLiteral("Text1"), QString::fromLatin1(text)});
+    }
+    raw->write(bytes);
+    const QByteArray replies = readExactly(*raw, count + 1);
+    QCOMPARE(replies, QByteArray(count + 1, '\x01'));
+    QCOMPARE(server.pokes(), expected);
+}
+
+void TestLink::clientWithoutServerFailsAtOnce()
+{
+    // No socket at all, then a socket file nobody listens on: both refuse the connection at once
+    // rather than waiting out the timeout.
+    for (bool stale : {false, true}) {
+        if (stale)
+            QVERIFY(makeStaleSocket(link::socketPath(Service)));
+        link::LinkClient client;
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(!client.initiate(Service, QStringLiteral("Form1"), 30000));
+        QVERIFY2(timer.elapsed() < 15000, "waited for the timeout");
+        QVERIFY(!client.isConnected());
+        QVERIFY(!client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+        QVERIFY(!client.execute(QStringLiteral("Restore")));
+    }
+    QFile::remove(link::socketPath(Service));
+}
+
+void TestLink::clientGivesUpOnSilentServer()
+{
+    // A server that accepts but never answers (it is never given a chance to run).
+    QLocalServer silent;
+    QLocalServer::removeServer(link::socketPath(Service));
+    QVERIFY(silent.listen(link::socketPath(Service)));
+    link::LinkClient client;
+    QVERIFY(!client.initiate(Service, QStringLiteral("Form1"), 200));
+    QVERIFY(!client.isConnected());
+}
+
+void TestLink::clientSurvivesServerGoingAway()
+{
+    link::LinkClient client;
+    {
+        ServerThread server;
+        QVERIFY(server.listening());
+        QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+        QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    }
+    QVERIFY(!client.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+    QVERIFY(!client.isConnected());
+
+    // A new server is found by a new initiate.
+    ServerThread server;
+    QVERIFY(server.listening());
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+}
+
+void TestLink::socketIsPrivate()
+{
+    // A runtime folder left open to others is narrowed before the socket is made.
+    const QString dir = desktop::runtimeDir();
+    QVERIFY(!dir.isEmpty());
+    QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther
+                                           | QFile::ReadGroup | QFile::ExeGroup));
+    ServerThread server;
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(dir).absoluteFilePath());
+
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QVERIFY(S_ISSOCK(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(st.st_mode & 077, 0u);
+    QCOMPARE(::stat(QFile::encodeName(dir).constData(), &st), 0);
+    QCOMPARE(st.st_mode & 0777, 0700u);
+}
+
+void TestLink::otherUserIsDropped()
+{
+    if (::geteuid() != 0)
+        QSKIP("needs root to connect as another user");
+    ServerThread server;
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    const QString dir = desktop::runtimeDir();
+    // Open the folder and socket so the other user can reach the server at all; the peer check is
+    // what must keep them out.
+    QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0711) == 0);
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
+
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    QVERIFY(size_t(native.size()) < sizeof(addr.sun_path));
+    memcpy(addr.sun_path, native.constData(), native.size());
+    const QByteArray request = initiateFrame();
+
+    // Exit codes of the child: 0 dropped without a reply, 1 got a reply, 2 could not connect.
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(3);
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0)
+            ::_exit(2);
+        if (::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) < 0)
+            ::_exit(0); // dropped before the request went out
+        pollfd p = {fd, POLLIN, 0};
+        if (::poll(&p, 1, 10000) != 1)
+            ::_exit(4);
+        char reply;
+        ::_exit(::read(fd, &reply, 1) == 1 ? 1 : 0);
+    }
+    int status = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(::waitpid(pid, &status, WNOHANG) == pid, 15000);
+    ::chmod(QFile::encodeName(path).constData(), 0700);
+    desktop::runtimeDir(); // narrows the folder again
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(server.calls().isEmpty());
+}
+
+void TestLink::staleSocketIsReplaced()
+{
+    const QString path = link::socketPath(Service);
+    QVERIFY(makeStaleSocket(path));
+    QVERIFY(QFileInfo::exists(path));
+    ServerThread server;
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+}
+
+void TestLink::liveSocketIsNotStolen()
+{
+    ServerThread first;
+    QVERIFY(first.listening());
+    const QString path = link::socketPath(Service);
+    const ino_t inode = inodeOf(path);
+    {
+        link::LinkServer second(Service);
+        second.setTopicHandler([](const QString &) { return true; });
+        second.setPokeHandler([](const QString &, const QString &, const QString &) { return true; });
+        QVERIFY(!second.listen());
+        QVERIFY(!second.isListening());
+        QCOMPARE(inodeOf(path), inode);
+    }
+    // Ending the second copy leaves the first one's socket in place.
+    QCOMPARE(inodeOf(path), inode);
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    QCOMPARE(first.pokes().size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestLink)
+#include "test_link.moc"

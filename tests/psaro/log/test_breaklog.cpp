@@ -1,0 +1,216 @@
+// The break log: the writer's exact layout and the reader's classification.
+
+#include "psaro/log/breaklog.h"
+#include "psaro/log/logreader.h"
+
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pausaro;
+
+class TestBreakLog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::resetHome(); }
+    void oneRunLayout();
+    void sameSecondReplaces();
+    void keyLayout_data();
+    void keyLayout();
+    void unknownKindWritesNothing();
+    void defaultFileFolderIsCreated();
+    void chosenFileInMissingFolderFailsSilently();
+    void existingLinesAreKept();
+    void classify_data();
+    void classify();
+    void missingFileIsEmpty();
+    void sectionOrderDoesNotMatter();
+    void fullWorkingListReportsError();
+    void runEntryParts();
+};
+
+void TestBreakLog::oneRunLayout()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    const QDateTime t(QDate(1998, 12, 19), QTime(9, 5, 33));
+    log::WriteLogEntry(log::ProgramStarted, file, 5, t);
+    log::WriteLogEntry(log::BreakStarted, file, 5, t.addSecs(1800));
+    log::WriteLogEntry(log::BreakCancelled, file, 5, t.addSecs(1801));
+    log::WriteLogEntry(log::ProgramStopped, file, 5, t.addSecs(3600));
+    QCOMPARE(test::readBytes(file),
+             QByteArray("[Program Started]\r\n19/12/98 09:05:33=Start\r\n"
+                        "[Break started]\r\n19/12/98 09:35:33=5 min break\r\n"
+                        "[Break cancelled]\r\n19/12/98 09:35:34=Cancel\r\n"
+                        "[Program Stopped]\r\n19/12/98 10:05:33=Stop\r\n"));
+
+    // A later run adds to the same sections.
+    log::WriteLogEntry(log::BreakStarted, file, 12, QDateTime(QDate(2001, 1, 2), QTime(23, 59, 59)));
+    QVERIFY(test::readBytes(file).contains("19/12/98 09:35:33=5 min break\r\n02/01/01 23:59:59=12 min break\r\n[Break cancelled]"));
+}
+
+void TestBreakLog::sameSecondReplaces()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    const QDateTime t(QDate(2026, 3, 4), QTime(14, 0, 0));
+    log::WriteLogEntry(log::BreakStarted, file, 5, t);
+    log::WriteLogEntry(log::BreakStarted, file, 7, t);
+    QCOMPARE(test::readBytes(file), QByteArray("[Break started]\r\n04/03/26 14:00:00=7 min break\r\n"));
+}
+
+void TestBreakLog::keyLayout_data()
+{
+    QTest::addColumn<QDateTime>("at");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)) << QStringLiteral("01/01/00 00:00:00");
+    QTest::newRow("afternoon is 24-hour") << QDateTime(QDate(2099, 11, 30), QTime(13, 7, 9)) << QStringLiteral("30/11/99 13:07:09");
+}
+
+void TestBreakLog::keyLayout()
+{
+    QFETCH(QDateTime, at);
+    QFETCH(QString, key);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.log"));
+    QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt)); // not the locale's digits or separators
+    log::WriteLogEntry(log::ProgramStarted, file, 0, at);
+    QLocale::setDefault(QLocale::c());
+    QCOMPARE(test::readBytes(file), QByteArray("[Program Started]\r\n") + key.toLatin1() + QByteArray("=Start\r\n"));
+}
+
+void TestBreakLog::unknownKindWritesNothing()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("x.log"));
+    log::WriteLogEntry(4, file, 5, QDateTime::currentDateTime());
+    log::WriteLogEntry(-1, file, 5, QDateTime::currentDateTime());
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestBreakLog::defaultFileFolderIsCreated()
+{
+    const QString file = log::defaultLogFile();
+    QVERIFY(file.endsWith(QLatin1String("/Pausaro/PSARO.LOG")));
+    QDir(QFileInfo(file).absolutePath()).removeRecursively();
+    log::WriteLogEntry(log::ProgramStarted, QString(), 5, QDateTime(QDate(2026, 1, 1), QTime(8, 0, 0)));
+    QCOMPARE(test::readBytes(file), QByteArray("[Program Started]\r\n01/01/26 08:00:00=Start\r\n"));
+}
+
+void TestBreakLog::chosenFileInMissingFolderFailsSilently()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("missing/PSARO.LOG"));
+    log::WriteLogEntry(log::ProgramStarted, file, 5, QDateTime::currentDateTime());
+    QVERIFY(!QFile::exists(file));
+    QVERIFY(!QDir(dir.filePath(QStringLiteral("missing"))).exists());
+}
+
+void TestBreakLog::existingLinesAreKept()
+{
+    // A log edited by hand: comments, blank lines, LF endings and no final newline all survive.
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    const QByteArray before("; kept by hand\n[Break started]\n01/01/26 08:00:00=5 min break\n\nnote without equals");
+    QVERIFY(test::writeBytes(file, before));
+    log::WriteLogEntry(log::BreakStarted, file, 5, QDateTime(QDate(2026, 1, 1), QTime(9, 0, 0)));
+    const QByteArray after = test::readBytes(file);
+    QVERIFY2(after.startsWith("; kept by hand\n[Break started]\n01/01/26 08:00:00=5 min break\n"), after.constData());
+    QVERIFY(after.contains("01/01/26 09:00:00=5 min break\r\n"));
+    QVERIFY(after.contains("note without equals"));
+}
+
+void TestBreakLog::classify_data()
+{
+    QTest::addColumn<QByteArray>("log");
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<int>("breaks");
+    QTest::addColumn<int>("cancels");
+    QTest::addColumn<QStringList>("runs");
+
+    const QByteArray sample("[Program Started]\r\n19/12/98 09:05:33=Start\r\n20/12/98 08:00:00=Start\r\n"
+                            "[Break started]\r\n19/12/98 09:35:33=12 min break\r\n20/12/98 08:30:00=5 min break\r\n"
+                            "[Break cancelled]\r\n19/12/98 09:36:00=Cancel\r\n"
+                            "[Program Stopped]\r\n19/12/98 17:00:00=Stop\r\n");
+    QTest::newRow("whole log") << sample << QString() << 2 << 1
+                               << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("20/12/98 08:00:00=Start"),
+                                              QStringLiteral("19/12/98 17:00:00=Stop")};
+    QTest::newRow("criterion at the start") << sample << QStringLiteral("19/12/98") << 1 << 1
+                                            << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("19/12/98 17:00:00=Stop")};
+    QTest::newRow("criterion with / matches anywhere") << sample << QStringLiteral("/12/98") << 2 << 1
+                                                       << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("20/12/98 08:00:00=Start"),
+                                                                      QStringLiteral("19/12/98 17:00:00=Stop")};
+    QTest::newRow("criterion is case-sensitive and exact") << sample << QStringLiteral("19/12/99") << 0 << 0 << QStringList{};
+    QTest::newRow("break tested before Cancel, exact endings")
+        << QByteArray("a=Cancel break\nb=5 min Break\nc=x Cancel\nd=Cancel \n") << QString() << 1 << 1
+        << QStringList{QStringLiteral("b=5 min Break"), QStringLiteral("d=Cancel ")};
+    QTest::newRow("LF-only and CR-only endings, no final newline")
+        << QByteArray("[Break started]\n01/01/26 08:00:00=5 min break\r01/01/26 09:00:00=Start") << QString() << 1 << 0
+        << QStringList{QStringLiteral("01/01/26 09:00:00=Start")};
+    QTest::newRow("binary lines stay harmless run entries")
+        << QByteArray("\x01\x02\xff\n[\x00]\n", 8) << QStringLiteral("01/") << 0 << 0 << QStringList{};
+}
+
+void TestBreakLog::classify()
+{
+    QFETCH(QByteArray, log);
+    QFETCH(QString, criterion);
+    QFETCH(int, breaks);
+    QFETCH(int, cancels);
+    QFETCH(QStringList, runs);
+
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    QVERIFY(test::writeBytes(file, log));
+    const log::LogSummary s = log::ReadLog(file, criterion);
+    QCOMPARE(s.breaks, breaks);
+    QCOMPARE(s.cancels, cancels);
+    QCOMPARE(s.runEntries, runs);
+    QCOMPARE(s.frameCaption, runs.isEmpty() ? QString() : QStringLiteral("Statistical results"));
+}
+
+void TestBreakLog::missingFileIsEmpty()
+{
+    const log::LogSummary s = log::ReadLog(QStringLiteral("/nonexistent/PSARO.LOG"));
+    QVERIFY(!s.opened);
+    QCOMPARE(s.breaks, 0);
+    QCOMPARE(s.cancels, 0);
+    QVERIFY(s.runEntries.isEmpty());
+}
+
+void TestBreakLog::sectionOrderDoesNotMatter()
+{
+    const log::LogSummary s = log::ReadLog(test::fixture(QStringLiteral("log/breaks-first.log")));
+    QCOMPARE(s.breaks, 2);
+    QCOMPARE(s.cancels, 1);
+    QCOMPARE(s.runEntries.size(), 2);
+}
+
+void TestBreakLog::fullWorkingListReportsError()
+{
+    const QByteArray log("01/01/26 08:00:00=Start\n01/01/26 09:00:00=Stop\n01/01/26 10:00:00=Start\n");
+    log::LogSummary s = log::ReadLogFromData(log, QString(), 2);
+    QCOMPARE(s.runEntries.size(), 2);
+    QCOMPARE(s.frameCaption, QStringLiteral("Error, please delete log file"));
+    // The caption follows the last run entry handled.
+    s = log::ReadLogFromData(log + "01/01/26 11:00:00=5 min break\n", QString(), 3);
+    QCOMPARE(s.frameCaption, QStringLiteral("Statistical results"));
+}
+
+void TestBreakLog::runEntryParts()
+{
+    const log::RunEntry e = log::parseRunEntry(QStringLiteral("19/12/98 09:05:33=Start"));
+    QCOMPARE(e.date, QStringLiteral("19/12/98"));
+    QCOMPARE(e.time, QStringLiteral("09:05:33"));
+    QVERIFY(e.isStart && !e.isStop);
+    const log::RunEntry stop = log::parseRunEntry(QStringLiteral("20/12/26=Stop"));
+    QVERIFY(stop.isStop && !stop.isStart);
+}
+
+QTEST_GUILESS_MAIN(TestBreakLog)
+#include "test_breaklog.moc"
