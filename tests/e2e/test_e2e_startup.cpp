@@ -1,0 +1,121 @@
+// The real psaro process: one copy only, the start and stop entries of the break log, the stop on
+// SIGTERM, and a stale lock after a crash.
+
+#include "tests/support/testsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace pausaro;
+
+class TestE2eStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void secondCopyEndsAndFirstStaysUntouched();
+    void staleLockDoesNotBlockTheNextStart();
+
+private:
+    QString psaroPath() const { return qEnvironmentVariable("PAUSARO_BUILD_DIR") + QStringLiteral("/psaro/psaro"); }
+    QProcess *startPsaro();
+    QByteArray log() const { return test::readBytes(m_dir.filePath(QStringLiteral("PSARO.LOG"))); }
+    QByteArray messages() const { return test::readBytes(m_dir.filePath(QStringLiteral("messages.txt"))); }
+
+    QTemporaryDir m_dir;
+    QList<QProcess *> m_processes;
+};
+
+void TestE2eStartup::init()
+{
+    test::resetHome();
+    QFile::remove(m_dir.filePath(QStringLiteral("PSARO.LOG")));
+    QFile::remove(m_dir.filePath(QStringLiteral("messages.txt")));
+    // A user who has saved settings and records breaks into a log of the test's own.
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"), QStringLiteral("PSARO.INI"));
+    store.beginGroup(QStringLiteral("Psaro"));
+    store.setValue(QStringLiteral("Timer"), QStringLiteral("30"));
+    store.setValue(QStringLiteral("Record"), QStringLiteral("Yes"));
+    store.setValue(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    store.setValue(QStringLiteral("FileForRecording"), m_dir.filePath(QStringLiteral("PSARO.LOG")));
+    store.endGroup();
+    store.sync();
+    QCOMPARE(store.status(), QSettings::NoError);
+}
+
+void TestE2eStartup::cleanup()
+{
+    for (QProcess *p : std::as_const(m_processes)) {
+        if (p->state() != QProcess::NotRunning) {
+            p->kill();
+            p->waitForFinished(5000);
+        }
+        delete p;
+    }
+    m_processes.clear();
+}
+
+QProcess *TestE2eStartup::startPsaro()
+{
+    auto *p = new QProcess;
+    m_processes.append(p);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PAUSARO_MESSAGE_LOG"), m_dir.filePath(QStringLiteral("messages.txt")));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    p->start(psaroPath(), {});
+    return p;
+}
+
+void TestE2eStartup::secondCopyEndsAndFirstStaysUntouched()
+{
+    QProcess *first = startPsaro();
+    QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n"), 10000);
+
+    QProcess *second = startPsaro();
+    QVERIFY(second->waitForFinished(10000));
+    QCOMPARE(second->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(messages(), QByteArray("Pausaro|Pausaro is already running\n"));
+    QCOMPARE(first->state(), QProcess::Running);
+    // Only the first copy started: one start entry, no stop.
+    QCOMPARE(log().count("=Start"), 1);
+    QVERIFY(!log().contains("=Stop"));
+
+    // The desktop's stop request ends it without a question, with the stop entry.
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(first->exitCode(), 0);
+    QVERIFY(log().contains("]\r\n") && log().contains("[Program Stopped]\r\n"));
+    QCOMPARE(log().count("=Stop"), 1);
+    QCOMPARE(messages(), QByteArray("Pausaro|Pausaro is already running\n"));
+}
+
+void TestE2eStartup::staleLockDoesNotBlockTheNextStart()
+{
+    QProcess *crashed = startPsaro();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n"), 10000);
+    crashed->kill(); // SIGKILL: the lock file and the socket stay behind
+    QVERIFY(crashed->waitForFinished(5000));
+    QFile::remove(m_dir.filePath(QStringLiteral("PSARO.LOG")));
+
+    QProcess *next = startPsaro();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n"), 10000);
+    QCOMPARE(next->state(), QProcess::Running);
+    QVERIFY(messages().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestE2eStartup)
+#include "test_e2e_startup.moc"
