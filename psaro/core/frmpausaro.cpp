@@ -186,6 +186,9 @@ void frmPausaro::createMenus()
         return a;
     };
 
+    // The panel is narrow: a compact bar keeps all five menus on it.
+    menuBar()->setStyleSheet(QStringLiteral("QMenuBar { font-size: 8pt; } QMenuBar::item { padding: 2px 3px; }"));
+
     mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     mnuMinimise = action(mnuFile, "mnuMinimise", QStringLiteral("Hide &Me"));
