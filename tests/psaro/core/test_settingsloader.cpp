@@ -96,6 +96,7 @@ private slots:
     void readGlobalIniFile();
     void badAdministratorFiles_data();
     void badAdministratorFiles();
+    void hugeLines();
     void pictures();
     void trainingProgramShowsItsItems();
     void tourRunsOnceAndIgnoreTourStopsIt();
@@ -295,6 +296,23 @@ void TestSettingsLoader::badAdministratorFiles()
         const int eq = e.indexOf(QLatin1Char('='));
         QCOMPARE(observe(r, e.left(eq)), e.mid(eq + 1));
     }
+}
+
+void TestSettingsLoader::hugeLines()
+{
+    // A 10 MB line, for a key and as junk: read at once, the value cut to its bound.
+    QTemporaryDir dir;
+    QByteArray data("Timer=15\r\n");
+    data += QByteArray("MainName=") + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
+    data += QByteArray(10 * 1024 * 1024, ';') + "\r\nSound=No";
+    QVERIFY(test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), data));
+    test::FakeStore store;
+    test::FakeClock clock;
+    core::Reminder r(store, clock, dir.path());
+    r.loadSettings(256, nullptr);
+    QCOMPARE(r.state.TimerMinutes, qint16(15));
+    QCOMPARE(r.window.lblPausaro.size(), core::MaxAdminValueLength);
+    QVERIFY(!r.settings.chkBeep.checked);
 }
 
 void TestSettingsLoader::pictures()
