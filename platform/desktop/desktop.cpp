@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace pausaro::desktop {
@@ -69,12 +70,16 @@ QString runtimeDir()
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (makePrivateFolder(xdg))
         return QDir::cleanPath(xdg);
-    // Qt's fallback (a per-user folder under the temp folder) when the variable is unset or unfit.
-    const QString fallback = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!fallback.isEmpty() && QDir::isAbsolutePath(fallback))
-        QDir().mkpath(fallback);
-    if (makePrivateFolder(fallback))
-        return QDir::cleanPath(fallback);
+    // Qt's location when the variable is unset or unfit (Qt falls back to a per-user folder under the
+    // temp folder, but passes a relative variable through).
+    const QString qtDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (makePrivateFolder(qtDir))
+        return QDir::cleanPath(qtDir);
+    // Last resort: our own per-user folder, made 0700 at once; one made by someone else is refused.
+    const QString own = QDir::tempPath() + QStringLiteral("/pausaro-runtime-") + QString::number(::geteuid());
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (makePrivateFolder(own))
+        return own;
     return {};
 }
 

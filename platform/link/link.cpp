@@ -263,6 +263,8 @@ void LinkServer::dropConnection(QLocalSocket *socket)
     if (!m_topics.remove(socket))
         return;
     socket->disconnect(this);
+    // Replies to the frames before the bad one are still owed; they fit the socket buffer.
+    socket->flush();
     socket->abort();
     socket->deleteLater();
 }

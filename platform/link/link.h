@@ -49,7 +49,8 @@ public:
     void setPokeHandler(PokeHandler handler);
     void setExecuteHandler(ExecuteHandler handler);
 
-    // Creates the socket (removing a stale one left by a crashed server). False when that fails.
+    // Creates the socket (removing a stale one left by a crashed server). False when that fails or
+    // when a live server of the service already answers on it (that socket is left alone).
     bool listen();
     void close();
     bool isListening() const;

@@ -68,6 +68,7 @@ class TestDesktop : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -87,13 +88,23 @@ private slots:
     void lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver();
 
 private:
+    QTemporaryDir m_runtime;
     QByteArray m_runtimeDir;
 };
+
+void TestDesktop::initTestCase()
+{
+    // ctest gives every test its own runtime folder; run by hand, the test makes one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+    m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+}
 
 void TestDesktop::init()
 {
     test::resetHome();
-    m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
 }
 
 void TestDesktop::cleanup()
@@ -178,7 +189,11 @@ void TestDesktop::runtimeDirIsPrivate()
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(xdg));
 
+    // Qt makes a relative folder relative to the working folder; keep that inside `base`.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(base.path()));
     const QString dir = desktop::runtimeDir();
+    QDir::setCurrent(previous);
     QVERIFY(!dir.isEmpty());
     if (used)
         QCOMPARE(dir, xdg);
@@ -191,26 +206,26 @@ void TestDesktop::runtimeDirIsPrivate()
 
 void TestDesktop::startCommandLine_data()
 {
-    // %1 is a folder with the tools, %2 the (empty) folder the programs write into.
+    // {tools} is a folder with the tools, {out} the (empty) folder the programs write into.
     QTest::addColumn<QString>("commandLine");
     QTest::addColumn<bool>("started");
-    QTest::addColumn<QStringList>("written"); // the exact contents of %2 afterwards, in the order written
+    QTest::addColumn<QStringList>("written"); // the exact contents of {out} afterwards, in the order written
 
     // Shell syntax inside and outside the quotes stays literal: no shell reads the line.
     QTest::newRow("quoted arguments, no shell")
-        << QStringLiteral("/usr/bin/touch \"%2/a b;c\" \"%2/$(touch pwned)\" \"%2/`touch pwned2`\" \"%2/x|y&z\"")
+        << QStringLiteral("/usr/bin/touch \"{out}/a b;c\" \"{out}/$(touch pwned)\" \"{out}/`touch pwned2`\" \"{out}/x|y&z\"")
         << true
         << QStringList{QStringLiteral("a b;c"), QStringLiteral("$(touch pwned)"), QStringLiteral("`touch pwned2`"),
                        QStringLiteral("x|y&z")};
-    QTest::newRow("quoted program with a space") << QStringLiteral("\"%1/tool box/toucher\" %2/made") << true
+    QTest::newRow("quoted program with a space") << QStringLiteral("\"{tools}/tool box/toucher\" {out}/made") << true
                                                  << QStringList{QStringLiteral("made")};
-    QTest::newRow("program found on PATH") << QStringLiteral("touch %2/viaPath") << true
+    QTest::newRow("program found on PATH") << QStringLiteral("touch {out}/viaPath") << true
                                            << QStringList{QStringLiteral("viaPath")};
     QTest::newRow("empty line") << QString() << false << QStringList();
     QTest::newRow("blank line") << QStringLiteral("   ") << false << QStringList();
-    QTest::newRow("missing program") << QStringLiteral("%1/nosuch %2/made") << false << QStringList();
-    QTest::newRow("not executable") << QStringLiteral("%1/notes.txt %2/made") << false << QStringList();
-    QTest::newRow("a folder") << QStringLiteral("\"%1/tool box\" %2/made") << false << QStringList();
+    QTest::newRow("missing program") << QStringLiteral("{tools}/nosuch {out}/made") << false << QStringList();
+    QTest::newRow("not executable") << QStringLiteral("{tools}/notes.txt {out}/made") << false << QStringList();
+    QTest::newRow("a folder") << QStringLiteral("\"{tools}/tool box\" {out}/made") << false << QStringList();
 }
 
 void TestDesktop::startCommandLine()
@@ -229,7 +244,8 @@ void TestDesktop::startCommandLine()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(out.path()));
 
-    const bool result = desktop::startCommandLine(commandLine.arg(tools.path(), out.path()));
+    commandLine.replace(QLatin1String("{tools}"), tools.path()).replace(QLatin1String("{out}"), out.path());
+    const bool result = desktop::startCommandLine(commandLine);
     if (!written.isEmpty())
         QTRY_VERIFY(QFileInfo::exists(out.filePath(written.last())));
     QDir::setCurrent(previous);
@@ -291,6 +307,7 @@ void TestDesktop::lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver()
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
     lock.close();
+    QVERIFY(QFileInfo(instance.lockPath()).lastModified() < QDateTime::currentDateTime().addDays(-2));
     QVERIFY(!instance.tryAcquire());
 
     child.kill(); // SIGKILL: the lock file stays behind

@@ -11,6 +11,7 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
@@ -213,6 +214,7 @@ class TestLink : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
 
     void conversation_data();
@@ -234,7 +236,19 @@ private slots:
     void otherUserIsDropped();
     void staleSocketIsReplaced();
     void liveSocketIsNotStolen();
+
+private:
+    QTemporaryDir m_runtime;
 };
+
+void TestLink::initTestCase()
+{
+    // ctest gives every test its own runtime folder; run by hand, the test makes one.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        QVERIFY(m_runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+    }
+}
 
 void TestLink::init()
 {
@@ -543,7 +557,9 @@ void TestLink::otherUserIsDropped()
         ::_exit(::read(fd, &reply, 1) == 1 ? 1 : 0);
     }
     int status = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(::waitpid(pid, &status, WNOHANG) == pid, 15000);
+    bool reaped = false;
+    const auto reap = [&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; };
+    QTRY_VERIFY_WITH_TIMEOUT(reap(), 15000);
     ::chmod(QFile::encodeName(path).constData(), 0700);
     desktop::runtimeDir(); // narrows the folder again
     QVERIFY(WIFEXITED(status));
