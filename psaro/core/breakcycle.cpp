@@ -1,0 +1,311 @@
+#include "breakcycle.h"
+
+#include "psaro/log/breaklog.h"
+
+#include "platform/text/text.h"
+
+namespace pausaro::core {
+
+namespace {
+const QString TakeA = QStringLiteral("Take a ");
+const QString SuspendCaption = QStringLiteral("S&uspend");
+const QString ResumeCaption = QStringLiteral("&Restart");
+
+QString takeABreak(int minutes)
+{
+    return TakeA + QString::number(minutes) + QStringLiteral(" minute break");
+}
+} // namespace
+
+BreakCycle::BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe)
+    : m_reminder(reminder)
+    , m_view(view)
+    , m_probe(probe)
+{
+}
+
+qint16 BreakCycle::settingMinutes(const QString &text) const
+{
+    // A value that does not fit the 16-bit counters reads as 0, like any other unusable entry.
+    return text::int16Value(text).value_or(0);
+}
+
+void BreakCycle::setTimer(CycleTimer t, bool on)
+{
+    bool &flag = t == CycleTimer::Timer1 ? timer1On : t == CycleTimer::Timer2 ? timer2On : timer3On;
+    flag = on;
+    if (on)
+        m_view.startTimer(t);
+    else
+        m_view.stopTimer(t);
+}
+
+void BreakCycle::restartTimer1()
+{
+    setTimer(CycleTimer::Timer1, false);
+    m_view.letEventsRun();
+    setTimer(CycleTimer::Timer1, true);
+}
+
+void BreakCycle::startCounting()
+{
+    m_reminder.startCounting();
+    MinutesSinceBreak = 0;
+    m_reminder.state.HierarchyMinute = 0;
+}
+
+void BreakCycle::minuteTick()
+{
+    RuntimeState &s = m_reminder.state;
+    ++MinutesSinceBreak;
+    s.HierarchyMinute = qint16(s.HierarchyMinute + 1);
+    if (s.HierarchyMinute >= 241)
+        s.HierarchyMinute = 1;
+
+    if (s.HierarchyOn) {
+        if (m_view.heading().startsWith(QLatin1String("Take a")))
+            return;
+        const int minute = s.HierarchyMinute;
+        if (minute % 20 != 0)
+            return;
+        qint16 chosen = 0;
+        int total = 0;
+        static constexpr int periods[4] = {20, 60, 120, 240};
+        for (int i = 0; i < 4; ++i) {
+            const qint16 d = settingMinutes(m_reminder.settings.txtHierarchy[size_t(i)].text);
+            total += d;
+            if (d != 0 && minute % periods[i] == 0 && minute >= periods[i])
+                chosen = d;
+        }
+        if (chosen == 0) {
+            if (total != 0)
+                return;
+            s.BreakMinutes = 5; // no lengths at all: a 5-minute break every 20 minutes
+        } else {
+            s.BreakMinutes = chosen;
+        }
+    } else {
+        if (MinutesSinceBreak < s.TimerMinutes)
+            return;
+        if (const auto minutes = text::int16Value(m_reminder.settings.txtTime.text))
+            s.BreakMinutes = *minutes;
+    }
+    startBreak();
+}
+
+bool BreakCycle::promptAllowed(const QString &linkText, const ForegroundInfo &fg)
+{
+    if (linkText == QLatin1String("On"))
+        return false;
+    if (fg.saverActive)
+        return false;
+    // Nothing known of the foreground window is no sign of a screen saver.
+    if (!fg.known)
+        return true;
+    if (fg.className.left(23) == QLatin1String("WindowsScreenSaverClass"))
+        return false;
+    const QString t = fg.title.trimmed().toLower();
+    if (t.startsWith(QLatin1String("scrnsave")) || t.isEmpty())
+        return false;
+    if (t.contains(QLatin1String("screen")) && t.contains(QLatin1String("saver")))
+        return false;
+    return true;
+}
+
+void BreakCycle::startBreak()
+{
+    RuntimeState &s = m_reminder.state;
+    s.PromptAllowed = promptAllowed(m_view.linkText(), m_probe ? m_probe->probe() : ForegroundInfo{});
+
+    setTimer(CycleTimer::Timer3, false);
+    timer3Tag = QStringLiteral("0");
+
+    m_reminder.logEvent(log::BreakStarted);
+
+    if (s.PromptAllowed) {
+        m_view.setHeading(s.BreakMinutes == 0 ? QStringLiteral("Pausaro") : takeABreak(s.BreakMinutes));
+        m_view.setResetEnabled(false);
+        m_view.setPolicyEnabled(false);
+        if (s.AdvertShown)
+            m_view.showAdvert(true);
+        m_view.raiseMain();
+        WarningIndex = (WarningIndex + 1) % 5;
+        m_view.setWarning(s.WarningTexts[size_t(WarningIndex)]);
+        setTimer(CycleTimer::Timer2, true);
+    }
+    MinutesSinceBreak = 0;
+}
+
+void BreakCycle::attentionTick()
+{
+    RuntimeState &s = m_reminder.state;
+    if (s.BeepCount == 1 || s.BeepCount == 101) {
+        cmdResetTag.clear();
+        if (s.PromptAllowed) {
+            m_view.raiseMain();
+            m_view.setResetEnabled(true);
+            m_view.letEventsRun();
+            if (m_view.resetVisible())
+                m_view.focusReset();
+            if (m_view.policyVisible())
+                m_view.setPolicyEnabled(true);
+        }
+    }
+
+    if (s.BeepCount == 3 || s.BeepCount == 103) {
+        s.BeepCount = s.BeepCount == 3 ? 0 : 100;
+        setTimer(CycleTimer::Timer2, false);
+        if (s.AdvertShown)
+            m_view.showAdvert(false);
+        if (m_view.resetVisible() && m_view.resetEnabled())
+            m_view.focusReset();
+
+        const SettingsModel &settings = m_reminder.settings;
+        if (settings.chkExercise.checked) {
+            setTimer(CycleTimer::Timer3, false);
+            formTag.clear();
+            if (cmdResetTag == QLatin1String("X"))
+                return; // the user already cancelled this break
+            m_view.openExercises(s.HierarchyOn ? QString::number(s.BreakMinutes) + QStringLiteral(" minutes left")
+                                               : QString(),
+                                 settings.chkOnTop.checked);
+        } else {
+            if (settings.chkMaximise.checked)
+                m_view.maximiseMain();
+            m_view.applyScreenColour();
+            m_view.focusReset();
+            if (s.BreakMinutes != 0) {
+                timer3Tag = QStringLiteral("0");
+                setTimer(CycleTimer::Timer3, true);
+            }
+        }
+
+        if (s.RunAtBreak && !m_view.runCommand(s.RunAtBreakCommand))
+            s.RunAtBreakCommand.clear(); // never tried again in this run
+        cmdResetTag.clear();
+        return;
+    }
+
+    if (s.BeepCount < 100 && s.PromptAllowed)
+        m_view.beep();
+    s.BeepCount = qint16(s.BeepCount + 1);
+}
+
+void BreakCycle::countdownTick()
+{
+    RuntimeState &s = m_reminder.state;
+    const int n = int(text::val(timer3Tag)) + 1;
+
+    if (s.PauseMinutes > 0) {
+        if (n >= s.PauseMinutes) {
+            s.PauseMinutes = 0;
+            suspend(); // the caption is "&Restart": counting resumes
+        } else {
+            timer3Tag = QString::number(n);
+        }
+        return;
+    }
+
+    if (n < s.BreakMinutes) {
+        m_view.setHeading(takeABreak(s.BreakMinutes - n));
+        timer3Tag = QString::number(n);
+    } else if (n == s.BreakMinutes) {
+        if (m_view.heading() == QLatin1String("Take a 1 minute break")) {
+            m_view.setHeading(QStringLiteral("Your break is now over"));
+            if (m_reminder.settings.chkBeep.checked && !m_view.isMinimised())
+                m_view.beep();
+            timer3Tag = QString::number(n);
+        } else {
+            setTimer(CycleTimer::Timer3, false);
+            timer3Tag = QStringLiteral("0");
+        }
+    } else {
+        if (m_view.heading() == QLatin1String("Your break is now over"))
+            m_view.setHeading(QStringLiteral("Pausaro"));
+        setTimer(CycleTimer::Timer3, false);
+        timer3Tag = QStringLiteral("0");
+    }
+}
+
+void BreakCycle::restartTimer()
+{
+    if (!m_view.resetEnabled() || !m_view.resetVisible())
+        return;
+    RuntimeState &s = m_reminder.state;
+    cmdResetTag = QStringLiteral("X");
+    if (m_view.heading().startsWith(QLatin1String("Take a")))
+        m_reminder.logEvent(log::BreakCancelled);
+    m_view.setLinkText(QString());
+    m_view.letEventsRun();
+    s.PauseMinutes = 0;
+    timer3Tag.clear();
+    setTimer(CycleTimer::Timer3, false);
+    m_view.setHeading(m_reminder.window.lblSetTime);
+    m_view.setPauseCaption(SuspendCaption);
+    restartTimer1();
+    MinutesSinceBreak = 0;
+    m_view.sendToTray();
+}
+
+void BreakCycle::suspend()
+{
+    RuntimeState &s = m_reminder.state;
+    if (m_view.pauseCaption() == SuspendCaption) {
+        setTimer(CycleTimer::Timer3, false);
+        timer3Tag = QStringLiteral("0");
+        m_view.letEventsRun();
+        s.PauseMinutes = settingMinutes(m_reminder.settings.txtPause.text);
+        if (s.PauseMinutes == 0)
+            return;
+        setTimer(CycleTimer::Timer1, false);
+        setTimer(CycleTimer::Timer3, true);
+        m_view.setHeading(QStringLiteral("Pausaro is paused"));
+        m_view.setPauseCaption(ResumeCaption);
+        m_view.minimiseMain();
+    } else {
+        s.PauseMinutes = 0;
+        setTimer(CycleTimer::Timer1, true);
+        setTimer(CycleTimer::Timer3, false);
+        m_view.setHeading(m_reminder.window.lblSetTime);
+        m_view.setPauseCaption(SuspendCaption);
+    }
+}
+
+void BreakCycle::linkTextChanged(const QString &text)
+{
+    if (text != QLatin1String("Off"))
+        return; // "" does nothing; "On" stays in Text1 for the screen-saver check
+    RuntimeState &s = m_reminder.state;
+    MinutesSinceBreak = 0;
+    s.HierarchyMinute = qint16(s.HierarchyMinute - s.HierarchyMinute % 20);
+    restartTimer1();
+    restartTimer();
+    m_view.setLinkText(QString());
+}
+
+void BreakCycle::windowMinimised()
+{
+    if (m_view.heading().startsWith(QLatin1String("Take a")))
+        m_reminder.logEvent(log::BreakCancelled);
+    m_view.letEventsRun();
+    m_view.setLinkText(QString());
+}
+
+void BreakCycle::exercisesClosed()
+{
+    if (formTag.isEmpty())
+        restartTimer();
+}
+
+void BreakCycle::stretchByHand()
+{
+    m_view.letEventsRun();
+    formTag = QStringLiteral("1");
+    RuntimeState &s = m_reminder.state;
+    s.BreakMinutes = settingMinutes(m_reminder.settings.txtTime.text);
+    if (s.BreakMinutes == 0)
+        s.BreakMinutes = 5;
+    m_view.openExercises(QString(), m_reminder.settings.chkOnTop.checked);
+}
+
+} // namespace pausaro::core

@@ -1,0 +1,60 @@
+#pragma once
+// The heart of the reminder: counts the minutes between breaks, starts a break with its attention
+// phase, counts the break or a suspension down, and starts counting again on "Restart Timer". It owns
+// no timer: the main window's Timer1, Timer2 and Timer3 call minuteTick(), attentionTick() and
+// countdownTick(), and tests call them directly.
+
+#include "breakview.h"
+#include "reminder.h"
+
+namespace pausaro::core {
+
+class BreakCycle
+{
+public:
+    BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe = nullptr);
+
+    // Run once after the settings are loaded: the counters start at 0.
+    void startCounting();
+
+    void minuteTick();    // Timer1
+    void attentionTick(); // Timer2
+    void countdownTick(); // Timer3
+
+    // The press of "Restart Timer" (also the menu item, Ctrl+F7, "Off" and the exercise screen).
+    void restartTimer();
+    // The "Suspend"/"Restart" menu command.
+    void suspend();
+    // Text1 changed (the screen saver poked it).
+    void linkTextChanged(const QString &text);
+    // The main window became minimised.
+    void windowMinimised();
+    // The exercise screen closed.
+    void exercisesClosed();
+    // "Stretch" from the menu.
+    void stretchByHand();
+
+    // Decides whether a break may be shown now (no screen saver running).
+    static bool promptAllowed(const QString &linkText, const ForegroundInfo &foreground);
+
+    int MinutesSinceBreak = 0;
+    int WarningIndex = 0;
+    QString timer3Tag = QStringLiteral("0"); // Timer3's elapsed minutes
+    QString cmdResetTag;                     // "X" from a Restart until the next attention phase
+    QString formTag;                         // frmPausaro's: "" break-opened exercises, "1" by hand
+    bool timer1On = true;
+    bool timer2On = false;
+    bool timer3On = false;
+
+private:
+    void startBreak();
+    void setTimer(CycleTimer t, bool on);
+    void restartTimer1();
+    qint16 settingMinutes(const QString &text) const;
+
+    Reminder &m_reminder;
+    BreakView &m_view;
+    const ForegroundProbe *m_probe;
+};
+
+} // namespace pausaro::core

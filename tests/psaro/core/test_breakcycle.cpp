@@ -1,0 +1,443 @@
+// The break cycle over whole schedules and its commands, driven tick by tick.
+
+#include "psaro/core/breakcycle.h"
+
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakestore.h"
+#include "tests/support/recordingview.h"
+#include "tests/support/testsupport.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pausaro;
+using core::BreakCycle;
+
+namespace {
+
+class FixedProbe : public core::ForegroundProbe
+{
+public:
+    core::ForegroundInfo probe() const override { return info; }
+    core::ForegroundInfo info{true, QStringLiteral("xterm"), QStringLiteral("Work"), false};
+};
+
+// A reminder with the given stored settings ("key=value|..."), its cycle and a recording window.
+struct Sim
+{
+    explicit Sim(const QString &stored, const QByteArray &admin = {})
+        : reminder(store, clock, dir.path())
+        , cycle(reminder, view, &probe)
+    {
+        for (const QString &pair : stored.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+            const int eq = pair.indexOf(QLatin1Char('='));
+            store.set(pair.left(eq), pair.mid(eq + 1));
+        }
+        if (!admin.isEmpty())
+            test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), admin);
+        // The settings dialog always stores the break length with the interval.
+        if (!store.has(QStringLiteral("ExerciseTime")))
+            store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        if (!store.has(QStringLiteral("FileForRecording")))
+            store.set(QStringLiteral("FileForRecording"), logPath());
+        reminder.loadSettings(qint64(1) << 24, nullptr);
+        cycle.startCounting();
+        view.Label2 = reminder.window.Label2;
+    }
+
+    // One minute with nobody at the screen: Timer1 ticks, a new attention phase runs its four
+    // seconds, and Timer3 ticks when it was started before this minute.
+    void minute()
+    {
+        ++view.minute;
+        clock.advanceMinutes(1);
+        const bool t3 = cycle.timer3On && view.startedAt[3] < view.minute;
+        if (cycle.timer1On) {
+            cycle.minuteTick();
+            if (cycle.MinutesSinceBreak == 0)
+                breaks << QStringLiteral("%1:%2").arg(view.minute).arg(reminder.state.BreakMinutes);
+        }
+        for (int i = 0; i < 4 && cycle.timer2On; ++i) {
+            clock.advanceSeconds(1);
+            cycle.attentionTick();
+        }
+        if (t3 && cycle.timer3On && view.startedAt[3] < view.minute)
+            cycle.countdownTick();
+    }
+    void minutes(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            minute();
+    }
+    QString logPath() const { return dir.filePath(QStringLiteral("PSARO.LOG")); }
+    QByteArray log() const { return test::readBytes(logPath()); }
+
+    QTemporaryDir dir;
+    test::FakeStore store;
+    test::FakeClock clock;
+    test::RecordingView view;
+    FixedProbe probe;
+    core::Reminder reminder;
+    BreakCycle cycle;
+    QStringList breaks;
+};
+
+} // namespace
+
+class TestBreakCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::resetHome(); }
+    void schedule_data();
+    void schedule();
+    void countdownTexts();
+    void attentionPhase_data();
+    void attentionPhase();
+    void warningRotation();
+    void silentBreakWhenSaverRuns();
+    void promptAllowed_data();
+    void promptAllowed();
+    void suspend_data();
+    void suspend();
+    void restartDuringCountdownCancelsOnce();
+    void restartDuringAttention_data();
+    void restartDuringAttention();
+    void restartIgnoredWhileDisabled();
+    void offResyncsTheCycle();
+    void minimisingCancelsThePrompt();
+    void exercisesHandBack();
+    void administratorCommand();
+};
+
+void TestBreakCycle::schedule_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("regular 30 over the whole cycle")
+        << QStringLiteral("Timer=30") << 240 << QStringLiteral("30:5,60:5,90:5,120:5,150:5,180:5,210:5,240:5");
+    QTest::newRow("regular interval 1: a break every minute")
+        << QStringLiteral("Timer=1|ExerciseTime=0") << 4 << QStringLiteral("1:0,2:0,3:0,4:0");
+    QTest::newRow("regular 0 becomes 20") << QStringLiteral("Timer=0") << 45 << QStringLiteral("20:5,40:5");
+    QTest::newRow("increasingly long with the defaults, cycle restarts after 240")
+        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+        << 280
+        << QStringLiteral("20:2,40:2,60:5,80:2,100:2,120:15,140:2,160:2,180:5,200:2,220:2,240:20,280:2");
+    QTest::newRow("increasingly long without the 20-minute break")
+        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+        << 240 << QStringLiteral("60:5,120:15,180:5,240:20");
+    QTest::newRow("increasingly long with every length 0: 5 minutes every 20")
+        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=0|HierarchyTime3=0|HierarchyTime4=0")
+        << 60 << QStringLiteral("20:5,40:5,60:5");
+    QTest::newRow("increasingly long with letters and 9e9 reads them as 0")
+        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=abc|HierarchyTime2=9e9|HierarchyTime3=|HierarchyTime4=")
+        << 60 << QStringLiteral("20:5,40:5,60:5");
+}
+
+void TestBreakCycle::schedule()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, minutes);
+    QFETCH(QString, expected);
+    Sim sim(stored);
+    sim.minutes(minutes);
+    QCOMPARE(sim.breaks.join(QLatin1Char(',')), expected);
+}
+
+void TestBreakCycle::countdownTexts()
+{
+    Sim sim(QStringLiteral("Timer=2|ExerciseTime=3"));
+    QCOMPARE(sim.view.Label2, QStringLiteral("Timer set to 2 minutes"));
+    QStringList seen;
+    for (int i = 0; i < 7; ++i) {
+        sim.minute();
+        seen << sim.view.Label2;
+    }
+    QCOMPARE(seen, (QStringList{QStringLiteral("Timer set to 2 minutes"), QStringLiteral("Take a 3 minute break"),
+                                QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
+                                QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
+                                QStringLiteral("Take a 2 minute break")}));
+
+    // Left alone long enough, a break counts down to its end.
+    Sim longer(QStringLiteral("Timer=30|ExerciseTime=2"));
+    longer.minutes(30);
+    QCOMPARE(longer.view.Label2, QStringLiteral("Take a 2 minute break"));
+    longer.minute();
+    QCOMPARE(longer.view.Label2, QStringLiteral("Take a 1 minute break"));
+    const int beeps = longer.view.beeps;
+    longer.minute();
+    QCOMPARE(longer.view.Label2, QStringLiteral("Your break is now over"));
+    QCOMPARE(longer.view.beeps, beeps + 1);
+    longer.minute();
+    QCOMPARE(longer.view.Label2, QStringLiteral("Pausaro"));
+    QVERIFY(!longer.cycle.timer3On);
+}
+
+void TestBreakCycle::attentionPhase_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("calls");
+    QTest::newRow("sounds on, no exercises: three beeps, then the countdown")
+        << QStringLiteral("Timer=1|Maximise=Yes") << 3
+        << QStringLiteral("raise,beep,raise,focusReset,beep,beep,focusReset,maximise,colour,focusReset");
+    QTest::newRow("sounds off: silent, the same steps")
+        << QStringLiteral("Timer=1|Sound=No") << 0 << QStringLiteral("raise,raise,focusReset,focusReset,colour,focusReset");
+    QTest::newRow("exercises on, regular mode")
+        << QStringLiteral("Timer=1|ShowExercise=Yes") << 3
+        << QStringLiteral("raise,beep,raise,focusReset,beep,beep,focusReset,exercises:");
+    QTest::newRow("exercises on, increasingly long mode: minutes left")
+        << QStringLiteral("Timer=1|ShowExercise=Yes|UseHierarchy=Yes|HierarchyTime1=4") << 3
+        << QStringLiteral("raise,beep,raise,focusReset,beep,beep,focusReset,exercises:4 minutes left");
+}
+
+void TestBreakCycle::attentionPhase()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, beeps);
+    QFETCH(QString, calls);
+    Sim sim(stored);
+    sim.minutes(sim.reminder.state.HierarchyOn ? 20 : 1);
+    QCOMPARE(sim.view.beeps, beeps);
+    QCOMPARE(sim.view.calls.join(QLatin1Char(',')), calls);
+    QVERIFY(!sim.cycle.timer2On);
+    QVERIFY(sim.view.resetOn);
+    QCOMPARE(sim.cycle.timer3On, !stored.contains(QLatin1String("ShowExercise")));
+    QCOMPARE(sim.reminder.state.BeepCount, qint16(stored.contains(QLatin1String("Sound=No")) ? 100 : 0));
+}
+
+void TestBreakCycle::warningRotation()
+{
+    Sim sim(QStringLiteral("Timer=1|ExerciseTime=0"));
+    QStringList seen;
+    for (int i = 0; i < 7; ++i) {
+        if (i == 3)
+            sim.view.Text1 = QStringLiteral("On"); // a silent break does not advance the warnings
+        sim.minute();
+        sim.view.Text1 = QStringLiteral("Off");
+        seen << sim.view.lblWarning;
+    }
+    const auto &w = sim.reminder.state.WarningTexts;
+    QCOMPARE(seen, (QStringList{w[1], w[2], w[3], w[3], w[4], w[0], w[1]}));
+}
+
+void TestBreakCycle::silentBreakWhenSaverRuns()
+{
+    Sim sim(QStringLiteral("Timer=2|Record=Yes"));
+    sim.minute();
+    sim.view.Text1 = QStringLiteral("On");
+    sim.view.calls.clear();
+    sim.minute();
+    QCOMPARE(sim.cycle.MinutesSinceBreak, 0);
+    QVERIFY(!sim.reminder.state.PromptAllowed);
+    QVERIFY(sim.view.calls.isEmpty());
+    QCOMPARE(sim.view.Label2, QStringLiteral("Timer set to 2 minutes"));
+    QVERIFY(!sim.cycle.timer2On);
+    QCOMPARE(sim.log(), QByteArray("[Break started]\r\n19/12/98 09:07:33=5 min break\r\n"));
+}
+
+void TestBreakCycle::promptAllowed_data()
+{
+    QTest::addColumn<QString>("text1");
+    QTest::addColumn<bool>("known");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("saver");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("ordinary window") << QString() << true << QStringLiteral("xterm") << QStringLiteral("Work") << false << true;
+    QTest::newRow("screen saver said On") << QStringLiteral("On") << true << QStringLiteral("xterm") << QStringLiteral("Work") << false << false;
+    QTest::newRow("Off is not On") << QStringLiteral("Off") << true << QStringLiteral("x") << QStringLiteral("Work") << false << true;
+    QTest::newRow("desktop saver service active") << QString() << false << QString() << QString() << true << false;
+    QTest::newRow("saver window class") << QString() << true << QStringLiteral("WindowsScreenSaverClassX") << QStringLiteral("a") << false << false;
+    QTest::newRow("title begins with scrnsave") << QString() << true << QStringLiteral("c") << QStringLiteral("  ScrnSave.scr") << false << false;
+    QTest::newRow("empty title") << QString() << true << QStringLiteral("c") << QStringLiteral("   ") << false << false;
+    QTest::newRow("screen and saver anywhere") << QString() << true << QStringLiteral("c") << QStringLiteral("My Saver of Screens") << false << false;
+    QTest::newRow("screen alone") << QString() << true << QStringLiteral("c") << QStringLiteral("Screen shot") << false << true;
+    QTest::newRow("unknown foreground is not a saver") << QString() << false << QString() << QString() << false << true;
+}
+
+void TestBreakCycle::promptAllowed()
+{
+    QFETCH(QString, text1);
+    QFETCH(bool, known);
+    QFETCH(QString, className);
+    QFETCH(QString, title);
+    QFETCH(bool, saver);
+    QFETCH(bool, allowed);
+    QCOMPARE(BreakCycle::promptAllowed(text1, core::ForegroundInfo{known, className, title, saver}), allowed);
+}
+
+void TestBreakCycle::suspend_data()
+{
+    QTest::addColumn<QString>("pause");
+    QTest::addColumn<bool>("suspends");
+    QTest::newRow("ten minutes") << QStringLiteral("10") << true;
+    QTest::newRow("zero stops a countdown but does not suspend") << QStringLiteral("0") << false;
+    QTest::newRow("letters read as zero") << QStringLiteral("ab") << false;
+    QTest::newRow("too large to count reads as zero") << QStringLiteral("9e9") << false;
+}
+
+void TestBreakCycle::suspend()
+{
+    QFETCH(QString, pause);
+    QFETCH(bool, suspends);
+    Sim sim(QStringLiteral("Timer=30|PauseTime=") + pause);
+    sim.reminder.settings.txtPause.text = pause;
+    sim.minutes(31); // a break countdown is running
+    QVERIFY(sim.cycle.timer3On);
+    const int counted = sim.cycle.MinutesSinceBreak;
+    sim.cycle.suspend();
+    QVERIFY(!sim.cycle.timer2On);
+    if (!suspends) {
+        QVERIFY(!sim.cycle.timer3On);
+        QVERIFY(sim.cycle.timer1On);
+        QCOMPARE(sim.view.mnuPause, QStringLiteral("S&uspend"));
+        return;
+    }
+    QCOMPARE(sim.view.Label2, QStringLiteral("Pausaro is paused"));
+    QCOMPARE(sim.view.mnuPause, QStringLiteral("&Restart"));
+    QVERIFY(sim.view.minimised);
+    QVERIFY(!sim.cycle.timer1On);
+    sim.minutes(9);
+    QCOMPARE(sim.view.mnuPause, QStringLiteral("&Restart"));
+    QCOMPARE(sim.cycle.MinutesSinceBreak, counted); // no counting while suspended
+    sim.minute();
+    QCOMPARE(sim.view.mnuPause, QStringLiteral("S&uspend"));
+    QCOMPARE(sim.view.Label2, QStringLiteral("Timer set to 30 minutes"));
+    QVERIFY(sim.cycle.timer1On);
+    QVERIFY(!sim.cycle.timer3On);
+
+    // "&Restart" by hand resumes at once.
+    sim.cycle.suspend();
+    QCOMPARE(sim.view.mnuPause, QStringLiteral("&Restart"));
+    sim.cycle.suspend();
+    QCOMPARE(sim.view.mnuPause, QStringLiteral("S&uspend"));
+    QVERIFY(sim.cycle.timer1On);
+}
+
+void TestBreakCycle::restartDuringCountdownCancelsOnce()
+{
+    Sim sim(QStringLiteral("Timer=30|Record=Yes"));
+    sim.minutes(32);
+    QVERIFY(sim.view.Label2.startsWith(QLatin1String("Take a")));
+    sim.view.Text1 = QStringLiteral("On");
+    sim.cycle.restartTimer();
+    QCOMPARE(sim.log().count("=Cancel"), 1);
+    QVERIFY(sim.view.calls.endsWith(QStringLiteral("tray")));
+    QCOMPARE(sim.view.Label2, QStringLiteral("Timer set to 30 minutes"));
+    QCOMPARE(sim.view.Text1, QString());
+    QVERIFY(!sim.cycle.timer3On);
+    QCOMPARE(sim.cycle.timer3Tag, QString());
+    QCOMPARE(sim.cycle.MinutesSinceBreak, 0);
+    // Pressed again while the interval caption shows: nothing more is logged.
+    sim.cycle.restartTimer();
+    QCOMPARE(sim.log().count("=Cancel"), 1);
+    // The next break is a full interval away.
+    sim.minutes(29);
+    QCOMPARE(sim.breaks.size(), 1);
+    sim.minute();
+    QCOMPARE(sim.breaks.size(), 2);
+}
+
+void TestBreakCycle::restartDuringAttention_data()
+{
+    QTest::addColumn<bool>("exercises");
+    QTest::newRow("exercises on: the exercise screen does not open") << true;
+    QTest::newRow("exercises off: the countdown still starts") << false;
+}
+
+void TestBreakCycle::restartDuringAttention()
+{
+    QFETCH(bool, exercises);
+    Sim sim(QStringLiteral("Timer=1|Record=Yes|ShowExercise=") + (exercises ? QStringLiteral("Yes") : QStringLiteral("No")));
+    sim.cycle.minuteTick();
+    sim.cycle.attentionTick();
+    sim.cycle.attentionTick(); // second tick: the button is enabled again
+    QVERIFY(sim.view.resetOn);
+    sim.cycle.restartTimer();
+    QCOMPARE(sim.log().count("=Cancel"), 1);
+    QVERIFY(sim.cycle.timer2On); // the phase goes on
+    sim.cycle.attentionTick();
+    sim.cycle.attentionTick();
+    QVERIFY(!sim.cycle.timer2On);
+    QCOMPARE(sim.view.calls.filter(QStringLiteral("exercises")).size(), 0);
+    QCOMPARE(sim.cycle.timer3On, !exercises);
+}
+
+void TestBreakCycle::restartIgnoredWhileDisabled()
+{
+    Sim sim(QStringLiteral("Timer=1|Record=Yes"));
+    sim.cycle.minuteTick(); // the prompt disables the button until the second tick
+    QVERIFY(!sim.view.resetOn);
+    sim.cycle.restartTimer();
+    sim.cycle.linkTextChanged(QStringLiteral("Off"));
+    QVERIFY(!sim.log().contains("=Cancel"));
+    QVERIFY(sim.view.Label2.startsWith(QLatin1String("Take a")));
+}
+
+void TestBreakCycle::offResyncsTheCycle()
+{
+    Sim sim(QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20"));
+    sim.minutes(37);
+    sim.view.Text1 = QStringLiteral("Off");
+    sim.cycle.linkTextChanged(QStringLiteral("Off"));
+    QCOMPARE(sim.reminder.state.HierarchyMinute, qint16(20));
+    QCOMPARE(sim.view.Text1, QString());
+    QVERIFY(sim.view.calls.endsWith(QStringLiteral("tray")));
+    sim.breaks.clear();
+    sim.minutes(20);
+    QCOMPARE(sim.breaks, QStringList{QStringLiteral("57:2")}); // minute 40 of the cycle
+
+    // Anything but "Off" waits in Text1.
+    sim.cycle.linkTextChanged(QStringLiteral("On"));
+    QCOMPARE(sim.reminder.state.HierarchyMinute, qint16(40));
+}
+
+void TestBreakCycle::minimisingCancelsThePrompt()
+{
+    Sim sim(QStringLiteral("Timer=30|Record=Yes"));
+    sim.minutes(31);
+    sim.view.Text1 = QStringLiteral("On");
+    sim.cycle.windowMinimised();
+    QCOMPARE(sim.log().count("=Cancel"), 1);
+    QCOMPARE(sim.view.Text1, QString());
+    QVERIFY(sim.cycle.timer3On); // the countdown goes on in the hidden window
+    sim.minute();
+    QCOMPARE(sim.view.Label2, QStringLiteral("Take a 3 minute break"));
+}
+
+void TestBreakCycle::exercisesHandBack()
+{
+    Sim sim(QStringLiteral("Timer=1|Record=Yes|ShowExercise=Yes|ExerciseTime=0"));
+    sim.minute();
+    QCOMPARE(sim.cycle.formTag, QString());
+    sim.cycle.exercisesClosed(); // break-opened: Restart Timer, which cancels the break still shown
+    QCOMPARE(sim.log().count("=Cancel"), 0); // a 0-minute break shows "Pausaro", not "Take a"
+    QVERIFY(sim.view.calls.endsWith(QStringLiteral("tray")));
+
+    Sim byHand(QStringLiteral("Timer=30|ExerciseTime=abc"));
+    byHand.cycle.stretchByHand();
+    QCOMPARE(byHand.cycle.formTag, QStringLiteral("1"));
+    QCOMPARE(byHand.reminder.state.BreakMinutes, qint16(5));
+    QVERIFY(byHand.view.exercisesOnTop);
+    byHand.view.calls.clear();
+    byHand.cycle.exercisesClosed();
+    QVERIFY(byHand.view.calls.isEmpty());
+    QCOMPARE(byHand.cycle.formTag, QStringLiteral("1"));
+}
+
+void TestBreakCycle::administratorCommand()
+{
+    Sim sim(QStringLiteral("Timer=1"), QByteArray("RunEveryTime=/nonexistent/tool --now\r\n"));
+    sim.view.commandWorks = false;
+    sim.minute();
+    QCOMPARE(sim.view.calls.filter(QStringLiteral("run:")), QStringList{QStringLiteral("run:/nonexistent/tool --now")});
+    // A command that could not start is not tried again.
+    QCOMPARE(sim.reminder.state.RunAtBreakCommand, QString());
+}
+
+QTEST_GUILESS_MAIN(TestBreakCycle)
+#include "test_breakcycle.moc"
