@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace pausaro::profile {
 
@@ -51,6 +52,15 @@ bool isAscii(const char *p, qsizetype n)
     return true;
 }
 
+// QString::fromUtf8 drops a byte-order mark at the start of what it decodes; inside a file that is a
+// character of the name or value and must stay.
+QString decodeUtf8(const char *p, qsizetype n)
+{
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(p, n));
+}
+
 char asciiLower(char c)
 {
     return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
@@ -79,7 +89,7 @@ public:
         }
         if (m_ascii && isAscii(p, n))
             return false;
-        return QString::fromUtf8(p, n).compare(m_name, Qt::CaseInsensitive) == 0;
+        return decodeUtf8(p, n).compare(m_name, Qt::CaseInsensitive) == 0;
     }
 
 private:
@@ -93,8 +103,7 @@ struct Location
 {
     bool sectionFound = false;
     bool keyFound = false;
-    // The key line: its text [lineBegin, lineEnd) without the line break, and its first "=".
-    qsizetype lineBegin = 0;
+    // The key line's first "=" and the end of its text, before the line break.
     qsizetype lineEnd = 0;
     qsizetype equals = 0;
     // Where a new key of the section goes: after the section's last non-blank line.
@@ -164,7 +173,6 @@ Location locate(const QByteArray &data, const QString &section, const QString &k
                         --nameEnd;
                     if (keyName.matches(d + t, nameEnd - t)) {
                         loc.keyFound = true;
-                        loc.lineBegin = pos;
                         loc.lineEnd = end;
                         loc.equals = eq - d;
                         return loc;
@@ -228,7 +236,7 @@ QString readStringFromData(const QByteArray &data, const QString &section, const
     // No UTF-8 sequence gives fewer than one UTF-16 unit per three bytes, so this many bytes always
     // decode to more than the buffer holds; a 10 MB line is not decoded in full.
     const qsizetype limit = qsizetype(bufferSize) * 3 + 4;
-    QString value = QString::fromUtf8(d + begin, qMin(end - begin, limit));
+    QString value = decodeUtf8(d + begin, qMin(end - begin, limit));
     qsizetype keep = bufferSize - 1;
     if (value.size() > keep) {
         // A character outside the BMP is kept whole or not at all.
@@ -297,7 +305,12 @@ QByteArray applyWrite(const QByteArray &data, const QString &section, const QStr
 
 QString lockFileName(const QString &fileName)
 {
-    return QFileInfo(fileName).absoluteFilePath() + QStringLiteral(".lock");
+    // The folder's real path, so writers that reach it through different links share one lock.
+    const QFileInfo info(fileName);
+    QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    if (folder.isEmpty())
+        folder = info.absolutePath();
+    return folder + QLatin1Char('/') + info.fileName() + QStringLiteral(".lock");
 }
 
 bool writeString(const QString &section, const QString &key, const QString &value, const QString &fileName)

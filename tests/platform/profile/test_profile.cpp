@@ -114,35 +114,48 @@ void TestProfile::readFromData_data()
     const QString s = QStringLiteral("Training");
     const QString k = QStringLiteral("Days");
 
-    QTest::newRow("section and key ignore case") << QByteArray("[TRAINING]\r\ndAYS=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("section and key ignore case")
+        << QByteArray("[TRAINING]\r\ndAYS=5\r\n") << s << k << def << QStringLiteral("5");
     QTest::newRow("non-ASCII names ignore case")
         << QByteArray("[\xC3\x9C" "BUNG]\r\n\xC3\xA9t\xC3\xA9=1\r\n") << QStringLiteral("\u00FCbung")
         << QStringLiteral("\u00C9T\u00C9") << def << QStringLiteral("1");
-    QTest::newRow("blanks inside header brackets") << QByteArray("[ \tTraining  ]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
-    QTest::newRow("blanks before header and key") << QByteArray("  [Training]\r\n\t Days=5\r\n") << s << k << def << QStringLiteral("5");
-    QTest::newRow("blanks around key and equals") << QByteArray("[Training]\r\nDays \t=  5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("blanks inside header brackets")
+        << QByteArray("[ \tTraining  ]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("blanks before header and key")
+        << QByteArray("  [Training]\r\n\t Days=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("blanks around key and equals")
+        << QByteArray("[Training]\r\nDays \t=  5\r\n") << s << k << def << QStringLiteral("5");
     QTest::newRow("blanks inside key name count") << QByteArray("[Training]\r\nDa ys=5\r\n") << s << k << def << QString();
     QTest::newRow("requested names are trimmed") << QByteArray("[Training]\r\nDays=5\r\n") << QStringLiteral(" Training ")
                                                   << QStringLiteral("\tDays ") << def << QStringLiteral("5");
-    QTest::newRow("text after header bracket ignored (chosen)") << QByteArray("[Training] ; note\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
-    QTest::newRow("value trimmed") << QByteArray("[Training]\r\nDays=  5 days \t\r\n") << s << k << def << QStringLiteral("5 days");
-    QTest::newRow("value is all after first equals") << QByteArray("[Training]\r\nDays=a=b\r\n") << s << k << def << QStringLiteral("a=b");
+    QTest::newRow("text after header bracket ignored (chosen)")
+        << QByteArray("[Training] ; note\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("value trimmed")
+        << QByteArray("[Training]\r\nDays=  5 days \t\r\n") << s << k << def << QStringLiteral("5 days");
+    QTest::newRow("value is all after first equals")
+        << QByteArray("[Training]\r\nDays=a=b\r\n") << s << k << def << QStringLiteral("a=b");
     QTest::newRow("no inline comment") << QByteArray("[Training]\r\nDays=a ; b\r\n") << s << k << def << QStringLiteral("a ; b");
-    QTest::newRow("double quotes removed") << QByteArray("[Training]\r\nDays=\" a b \"\r\n") << s << k << def << QStringLiteral(" a b ");
+    QTest::newRow("double quotes removed")
+        << QByteArray("[Training]\r\nDays=\" a b \"\r\n") << s << k << def << QStringLiteral(" a b ");
     QTest::newRow("single quotes removed") << QByteArray("[Training]\r\nDays='x'\r\n") << s << k << def << QStringLiteral("x");
-    QTest::newRow("quotes found after trimming") << QByteArray("[Training]\r\nDays=  \"x\"  \r\n") << s << k << def << QStringLiteral("x");
-    QTest::newRow("only one quote pair removed") << QByteArray("[Training]\r\nDays=\"\"x\"\"\r\n") << s << k << def << QStringLiteral("\"x\"");
+    QTest::newRow("quotes found after trimming")
+        << QByteArray("[Training]\r\nDays=  \"x\"  \r\n") << s << k << def << QStringLiteral("x");
+    QTest::newRow("only one quote pair removed")
+        << QByteArray("[Training]\r\nDays=\"\"x\"\"\r\n") << s << k << def << QStringLiteral("\"x\"");
     QTest::newRow("two quotes give empty") << QByteArray("[Training]\r\nDays=\"\"\r\n") << s << k << def << QString();
     QTest::newRow("single quote char kept") << QByteArray("[Training]\r\nDays=\"\r\n") << s << k << def << QStringLiteral("\"");
-    QTest::newRow("mismatched quotes kept") << QByteArray("[Training]\r\nDays=\"x'\r\n") << s << k << def << QStringLiteral("\"x'");
-    QTest::newRow("quote only at start kept") << QByteArray("[Training]\r\nDays=\"a\" b\r\n") << s << k << def << QStringLiteral("\"a\" b");
+    QTest::newRow("mismatched quotes kept")
+        << QByteArray("[Training]\r\nDays=\"x'\r\n") << s << k << def << QStringLiteral("\"x'");
+    QTest::newRow("quote only at start kept")
+        << QByteArray("[Training]\r\nDays=\"a\" b\r\n") << s << k << def << QStringLiteral("\"a\" b");
     QTest::newRow("empty value") << QByteArray("[Training]\r\nDays=\r\n") << s << k << def << QString();
     QTest::newRow("comment line is no key") << QByteArray("[Training]\r\n;Days=5\r\n") << s << k << def << QString();
     QTest::newRow("indented comment line is no key") << QByteArray("[Training]\r\n  ;Days=5\r\n") << s << k << def << QString();
     QTest::newRow("line without equals is no key") << QByteArray("[Training]\r\nDays\r\n") << s << k << def << QString();
     QTest::newRow("missing section") << QByteArray("[Other]\r\nDays=5\r\n") << s << k << def << QString();
     QTest::newRow("missing key") << QByteArray("[Training]\r\nWeeks=5\r\n") << s << k << def << QString();
-    QTest::newRow("key of the next section not seen") << QByteArray("[Training]\r\n[Other]\r\nDays=5\r\n") << s << k << def << QString();
+    QTest::newRow("key of the next section not seen")
+        << QByteArray("[Training]\r\n[Other]\r\nDays=5\r\n") << s << k << def << QString();
     QTest::newRow("empty data") << QByteArray() << s << k << def << QString();
     QTest::newRow("empty section name") << QByteArray("[]\r\nDays=5\r\n") << QString() << k << def << QString();
     QTest::newRow("empty key name") << QByteArray("[Training]\r\n=5\r\n") << s << QString() << def << QString();
@@ -150,29 +163,44 @@ void TestProfile::readFromData_data()
     const QByteArray long300 = "[Training]\r\nDays=" + QByteArray(300, 'x') + "\r\n";
     QTest::newRow("cut to 254 by default") << long300 << s << k << def << QString(254, QLatin1Char('x'));
     QTest::newRow("cut to buffer size - 1") << long300 << s << k << 125 << QString(124, QLatin1Char('x'));
-    QTest::newRow("cut after quotes removed") << QByteArray("[Training]\r\nDays=\"abcdef\"\r\n") << s << k << 4 << QStringLiteral("abc");
+    QTest::newRow("cut after quotes removed")
+        << QByteArray("[Training]\r\nDays=\"abcdef\"\r\n") << s << k << 4 << QStringLiteral("abc");
     QTest::newRow("cut counts characters not bytes")
         << QByteArray("[Training]\r\nDays=\xC3\xA9\xC3\xA9\xC3\xA9\r\n") << s << k << 3 << QStringLiteral("\u00E9\u00E9");
     QTest::newRow("cut keeps a surrogate pair whole (chosen)")
         << QByteArray("[Training]\r\nDays=a\xF0\x9F\x98\x80\r\n") << s << k << 3 << QStringLiteral("a");
     QTest::newRow("buffer of one gives empty") << QByteArray("[Training]\r\nDays=5\r\n") << s << k << 1 << QString();
 
-    QTest::newRow("CR LF endings") << QByteArray("[A]\r\nx=1\r\n[Training]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
-    QTest::newRow("CR only endings") << QByteArray("[A]\rx=1\r[Training]\rDays=5\rWeeks=2\r") << s << k << def << QStringLiteral("5");
-    QTest::newRow("LF only endings") << QByteArray("[A]\nx=1\n[Training]\nDays=5\nWeeks=2\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("CR LF endings")
+        << QByteArray("[A]\r\nx=1\r\n[Training]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("CR only endings")
+        << QByteArray("[A]\rx=1\r[Training]\rDays=5\rWeeks=2\r") << s << k << def << QStringLiteral("5");
+    QTest::newRow("LF only endings")
+        << QByteArray("[A]\nx=1\n[Training]\nDays=5\nWeeks=2\n") << s << k << def << QStringLiteral("5");
     QTest::newRow("mixed endings") << QByteArray("[A]\rx=1\n\r\n[Training]\n\rDays=5\r") << s << k << def << QStringLiteral("5");
     QTest::newRow("no final newline") << QByteArray("[Training]\r\nDays=5") << s << k << def << QStringLiteral("5");
-    QTest::newRow("byte-order mark before first section (chosen)") << QByteArray("\xEF\xBB\xBF[Training]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
-    QTest::newRow("duplicate key: first wins") << QByteArray("[Training]\r\nDays=1\r\nDAYS=2\r\n") << s << k << def << QStringLiteral("1");
-    QTest::newRow("duplicate section: first wins") << QByteArray("[Training]\r\nDays=1\r\n[training]\r\nDays=2\r\n") << s << k << def << QStringLiteral("1");
+    QTest::newRow("byte-order mark before first section (chosen)")
+        << QByteArray("\xEF\xBB\xBF[Training]\r\nDays=5\r\n") << s << k << def << QStringLiteral("5");
+    QTest::newRow("duplicate key: first wins")
+        << QByteArray("[Training]\r\nDays=1\r\nDAYS=2\r\n") << s << k << def << QStringLiteral("1");
+    QTest::newRow("duplicate section: first wins")
+        << QByteArray("[Training]\r\nDays=1\r\n[training]\r\nDays=2\r\n") << s << k << def << QStringLiteral("1");
     QTest::newRow("key only in later duplicate section unseen (chosen)")
         << QByteArray("[Training]\r\nWeeks=1\r\n[Training]\r\nDays=2\r\n") << s << k << def << QString();
-    QTest::newRow("lines before first header belong to no section") << QByteArray("Days=1\r\n[Training]\r\nDays=2\r\n") << s << k << def << QStringLiteral("2");
+    QTest::newRow("lines before first header belong to no section")
+        << QByteArray("Days=1\r\n[Training]\r\nDays=2\r\n") << s << k << def << QStringLiteral("2");
     QTest::newRow("header without bracket opens no section (chosen)")
         << QByteArray("[Training]\r\nDays=1\r\n[Other\r\nDays=2\r\n") << s << k << def << QStringLiteral("1");
-    QTest::newRow("NUL bytes elsewhere") << bytes("[A]\r\n\0\0=\0\r\n[Training]\r\nDays=5\r\n", 31) << s << k << def << QStringLiteral("5");
-    QTest::newRow("NUL in value kept for the caller") << bytes("[Training]\r\nDays=a\0b\r\n", 22) << s << k << def << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
-    QTest::newRow("invalid UTF-8 in value replaced") << QByteArray("[Training]\r\nDays=a\xFF" "b\r\n") << s << k << def << QStringLiteral("a\uFFFDb");
+    QTest::newRow("NUL bytes elsewhere")
+        << bytes("[A]\r\n\0\0=\0\r\n[Training]\r\nDays=5\r\n", 31) << s << k << def << QStringLiteral("5");
+    QTest::newRow("NUL in value kept for the caller")
+        << bytes("[Training]\r\nDays=a\0b\r\n", 22) << s << k << def << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("U+FEFF starting a value kept")
+        << QByteArray("[Training]\r\nDays=\xEF\xBB\xBFx\r\n") << s << k << def << QStringLiteral("\uFEFFx");
+    QTest::newRow("U+FEFF starting a name kept")
+        << QByteArray("[\xEF\xBB\xBF\xC3\x84]\r\nDays=5\r\n") << QStringLiteral("\u00E4") << k << def << QString();
+    QTest::newRow("invalid UTF-8 in value replaced")
+        << QByteArray("[Training]\r\nDays=a\xFF" "b\r\n") << s << k << def << QStringLiteral("a\uFFFDb");
 }
 
 void TestProfile::readFromData()
@@ -193,13 +221,20 @@ void TestProfile::readFixture_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("LF only") << QStringLiteral("lf-only.ini") << QStringLiteral("screen") << QStringLiteral("delay") << QStringLiteral("10");
-    QTest::newRow("byte-order mark") << QStringLiteral("bom.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("3");
-    QTest::newRow("duplicate sections: first") << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("1");
-    QTest::newRow("duplicate sections: second unseen") << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training") << QStringLiteral("Weeks") << QString();
-    QTest::newRow("binary: key after binary lines") << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("7");
-    QTest::newRow("binary: NUL-led line is no header") << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("bad") << QString();
-    QTest::newRow("binary: invalid UTF-8 value") << QStringLiteral("binary.ini") << QStringLiteral("Junk") << QStringLiteral("bad")
+    QTest::newRow("LF only")
+        << QStringLiteral("lf-only.ini") << QStringLiteral("screen") << QStringLiteral("delay") << QStringLiteral("10");
+    QTest::newRow("byte-order mark")
+        << QStringLiteral("bom.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("3");
+    QTest::newRow("duplicate sections: first")
+        << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("1");
+    QTest::newRow("duplicate sections: second unseen")
+        << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training") << QStringLiteral("Weeks") << QString();
+    QTest::newRow("binary: key after binary lines")
+        << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("Days") << QStringLiteral("7");
+    QTest::newRow("binary: NUL-led line is no header")
+        << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("bad") << QString();
+    QTest::newRow("binary: invalid UTF-8 value")
+        << QStringLiteral("binary.ini") << QStringLiteral("Junk") << QStringLiteral("bad")
                                                  << QStringLiteral("\uFFFD(\uFFFD\uFFFD");
 }
 
@@ -251,14 +286,17 @@ void TestProfile::applyWrite_data()
         << QByteArray("[training]\r\n  dAyS  =  5 old \r\n") << s << k << v << QByteArray("[training]\r\n  dAyS  =  7\r\n");
     QTest::newRow("replace keeps the line's own ending") << QByteArray("[Training]\nDays=5\nx=1\r\n") << s << k << v
                                                          << QByteArray("[Training]\nDays=7\nx=1\r\n");
-    QTest::newRow("replace without final newline") << QByteArray("[Training]\r\nDays=5") << s << k << v << QByteArray("[Training]\r\nDays=7");
+    QTest::newRow("replace without final newline")
+        << QByteArray("[Training]\r\nDays=5") << s << k << v << QByteArray("[Training]\r\nDays=7");
     QTest::newRow("replace first duplicate key") << QByteArray("[Training]\r\nDays=1\r\nDays=2\r\n") << s << k << v
                                                  << QByteArray("[Training]\r\nDays=7\r\nDays=2\r\n");
-    QTest::newRow("replace in first duplicate section") << QByteArray("[Training]\r\nDays=1\r\n[Training]\r\nDays=2\r\n") << s << k << v
+    QTest::newRow("replace in first duplicate section")
+        << QByteArray("[Training]\r\nDays=1\r\n[Training]\r\nDays=2\r\n") << s << k << v
                                                         << QByteArray("[Training]\r\nDays=7\r\n[Training]\r\nDays=2\r\n");
     QTest::newRow("empty value keeps key") << QByteArray("[Training]\r\nDays = 5\r\n") << s << k << QString()
                                            << QByteArray("[Training]\r\nDays =\r\n");
-    QTest::newRow("value starting with blank replaces spacing") << QByteArray("[Training]\r\nDays= 5\r\n") << s << k << QStringLiteral(" 7")
+    QTest::newRow("value starting with blank replaces spacing")
+        << QByteArray("[Training]\r\nDays= 5\r\n") << s << k << QStringLiteral(" 7")
                                                                 << QByteArray("[Training]\r\nDays= 7\r\n");
     QTest::newRow("byte-order mark kept") << QByteArray("\xEF\xBB\xBF[Training]\r\nDays=5\r\n") << s << k << v
                                           << QByteArray("\xEF\xBB\xBF[Training]\r\nDays=7\r\n");
@@ -277,7 +315,8 @@ void TestProfile::applyWrite_data()
         << QByteArray("[Training]\r\nx=1\r\nDays=7\r\n\r\n[Other]\r\ny=2\r\n");
     QTest::newRow("new key in section not last, no blank line") << QByteArray("[Training]\r\nx=1\r\n[Other]\r\n") << s << k << v
                                                                 << QByteArray("[Training]\r\nx=1\r\nDays=7\r\n[Other]\r\n");
-    QTest::newRow("new key after trailing comment of section") << QByteArray("[Training]\r\nx=1\r\n; about Other\r\n[Other]\r\n") << s << k << v
+    QTest::newRow("new key after trailing comment of section")
+        << QByteArray("[Training]\r\nx=1\r\n; about Other\r\n[Other]\r\n") << s << k << v
                                                                << QByteArray("[Training]\r\nx=1\r\n; about Other\r\nDays=7\r\n[Other]\r\n");
     QTest::newRow("new key into empty section") << QByteArray("[Training]\r\n\r\n[Other]\r\n") << s << k << v
                                                 << QByteArray("[Training]\r\nDays=7\r\n\r\n[Other]\r\n");
@@ -287,7 +326,8 @@ void TestProfile::applyWrite_data()
                                                            << QByteArray("[Training]\r\nDays=7\r\n");
     QTest::newRow("new key uses CR LF in LF file") << QByteArray("[Training]\nx=1\n") << s << k << v
                                                    << QByteArray("[Training]\nx=1\nDays=7\r\n");
-    QTest::newRow("new key goes to first duplicate section") << QByteArray("[Training]\r\nx=1\r\n[Training]\r\nDays=2\r\n") << s << k << v
+    QTest::newRow("new key goes to first duplicate section")
+        << QByteArray("[Training]\r\nx=1\r\n[Training]\r\nDays=2\r\n") << s << k << v
                                                              << QByteArray("[Training]\r\nx=1\r\nDays=7\r\n[Training]\r\nDays=2\r\n");
     QTest::newRow("new key keeps header spelling") << QByteArray("[ TRAINING ]\r\n") << s << QStringLiteral(" Days ") << v
                                                    << QByteArray("[ TRAINING ]\r\nDays=7\r\n");
@@ -336,7 +376,8 @@ void TestProfile::writeIsIdempotent_data()
     QTest::addColumn<QString>("value");
 
     QTest::newRow("plain value into spaced line") << QByteArray("[Training]\r\nDays =  5\r\n") << QStringLiteral("7");
-    QTest::newRow("value with leading blanks into spaced line") << QByteArray("[Training]\r\nDays =  5\r\n") << QStringLiteral("  7");
+    QTest::newRow("value with leading blanks into spaced line")
+        << QByteArray("[Training]\r\nDays =  5\r\n") << QStringLiteral("  7");
     QTest::newRow("empty value") << QByteArray("[Training]\r\nDays = 5\r\n") << QString();
     QTest::newRow("new key") << QByteArray("[Training]\r\n") << QStringLiteral(" 7 ");
     QTest::newRow("new section") << QByteArray("x") << QStringLiteral("7");
@@ -404,14 +445,18 @@ void TestProfile::writeFixture_data()
 
     QTest::newRow("LF only: replace") << QStringLiteral("lf-only.ini") << QStringLiteral("Training") << QStringLiteral("Days")
                                       << QStringLiteral("6") << QByteArray("Days=5\n") << QByteArray("Days=6\n");
-    QTest::newRow("LF only: new key before blank line") << QStringLiteral("lf-only.ini") << QStringLiteral("Training") << QStringLiteral("Weeks")
+    QTest::newRow("LF only: new key before blank line")
+        << QStringLiteral("lf-only.ini") << QStringLiteral("Training") << QStringLiteral("Weeks")
                                                         << QStringLiteral("2") << QByteArray("Days=5\n\n") << QByteArray("Days=5\nWeeks=2\r\n\n");
-    QTest::newRow("BOM: replace") << QStringLiteral("bom.ini") << QStringLiteral("training") << QStringLiteral("days") << QStringLiteral("4")
+    QTest::newRow("BOM: replace")
+        << QStringLiteral("bom.ini") << QStringLiteral("training") << QStringLiteral("days") << QStringLiteral("4")
                                   << QByteArray("Days=3") << QByteArray("Days=4");
-    QTest::newRow("duplicate sections: new key in first") << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training")
+    QTest::newRow("duplicate sections: new key in first")
+        << QStringLiteral("duplicate-sections.ini") << QStringLiteral("Training")
                                                           << QStringLiteral("Weeks") << QStringLiteral("9") << QByteArray("Days=1\r\n\r\n")
                                                           << QByteArray("Days=1\r\nWeeks=9\r\n\r\n");
-    QTest::newRow("binary: replace after binary lines") << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("Days")
+    QTest::newRow("binary: replace after binary lines")
+        << QStringLiteral("binary.ini") << QStringLiteral("Training") << QStringLiteral("Days")
                                                         << QStringLiteral("8") << QByteArray("Days=7") << QByteArray("Days=8");
 }
 
