@@ -29,6 +29,7 @@ void preferX11OnWayland()
 
 const QString ServiceName = QStringLiteral("Psaro");
 const QString SystemTopic = QStringLiteral("System");
+const QString FormTopic = QStringLiteral("Form1");
 const QString ActivateCommand = QStringLiteral("Activate");
 
 } // namespace
@@ -60,7 +61,11 @@ int main(int argc, char *argv[])
     messages.setParent(&window);
 
     link::LinkServer server(ServiceName);
-    server.setTopicHandler([](const QString &topic) { return topic == SystemTopic; });
+    // "Form1" carries the screen saver's item Text1; "System" lets a second copy bring us forward.
+    server.setTopicHandler([](const QString &topic) { return topic == FormTopic || topic == SystemTopic; });
+    server.setPokeHandler([&window](const QString &topic, const QString &item, const QString &text) {
+        return topic == FormTopic && window.poke(item, text);
+    });
     server.setExecuteHandler([&window](const QString &topic, const QString &command) {
         if (topic != SystemTopic || command != ActivateCommand)
             return false;

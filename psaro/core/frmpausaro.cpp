@@ -6,6 +6,9 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/messages.h"
+#include "platform/widgets/beep.h"
+#include "platform/widgets/foreground.h"
+#include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -15,6 +18,8 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImageReader>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -77,12 +82,27 @@ bool readPicture(const QString &path, QPixmap *out, int maxSide)
     return !out->isNull();
 }
 
+// The desktop's view of the window in front and of its screen saver.
+class DesktopProbe : public ForegroundProbe
+{
+public:
+    ForegroundInfo probe() const override
+    {
+        const widgets::ForegroundWindow fg = widgets::foregroundWindow();
+        return ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive()};
+    }
+};
+
+const QString DefaultExitCode = QStringLiteral("%%%%");
+
 } // namespace
 
 frmPausaro::frmPausaro(Reminder &reminder, desktop::Messages &messages, QWidget *parent)
     : QMainWindow(parent)
     , m_reminder(reminder)
     , m_messages(messages)
+    , m_probe(std::make_unique<DesktopProbe>())
+    , m_cycle(reminder, *this, m_probe.get())
 {
     setObjectName(QStringLiteral("frmPausaro"));
     setWindowTitle(QStringLiteral("Pausaro"));
@@ -99,8 +119,22 @@ frmPausaro::frmPausaro(Reminder &reminder, desktop::Messages &messages, QWidget 
     Timer3 = new QTimer(this);
     Timer3->setObjectName(QStringLiteral("Timer3"));
     Timer3->setInterval(60000);
+    connect(Timer1, &QTimer::timeout, this, [this] { m_cycle.minuteTick(); });
+    connect(Timer2, &QTimer::timeout, this, [this] { m_cycle.attentionTick(); });
+    connect(Timer3, &QTimer::timeout, this, [this] { m_cycle.countdownTick(); });
     // The minute tick runs from the moment the window is loaded.
     Timer1->start();
+
+    connect(Text1, &QLineEdit::textChanged, this, [this](const QString &text) { m_cycle.linkTextChanged(text); });
+    connect(cmdReset, &QPushButton::clicked, this, [this] { m_cycle.restartTimer(); });
+    cmdReset->installEventFilter(this);
+
+    auto *restartKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F7), this);
+    restartKey->setContext(Qt::WindowShortcut);
+    connect(restartKey, &QShortcut::activated, this, [this] { m_cycle.restartTimer(); });
+    auto *helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    helpKey->setContext(Qt::WindowShortcut);
+    connect(helpKey, &QShortcut::activated, this, &frmPausaro::showHelp);
 }
 
 frmPausaro::~frmPausaro() = default;
@@ -227,6 +261,16 @@ void frmPausaro::createMenus()
         a->setVisible(false);
 
     connect(mnuExit, &QAction::triggered, this, &frmPausaro::requestExit);
+    connect(mnuMinimise, &QAction::triggered, this, &frmPausaro::hideMe);
+    connect(mnuRestart, &QAction::triggered, this, [this] { m_cycle.restartTimer(); });
+    connect(mnuStrip, &QAction::triggered, this, &frmPausaro::cycleShape);
+    connect(mnuStretch, &QAction::triggered, this, [this] { m_cycle.stretchByHand(); });
+    connect(mnuStretchStrip, &QAction::triggered, this, [this] { m_cycle.stretchByHand(); });
+    connect(mnuPause, &QAction::triggered, this, [this] { m_cycle.suspend(); });
+    connect(mnuSettings, &QAction::triggered, this, &frmPausaro::settingsRequested);
+    connect(mnuLogging, &QAction::triggered, this, &frmPausaro::statisticsRequested);
+    connect(mnuAbout, &QAction::triggered, this, &frmPausaro::aboutRequested);
+    connect(mnuHelp2, &QAction::triggered, this, &frmPausaro::showHelp);
     for (QAction *a : {mnuTrainingFile, mnuTrainingSettings, mnuTraining})
         connect(a, &QAction::triggered, this, &frmPausaro::startTraining);
     connect(mnuQuickTour, &QAction::triggered, this, [this] {
@@ -245,6 +289,9 @@ void frmPausaro::load()
     // Step 3: centred; steps 2 and 4 to 7 in the logic.
     layOutNormal(true);
     r.loadSettings(colours, this);
+
+    const QString code = r.administratorValue(keys::ExitCode).trimmed();
+    m_exitCode = code.isEmpty() ? DefaultExitCode : code;
 
     // Show what the files set on the window.
     const MainWindowState &w = r.window;
@@ -296,7 +343,7 @@ QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips) const
     return QSize(qMax(1, twips(outerWidthTwips) - frame.width()), qMax(1, twips(outerHeightTwips) - frame.height()));
 }
 
-void frmPausaro::layOutNormal(bool centre)
+void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
 {
     struct Place
     {
@@ -327,6 +374,8 @@ void frmPausaro::layOutNormal(bool centre)
     lblHelp->setVisible(true);
     cmdPolicy->setVisible(cmdPolicy->isEnabled());
 
+    if (!sizeWindow)
+        return;
     const QSize client = outerToClient(NormalWidth, NormalHeight);
     setFixedSize(client);
     if (centre) {
@@ -449,11 +498,9 @@ void frmPausaro::removeTrayIcon()
 
 void frmPausaro::comeForward()
 {
-    if (isMinimized())
-        showNormal();
+    showNormal();
     show();
-    raise();
-    activateWindow();
+    raiseMain();
 }
 
 void frmPausaro::showEvent(QShowEvent *event)
@@ -474,15 +521,45 @@ void frmPausaro::showEvent(QShowEvent *event)
 void frmPausaro::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange)
+    if (event->type() != QEvent::WindowStateChange || m_ended)
         return;
     if (isMinimized()) {
+        // The panel's elements go back to their home places.
+        Label2->move(twips(55), twips(45));
+        fmeMain->move(twips(105), twips(400));
+        lblPausaro->move(twips(105), twips(3375));
+        lblCopyright->move(twips(105), twips(3645));
+        lblTrademark[1]->move(twips(2460), twips(3360));
         // Minimised means gone to the tray; without a tray the window stays in the task bar, so the
         // user can always get it back.
         if (m_tray && m_tray->isVisible())
-            QTimer::singleShot(0, this, &QWidget::hide);
-        Text1->clear();
+            QTimer::singleShot(0, this, [this] {
+                if (isMinimized())
+                    hide();
+            });
+        m_cycle.windowMinimised();
+    } else if (isMaximized()) {
+        layOutMaximised();
+    } else {
+        applyShape();
     }
+}
+
+void frmPausaro::layOutMaximised()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layOutNormal(false, false);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const int dx = (widgets::toTwips(s.width()) - NormalWidth) / 2;
+    const int dy = (widgets::toTwips(s.height()) - NormalHeight) / 2;
+    Label2->move(twips(55 + dx), twips(45 + dy));
+    fmeMain->move(twips(105 + dx), twips(400 + dy));
+    lblPausaro->move(twips(105 + dx), twips(3375 + dy));
+    lblCopyright->move(twips(105 + dx), twips(3645 + dy));
+    lblTrademark[1]->move(twips(2460 + dx), twips(3360 + dy));
+    imgAdvert->move(fmeMain->pos());
 }
 
 void frmPausaro::startTraining()
@@ -552,5 +629,146 @@ void frmPausaro::shutDown()
     QCoreApplication::quit();
 }
 
+
+bool frmPausaro::poke(const QString &item, const QString &text)
+{
+    if (item != QLatin1String("Text1"))
+        return false;
+    Text1->setText(text);
+    return true;
+}
+
+void frmPausaro::hideMe()
+{
+    widgets::sendToBottom(this);
+    QCoreApplication::processEvents();
+    showNormal();
+    QCoreApplication::processEvents();
+    showMinimized();
+    QCoreApplication::processEvents();
+}
+
+void frmPausaro::cycleShape()
+{
+    RuntimeState &s = m_reminder.state;
+    const QString caption = mnuStrip->text();
+    if (caption == QLatin1String("Align on left")) {
+        s.Aligned = true;
+        s.AlignLeft = true;
+        m_reminder.storeValue(keys::Align, QStringLiteral("Left"));
+        mnuStrip->setText(QStringLiteral("Align on right"));
+    } else if (caption == QLatin1String("Align on right")) {
+        s.Aligned = true;
+        s.AlignLeft = false;
+        m_reminder.storeValue(keys::Align, QStringLiteral("Right"));
+        mnuStrip->setText(QStringLiteral("Normal shape"));
+    } else {
+        s.Aligned = false;
+        m_reminder.storeValue(keys::Align, QString());
+        mnuStrip->setText(QStringLiteral("Align on left"));
+    }
+    m_reminder.window.mnuStripCaption = mnuStrip->text();
+    if (isMaximized())
+        showNormal();
+    applyShape();
+    if (!s.Aligned)
+        layOutNormal(true);
+}
+
+void frmPausaro::showHelp()
+{
+    emit helpRequested(QStringLiteral("mainwindow"));
+}
+
+bool frmPausaro::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cmdReset && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QString typed = key->text();
+        // The code is collected one character at a time; any other key starts again.
+        if (typed.size() == 1 && m_typedCode.size() < m_exitCode.size() && m_exitCode.at(m_typedCode.size()) == typed.at(0)) {
+            m_typedCode += typed;
+            lblHelp->setProperty("tag", m_typedCode);
+            if (m_typedCode == m_exitCode) {
+                m_typedCode.clear();
+                lblHelp->setProperty("tag", QString());
+                mnuExit->setEnabled(true);
+                m_reminder.state.ExitAllowed = true;
+                requestExit();
+            }
+            return true;
+        }
+        m_typedCode.clear();
+        lblHelp->setProperty("tag", QString());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QTimer *frmPausaro::timer(CycleTimer t) const
+{
+    switch (t) {
+    case CycleTimer::Timer1:
+        return Timer1;
+    case CycleTimer::Timer2:
+        return Timer2;
+    case CycleTimer::Timer3:
+        return Timer3;
+    }
+    return Timer1;
+}
+
+QString frmPausaro::heading() const { return Label2->text(); }
+void frmPausaro::setHeading(const QString &text) { Label2->setText(text); }
+void frmPausaro::setWarning(const QString &text) { lblWarning->setText(text); }
+bool frmPausaro::resetEnabled() const { return cmdReset->isEnabled(); }
+bool frmPausaro::resetVisible() const { return !cmdReset->isHidden(); }
+void frmPausaro::setResetEnabled(bool enabled) { cmdReset->setEnabled(enabled); }
+void frmPausaro::focusReset() { cmdReset->setFocus(Qt::OtherFocusReason); }
+bool frmPausaro::policyVisible() const { return !cmdPolicy->isHidden(); }
+void frmPausaro::setPolicyEnabled(bool enabled) { cmdPolicy->setEnabled(enabled); }
+
+void frmPausaro::showAdvert(bool shown)
+{
+    imgAdvert->setVisible(shown);
+    imgAdvert->raise();
+    fmeMain->setVisible(!shown);
+    Label2->setVisible(!shown);
+}
+
+void frmPausaro::startTimer(CycleTimer t) { timer(t)->start(); }
+void frmPausaro::stopTimer(CycleTimer t) { timer(t)->stop(); }
+
+void frmPausaro::raiseMain()
+{
+    widgets::raiseWindow(this, this, m_reminder.state.StayOnTop);
+}
+
+void frmPausaro::maximiseMain()
+{
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    showMaximized();
+}
+
+void frmPausaro::sendToTray() { hideMe(); }
+void frmPausaro::minimiseMain() { showMinimized(); }
+bool frmPausaro::isMinimised() const { return isMinimized() || isHidden(); }
+void frmPausaro::letEventsRun() { QCoreApplication::processEvents(); }
+
+void frmPausaro::beep()
+{
+    widgets::beep();
+}
+
+void frmPausaro::openExercises(const QString &timeLabel, bool onTop)
+{
+    emit exercisesRequested(timeLabel, onTop);
+}
+
+QString frmPausaro::linkText() const { return Text1->text(); }
+void frmPausaro::setLinkText(const QString &text) { Text1->setText(text); }
+QString frmPausaro::pauseCaption() const { return mnuPause->text(); }
+void frmPausaro::setPauseCaption(const QString &caption) { mnuPause->setText(caption); }
+bool frmPausaro::runCommand(const QString &commandLine) { return desktop::startCommandLine(commandLine); }
 
 } // namespace pausaro::core

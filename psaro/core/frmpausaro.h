@@ -3,11 +3,14 @@
 // "Restart Timer", its menus, the tray icon and the start-up and shut-down steps that are window
 // operations. The settings and their merge live in Reminder; this class shows what it holds.
 
+#include "breakcycle.h"
+#include "breakview.h"
 #include "reminder.h"
 
 #include <QMainWindow>
 #include <QPixmap>
 #include <array>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -24,7 +27,7 @@ class Messages;
 
 namespace pausaro::core {
 
-class frmPausaro : public QMainWindow, public PictureLoader
+class frmPausaro : public QMainWindow, public PictureLoader, public BreakView
 {
     Q_OBJECT
 public:
@@ -43,7 +46,47 @@ public:
     void comeForward();
 
     void applyShape();
-    void applyScreenColour();
+    void applyScreenColour() override;
+
+    // The link item Text1: a poke replaces its text. False for any other item.
+    bool poke(const QString &item, const QString &text);
+    // "Hide Me": bottom of the order, normal, minimised (hidden to the tray).
+    void hideMe();
+    // The shape cycle of "Align on left" / "Align on right" / "Normal shape".
+    void cycleShape();
+    // F1: the help page of the active window or control.
+    void showHelp();
+    // The code typed on the focused "Restart Timer" button that lets the user exit anyway.
+    QString exitCode() const { return m_exitCode; }
+
+    BreakCycle &cycle() { return m_cycle; }
+
+    // BreakView.
+    QString heading() const override;
+    void setHeading(const QString &text) override;
+    void setWarning(const QString &text) override;
+    bool resetEnabled() const override;
+    bool resetVisible() const override;
+    void setResetEnabled(bool enabled) override;
+    void focusReset() override;
+    bool policyVisible() const override;
+    void setPolicyEnabled(bool enabled) override;
+    void showAdvert(bool shown) override;
+    void startTimer(CycleTimer timer) override;
+    void stopTimer(CycleTimer timer) override;
+    void raiseMain() override;
+    void maximiseMain() override;
+    void sendToTray() override;
+    void minimiseMain() override;
+    bool isMinimised() const override;
+    void letEventsRun() override;
+    void beep() override;
+    void openExercises(const QString &timeLabel, bool onTop) override;
+    QString linkText() const override;
+    void setLinkText(const QString &text) override;
+    QString pauseCaption() const override;
+    void setPauseCaption(const QString &caption) override;
+    bool runCommand(const QString &commandLine) override;
 
     bool loadLogo(const QString &path) override;
     bool loadAdvert(const QString &path) override;
@@ -95,7 +138,16 @@ public:
 
     QSystemTrayIcon *trayIcon() const { return m_tray; }
 
+signals:
+    // The windows of later parts hook in here.
+    void settingsRequested();
+    void statisticsRequested();
+    void aboutRequested();
+    void exercisesRequested(const QString &timeLabel, bool onTop);
+    void helpRequested(const QString &topic);
+
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -109,7 +161,9 @@ private:
     void runQuickTour(bool firstRun);
     bool confirmClose();
     void shutDown();
-    void layOutNormal(bool centre);
+    void layOutNormal(bool centre, bool sizeWindow = true);
+    void layOutMaximised();
+    QTimer *timer(CycleTimer t) const;
     void layOutStrip();
     QSize outerToClient(int outerWidthTwips, int outerHeightTwips) const;
 
@@ -120,6 +174,10 @@ private:
     bool m_ended = false;
     bool m_programClose = false;
     bool m_placed = false;
+    QString m_exitCode;
+    QString m_typedCode; // the tag of lblHelp: the exit code typed so far
+    std::unique_ptr<ForegroundProbe> m_probe;
+    BreakCycle m_cycle;
 };
 
 } // namespace pausaro::core

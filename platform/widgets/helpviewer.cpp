@@ -1,0 +1,227 @@
+#include "helpviewer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace pausaro::widgets {
+
+namespace {
+
+const QString ContentsTopic = QStringLiteral("contents");
+const QString PageSuffix = QStringLiteral(".html");
+
+bool isExternalScheme(const QString &scheme)
+{
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+// A button showing an action, with the action's shortcut in its tool tip.
+QToolButton *toolButton(QWidget *parent, QAction *action, const QString &objectName)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(objectName);
+    b->setDefaultAction(action);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    b->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
+    b->setToolTip(QStringLiteral("%1 (%2)").arg(b->accessibleName(),
+                                                 action->shortcut().toString(QKeySequence::NativeText)));
+    b->setFocusPolicy(Qt::TabFocus);
+    return b;
+}
+
+} // namespace
+
+HelpViewer &HelpViewer::instance()
+{
+    static QPointer<HelpViewer> viewer;
+    if (!viewer) {
+        viewer = new HelpViewer;
+        // A window without parent outlives nothing by itself: delete it while the application
+        // still exists.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer, [v = viewer.data()] { delete v; });
+    }
+    return *viewer;
+}
+
+HelpViewer::HelpViewer(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , m_root(QStringLiteral(":/help/psaro"))
+{
+    setObjectName(QStringLiteral("helpViewer"));
+    setWindowTitle(QStringLiteral("Pausaro Help"));
+    setAccessibleName(windowTitle());
+
+    auto makeAction = [this](const QString &text, QStyle::StandardPixmap icon, const QKeySequence &key) {
+        auto *a = new QAction(style()->standardIcon(icon), text, this);
+        a->setShortcut(key);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+        return a;
+    };
+    QAction *back = makeAction(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence(Qt::ALT | Qt::Key_Left));
+    QAction *forward =
+        makeAction(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, QKeySequence(Qt::ALT | Qt::Key_Right));
+    QAction *contents =
+        makeAction(QStringLiteral("&Contents"), QStyle::SP_FileDialogContentsView, QKeySequence(Qt::ALT | Qt::Key_Home));
+    back->setEnabled(false);
+    forward->setEnabled(false);
+
+    m_back = toolButton(this, back, QStringLiteral("helpBack"));
+    m_forward = toolButton(this, forward, QStringLiteral("helpForward"));
+    m_contents = toolButton(this, contents, QStringLiteral("helpContents"));
+
+    m_browser = new QTextBrowser(this);
+    m_browser->setObjectName(QStringLiteral("helpBrowser"));
+    m_browser->setAccessibleName(QStringLiteral("Help page"));
+    // Every click comes to followLink, which decides where a link may open.
+    m_browser->setOpenLinks(false);
+    m_browser->setOpenExternalLinks(false);
+    m_browser->setFrameShape(QFrame::NoFrame);
+
+    auto *bar = new QHBoxLayout;
+    bar->setContentsMargins(4, 4, 4, 4);
+    bar->setSpacing(2);
+    bar->addWidget(m_back);
+    bar->addWidget(m_forward);
+    bar->addWidget(m_contents);
+    bar->addStretch();
+
+    auto *line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(bar);
+    layout->addWidget(line);
+    layout->addWidget(m_browser, 1);
+
+    connect(back, &QAction::triggered, m_browser, &QTextBrowser::backward);
+    connect(forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
+    connect(contents, &QAction::triggered, this, &HelpViewer::showContents);
+    connect(m_browser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &HelpViewer::followLink);
+
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+    auto *zoomIn = new QShortcut(QKeySequence::ZoomIn, this);
+    connect(zoomIn, &QShortcut::activated, m_browser, [this] { m_browser->zoomIn(1); });
+    auto *zoomOut = new QShortcut(QKeySequence::ZoomOut, this);
+    connect(zoomOut, &QShortcut::activated, m_browser, [this] { m_browser->zoomOut(1); });
+
+    resize(640, 540);
+}
+
+void HelpViewer::setRoot(const QString &resourceFolder)
+{
+    m_root = QDir::cleanPath(resourceFolder);
+}
+
+QUrl HelpViewer::topicUrl(const QString &topic) const
+{
+    static const QRegularExpression pageName(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    QString name = topic.trimmed();
+    QString anchor;
+    if (const qsizetype hash = name.indexOf(QLatin1Char('#')); hash >= 0) {
+        anchor = name.mid(hash + 1);
+        name.truncate(hash);
+    }
+    if (name.endsWith(PageSuffix, Qt::CaseInsensitive))
+        name.chop(PageSuffix.size());
+
+    auto pageUrl = [this](const QString &page) {
+        QUrl url;
+        url.setScheme(QStringLiteral("qrc"));
+        url.setPath(m_root.mid(1) + QLatin1Char('/') + page + PageSuffix);
+        return url;
+    };
+    if (pageName.match(name).hasMatch()) {
+        QUrl url = pageUrl(name);
+        if (isPage(url)) {
+            if (!anchor.isEmpty())
+                url.setFragment(anchor);
+            return url;
+        }
+    }
+    return pageUrl(ContentsTopic);
+}
+
+bool HelpViewer::isPage(const QUrl &url) const
+{
+    if (url.scheme() != QLatin1String("qrc"))
+        return false;
+    const QString path = QLatin1Char(':') + QDir::cleanPath(url.path());
+    return path.startsWith(m_root + QLatin1Char('/')) && path.endsWith(PageSuffix) && QFile::exists(path);
+}
+
+void HelpViewer::showTopic(const QString &topic)
+{
+    const QUrl url = topicUrl(topic);
+    if (m_browser->source() != url)
+        m_browser->setSource(url);
+    bringToFront();
+}
+
+void HelpViewer::showContents()
+{
+    showTopic(ContentsTopic);
+}
+
+void HelpViewer::registerContext(int contextNumber, const QString &topic)
+{
+    m_contexts.insert(contextNumber, topic);
+}
+
+void HelpViewer::showContext(int contextNumber)
+{
+    showTopic(m_contexts.value(contextNumber, ContentsTopic));
+}
+
+QString HelpViewer::currentTopic() const
+{
+    const QUrl source = m_browser->source();
+    return source.isEmpty() ? QString() : QFileInfo(source.path()).completeBaseName();
+}
+
+void HelpViewer::followLink(const QUrl &url)
+{
+    if (isExternalScheme(url.scheme())) {
+        QDesktopServices::openUrl(url);
+        emit externalLinkOpened(url);
+        return;
+    }
+    if (url.scheme() != QLatin1String("qrc"))
+        return; // file:, data: and the like are never followed
+    // A link to a page that is missing shows the contents rather than an empty window.
+    m_browser->setSource(isPage(url) ? url : topicUrl(ContentsTopic));
+}
+
+void HelpViewer::bringToFront()
+{
+    if (isMinimized())
+        showNormal();
+    else
+        show();
+    raise();
+    activateWindow();
+    m_browser->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace pausaro::widgets
