@@ -10,10 +10,12 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -34,6 +36,11 @@ private slots:
     void closeAsksAndLogsTheStop();
     void sessionEndStopsWithoutAQuestion();
     void storedStripShape();
+    void shapeCycle();
+    void exitCodeOnTheFocusedButton_data();
+    void exitCodeOnTheFocusedButton();
+    void ctrlF7RestartsAndPokesReachText1();
+    void breakPromptOnTheWindow();
 
 private:
     struct Fixture
@@ -214,6 +221,132 @@ void TestFrmPausaro::storedStripShape()
     QVERIFY(!w.mnuStretch->isVisible() && !w.mnuPause->isVisible());
     QVERIFY(!w.lblHelp->isVisible());
     QVERIFY(w.Label2->wordWrap());
+}
+
+void TestFrmPausaro::shapeCycle()
+{
+    Fixture f;
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QStringList captions{QStringLiteral("Align on right"), QStringLiteral("Normal shape"), QStringLiteral("Align on left")};
+    const QStringList stored{QStringLiteral("Left"), QStringLiteral("Right"), QString()};
+    for (int i = 0; i < 3; ++i) {
+        w.mnuStrip->trigger();
+        QCOMPARE(w.mnuStrip->text(), captions[i]);
+        QCOMPARE(f.store.get(QStringLiteral("Align")), stored[i]);
+        QCOMPARE(f.store.has(QStringLiteral("Align")), true);
+        QCOMPARE(w.mnuSettingTop->menuAction()->isVisible(), i == 2);
+    }
+    QCOMPARE(w.frameGeometry().width(), widgets::twips(3600));
+    QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 2);
+    // In the strip shape the settings shortcut still reaches the window.
+    w.mnuStrip->trigger();
+    QSignalSpy settings(&w, &frmPausaro::settingsRequested);
+    QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(settings.count(), 1);
+}
+
+void TestFrmPausaro::exitCodeOnTheFocusedButton_data()
+{
+    QTest::addColumn<QByteArray>("admin");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("default code") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%%%") << true;
+    QTest::newRow("interrupted by another character") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%a%%") << false;
+    QTest::newRow("the code starts again after a wrong one") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%x%%%%") << true;
+    QTest::newRow("administrator's own code") << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("7391") << true;
+    QTest::newRow("default code no longer works when replaced") << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("%%%%") << false;
+}
+
+void TestFrmPausaro::exitCodeOnTheFocusedButton()
+{
+    QFETCH(QByteArray, admin);
+    QFETCH(QString, typed);
+    QFETCH(bool, asks);
+    Fixture f;
+    QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")), admin));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.cmdReset->setFocus();
+    f.messages.answers = {desktop::MessageAnswer::No};
+    QTest::keyClicks(w.cmdReset, typed);
+    QCOMPARE(f.messages.shown.size(), asks ? 1 : 0);
+    if (asks)
+        QCOMPARE(f.messages.shown[0].text, QStringLiteral("Do you want to exit Pausaro?"));
+    QCOMPARE(w.mnuExit->isEnabled(), asks);
+    QCOMPARE(f.reminder->state.ExitAllowed, asks);
+    QVERIFY(w.isVisible()); // answered No
+}
+
+void TestFrmPausaro::ctrlF7RestartsAndPokesReachText1()
+{
+    Fixture f;
+    f.recordTo();
+    f.store.set(QStringLiteral("Timer"), QStringLiteral("1"));
+    f.store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    QVERIFY(!w.poke(QStringLiteral("Text2"), QStringLiteral("On")));
+    QVERIFY(w.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    QCOMPARE(w.Text1->text(), QStringLiteral("On"));
+    w.cycle().minuteTick(); // silent: the saver said On
+    QCOMPARE(w.Label2->text(), QStringLiteral("Timer set to 1 minute"));
+
+    QVERIFY(w.poke(QStringLiteral("Text1"), QString()));
+    w.cycle().minuteTick();
+    QCOMPARE(w.Label2->text(), QStringLiteral("Take a 5 minute break"));
+    for (int i = 0; i < 4; ++i)
+        w.cycle().attentionTick();
+    QVERIFY(w.Timer3->isActive());
+    QTest::keyClick(&w, Qt::Key_F7, Qt::ControlModifier);
+    QCOMPARE(w.Label2->text(), QStringLiteral("Timer set to 1 minute"));
+    QVERIFY(!w.Timer3->isActive());
+    QVERIFY(w.isMinimised());
+    QCOMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
+}
+
+void TestFrmPausaro::breakPromptOnTheWindow()
+{
+    Fixture f;
+    f.recordTo();
+    f.store.set(QStringLiteral("Timer"), QStringLiteral("1"));
+    f.store.set(QStringLiteral("ExerciseTime"), QStringLiteral("2"));
+    f.store.set(QStringLiteral("Maximise"), QStringLiteral("Yes"));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.hideMe();
+    QVERIFY(w.isMinimised());
+
+    w.cycle().minuteTick();
+    QVERIFY(!w.isMinimised()); // raised for the prompt
+    QVERIFY(w.isVisible());
+    QCOMPARE(w.Label2->text(), QStringLiteral("Take a 2 minute break"));
+    QCOMPARE(w.lblWarning->text(), QStringLiteral("Look away and rest your eyes"));
+    QVERIFY(!w.cmdReset->isEnabled());
+    QVERIFY(w.Timer2->isActive());
+    w.cycle().attentionTick();
+    w.cycle().attentionTick();
+    QVERIFY(w.cmdReset->isEnabled());
+    w.cycle().attentionTick();
+    w.cycle().attentionTick();
+    QVERIFY(!w.Timer2->isActive());
+    QTRY_VERIFY(w.isMaximized());
+    // The panel sits in the middle of the screen.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QPoint frameCentre = w.fmeMain->mapToGlobal(w.fmeMain->rect().center());
+    QVERIFY2(qAbs(frameCentre.x() - screen.center().x()) < widgets::twips(600), qPrintable(QString::number(frameCentre.x())));
+
+    // Minimising during the prompt counts as cancelling it.
+    w.showMinimized();
+    QTRY_VERIFY(w.isMinimised());
+    QCOMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
+    QVERIFY(w.Timer3->isActive());
 }
 
 QTEST_MAIN(TestFrmPausaro)
