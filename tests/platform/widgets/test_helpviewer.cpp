@@ -141,7 +141,8 @@ void TestHelpViewer::pagesComeWithTheLibrary()
         if (!isExternal(url))
             linked.insert(url.path().chopped(5));
     }
-    QSet<QString> pages(helpPages().cbegin(), helpPages().cend());
+    const QStringList all = helpPages();
+    QSet<QString> pages(all.cbegin(), all.cend());
     pages.remove(QStringLiteral("contents"));
     QCOMPARE(linked, pages);
     for (const char *topic : {"mainwindow", "menus", "breaks", "shapes", "tray", "administrator"})

@@ -1,0 +1,132 @@
+// Under a real X server with a window manager (openbox): a break prompt comes to the front above
+// the user's work, top-most when "Appear on Top" is set and only raised when it is not.
+
+#include "psaro/core/frmpausaro.h"
+
+#include "platform/widgets/foreground.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakestore.h"
+#include "tests/support/messagerecorder.h"
+#include "tests/support/testsupport.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWindow>
+
+using namespace pausaro;
+
+namespace {
+
+QString xprop(const QStringList &args)
+{
+    QProcess p;
+    p.start(QStringLiteral("xprop"), args);
+    p.waitForFinished(5000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestRaiseX11 : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void promptComesToTheFront_data();
+    void promptComesToTheFront();
+
+private:
+    QProcess m_wm;
+    QProcess m_work;
+};
+
+void TestRaiseX11::initTestCase()
+{
+    test::resetHome();
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("needs an X display");
+    if (QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xmessage")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        QSKIP("needs openbox, xmessage and xprop");
+    m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    QVERIFY(m_wm.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id")), 10000);
+}
+
+void TestRaiseX11::cleanupTestCase()
+{
+    for (QProcess *p : {&m_work, &m_wm}) {
+        if (p->state() != QProcess::NotRunning) {
+            p->terminate();
+            if (!p->waitForFinished(3000))
+                p->kill();
+        }
+    }
+}
+
+void TestRaiseX11::cleanup()
+{
+    if (m_work.state() != QProcess::NotRunning) {
+        m_work.kill();
+        m_work.waitForFinished(3000);
+    }
+}
+
+void TestRaiseX11::promptComesToTheFront_data()
+{
+    QTest::addColumn<QString>("onTop");
+    QTest::addColumn<bool>("above");
+    QTest::newRow("Appear on Top: top-most") << QStringLiteral("Yes") << true;
+    QTest::newRow("on top off: raised, not top-most") << QStringLiteral("No") << false;
+}
+
+void TestRaiseX11::promptComesToTheFront()
+{
+    QFETCH(QString, onTop);
+    QFETCH(bool, above);
+
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("Timer"), QStringLiteral("1"));
+    store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+    store.set(QStringLiteral("OnTop"), onTop);
+    store.set(QStringLiteral("Sound"), QStringLiteral("No"));
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    core::Reminder reminder(store, clock, dir.path());
+    core::frmPausaro window(reminder, messages);
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    // The user works in another program, which has the focus.
+    m_work.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("Work"), QStringLiteral("Working hard")});
+    QVERIFY(m_work.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(widgets::foregroundWindow().title, QStringLiteral("Work"), 10000);
+
+    window.cycle().minuteTick();
+    QCOMPARE(window.Label2->text(), QStringLiteral("Take a 5 minute break"));
+    QTRY_COMPARE_WITH_TIMEOUT(widgets::foregroundWindow().title, QStringLiteral("Pausaro"), 5000);
+
+    // Ours is the top of the stacking order, and top-most only when asked.
+    // The native window is made anew when it becomes top-most: ask the window handle, not the widget.
+    auto topOfStack = [] {
+        const QString list = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        return list.section(QLatin1Char(','), -1).trimmed().section(QLatin1Char(' '), -1).toULongLong(nullptr, 16);
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(window.windowHandle()->winId()), 5000);
+    const QString id = QStringLiteral("0x%1").arg(window.windowHandle()->winId(), 0, 16);
+    const QString state = xprop({QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
+    QCOMPARE(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), above);
+}
+
+QTEST_MAIN(TestRaiseX11)
+#include "test_raise_x11.moc"
