@@ -8,6 +8,7 @@
 #include "platform/desktop/singleinstance.h"
 #include "platform/link/link.h"
 #include "platform/store/store.h"
+#include "platform/widgets/helpviewer.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
@@ -79,6 +80,9 @@ int main(int argc, char *argv[])
     // The desktop session is ending: stop without a question.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager &) { window.endSession(); });
+
+    QObject::connect(&window, &core::frmPausaro::helpRequested, &window,
+                     [](const QString &topic) { widgets::HelpViewer::instance().showTopic(topic); });
 
     window.load();
     return app.exec();

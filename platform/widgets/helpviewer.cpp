@@ -50,8 +50,8 @@ HelpViewer &HelpViewer::instance()
     static QPointer<HelpViewer> viewer;
     if (!viewer) {
         viewer = new HelpViewer;
-        // A window without parent outlives nothing by itself: delete it while the application
-        // still exists.
+        // Nothing owns a window without parent: delete it while the application still exists,
+        // since deleting a widget after QApplication is gone would crash.
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, viewer, [v = viewer.data()] { delete v; });
     }
     return *viewer;
@@ -65,18 +65,21 @@ HelpViewer::HelpViewer(QWidget *parent)
     setWindowTitle(QStringLiteral("Pausaro Help"));
     setAccessibleName(windowTitle());
 
-    auto makeAction = [this](const QString &text, QStyle::StandardPixmap icon, const QKeySequence &key) {
-        auto *a = new QAction(style()->standardIcon(icon), text, this);
+    // The desktop's icons where it has a theme, the style's own otherwise.
+    auto makeAction = [this](const QString &text, const char *themeIcon, QStyle::StandardPixmap icon,
+                             const QKeySequence &key) {
+        auto *a = new QAction(QIcon::fromTheme(QLatin1String(themeIcon), style()->standardIcon(icon)), text, this);
         a->setShortcut(key);
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
         return a;
     };
-    QAction *back = makeAction(QStringLiteral("&Back"), QStyle::SP_ArrowBack, QKeySequence(Qt::ALT | Qt::Key_Left));
-    QAction *forward =
-        makeAction(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, QKeySequence(Qt::ALT | Qt::Key_Right));
-    QAction *contents =
-        makeAction(QStringLiteral("&Contents"), QStyle::SP_FileDialogContentsView, QKeySequence(Qt::ALT | Qt::Key_Home));
+    QAction *back = makeAction(QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack,
+                               QKeySequence(Qt::ALT | Qt::Key_Left));
+    QAction *forward = makeAction(QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward,
+                                  QKeySequence(Qt::ALT | Qt::Key_Right));
+    QAction *contents = makeAction(QStringLiteral("&Contents"), "go-home", QStyle::SP_FileDialogContentsView,
+                                   QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);
 
@@ -91,6 +94,12 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
+    m_browser->document()->setDocumentMargin(14);
+    // The pages give no font sizes of their own: they follow the desktop's font, a little larger
+    // for reading, and Ctrl++ / Ctrl+- zoom them.
+    QFont font = m_browser->font();
+    font.setPointSizeF(font.pointSizeF() + 1);
+    m_browser->setFont(font);
 
     auto *bar = new QHBoxLayout;
     bar->setContentsMargins(4, 4, 4, 4);
@@ -219,8 +228,10 @@ void HelpViewer::bringToFront()
         showNormal();
     else
         show();
-    raise();
-    activateWindow();
+    if (!isActiveWindow()) {
+        raise();
+        activateWindow();
+    }
     m_browser->setFocus(Qt::OtherFocusReason);
 }
 

@@ -71,6 +71,15 @@ QPoint anchorPoint(QTextBrowser *browser, const QString &href)
     return {-1, -1};
 }
 
+QtMessageHandler g_testLogHandler = nullptr;
+
+// The offscreen platform warns at every raise(); the warning says nothing about the viewer.
+void dropRaiseWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("does not support raise()")))
+        g_testLogHandler(type, context, message);
+}
+
 } // namespace
 
 // Takes the place of the desktop's browser and mail program.
@@ -112,6 +121,7 @@ private:
 
 void TestHelpViewer::initTestCase()
 {
+    g_testLogHandler = qInstallMessageHandler(dropRaiseWarnings);
     for (const char *scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_desktop, "open");
 }
@@ -124,6 +134,7 @@ void TestHelpViewer::init()
 
 void TestHelpViewer::cleanupTestCase()
 {
+    qInstallMessageHandler(g_testLogHandler);
     for (const char *scheme : {"http", "https", "mailto", "file"})
         QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
@@ -349,6 +360,12 @@ void TestHelpViewer::keyboard()
     QTest::keyClick(focus, Qt::Key_Left, Qt::AltModifier);
     QTest::keyClick(focus, Qt::Key_Home, Qt::AltModifier);
     QCOMPARE(viewer.currentTopic(), QStringLiteral("contents"));
+
+    const qreal size = viewer.browser()->font().pointSizeF();
+    QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+    QVERIFY(viewer.browser()->font().pointSizeF() > size);
+    QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+    QCOMPARE(viewer.browser()->font().pointSizeF(), size);
 
     QTest::keyClick(focus, Qt::Key_Escape);
     QVERIFY(!viewer.isVisible());

@@ -241,6 +241,13 @@ void TestFrmPausaro::shapeCycle()
     }
     QCOMPARE(w.frameGeometry().width(), widgets::twips(3600));
     QVERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 2);
+    // F1 and "Help on Pausaro" ask for the main window's page.
+    QSignalSpy help(&w, &frmPausaro::helpRequested);
+    QTest::keyClick(&w, Qt::Key_F1);
+    w.mnuHelp2->trigger();
+    QCOMPARE(help.count(), 2);
+    QCOMPARE(help.at(0).at(0).toString(), QStringLiteral("mainwindow"));
+
     // In the strip shape the settings shortcut still reaches the window.
     w.mnuStrip->trigger();
     QSignalSpy settings(&w, &frmPausaro::settingsRequested);
