@@ -531,13 +531,15 @@ void frmPausaro::changeEvent(QEvent *event)
         lblCopyright->move(twips(105), twips(3645));
         lblTrademark[1]->move(twips(2460), twips(3360));
         // Minimised means gone to the tray; without a tray the window stays in the task bar, so the
-        // user can always get it back.
-        if (m_tray && m_tray->isVisible())
-            QTimer::singleShot(0, this, [this] {
-                if (isMinimized())
-                    hide();
-            });
-        m_cycle.windowMinimised();
+        // user can always get it back. This runs once the minimising call has returned: it lets
+        // events run, and showMinimized() shows the window again after changing its state.
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized() || m_ended)
+                return;
+            if (m_tray && m_tray->isVisible())
+                hide();
+            m_cycle.windowMinimised();
+        });
     } else if (isMaximized()) {
         layOutMaximised();
     } else {

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -41,6 +42,7 @@ private slots:
     void cleanup();
     void promptComesToTheFront_data();
     void promptComesToTheFront();
+    void trayDoubleClickOnlyRestores();
 
 private:
     QProcess m_wm;
@@ -126,6 +128,44 @@ void TestRaiseX11::promptComesToTheFront()
     const QString id = QStringLiteral("0x%1").arg(window.windowHandle()->winId(), 0, 16);
     const QString state = xprop({QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
     QCOMPARE(state.contains(QLatin1String("_NET_WM_STATE_ABOVE")), above);
+}
+
+void TestRaiseX11::trayDoubleClickOnlyRestores()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        QSKIP("needs trayer for a notification area");
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom")});
+    QVERIFY(tray.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    core::Reminder reminder(store, clock, dir.path());
+    core::frmPausaro window(reminder, messages);
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.trayIcon());
+    QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Pausaro"));
+
+    // "Hide Me" leaves only the tray icon.
+    window.hideMe();
+    QTRY_VERIFY(!window.isVisible());
+    emit window.trayIcon()->activated(QSystemTrayIcon::Trigger);
+    emit window.trayIcon()->activated(QSystemTrayIcon::Context);
+    QTest::qWait(200);
+    QVERIFY(!window.isVisible());
+    emit window.trayIcon()->activated(QSystemTrayIcon::DoubleClick);
+    QTRY_VERIFY(window.isVisible());
+    QVERIFY(!window.isMinimized());
+
+    window.endSession();
+    QVERIFY(!window.trayIcon());
+    tray.kill();
+    tray.waitForFinished(3000);
 }
 
 QTEST_MAIN(TestRaiseX11)

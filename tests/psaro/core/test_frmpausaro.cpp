@@ -123,6 +123,7 @@ void TestFrmPausaro::administratorFileOnTheWindow()
                              "MainName=Acme Care\r\nMainTelephone=Help desk 1234\r\nPolicyName=Our &policy\r\n"
                              "RunPolicyFile=/nonexistent/viewer --page 2\r\nRecord=No\r\n"));
     QVERIFY(QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")), f.dir.filePath(QStringLiteral("LOGO.ICO"))));
+    QVERIFY(QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")), f.dir.filePath(QStringLiteral("ADVERT.BMP"))));
     QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("ergovana")), "#!/bin/sh\n"));
     f.start();
     frmPausaro &w = *f.window;
@@ -133,6 +134,7 @@ void TestFrmPausaro::administratorFileOnTheWindow()
     QVERIFY(w.lblTrademark[0]->isVisible());
     QVERIFY(w.cmdPolicy->isVisible() && w.cmdPolicy->isEnabled());
     QCOMPARE(w.cmdPolicy->text(), QStringLiteral("Our &policy"));
+    QVERIFY(!f.reminder->state.AdvertShown);
     QVERIFY(!w.mnuLogging->isVisible());
     QVERIFY(w.mnuTrainingFile->isVisible() && w.mnuTraining->isVisible() && w.mnuTrainingSettings->isVisible());
 
@@ -141,6 +143,15 @@ void TestFrmPausaro::administratorFileOnTheWindow()
     QCOMPARE(f.messages.shown.size(), 1);
     QCOMPARE(f.messages.shown[0].title, QStringLiteral("Bad program link"));
     QCOMPARE(f.messages.shown[0].icon, desktop::MessageIcon::Information);
+
+    // A caption without a command explains the button instead.
+    Fixture g;
+    QVERIFY(test::writeBytes(g.dir.filePath(QStringLiteral("PSARO.INI")), "PolicyName=Safety\r\n"));
+    g.start();
+    QTest::mouseClick(g.window->cmdPolicy, Qt::LeftButton);
+    QCOMPARE(g.messages.shown.size(), 1);
+    QCOMPARE(g.messages.shown[0].title, QStringLiteral("No current link set up"));
+    QVERIFY(g.messages.shown[0].text.startsWith(QLatin1String("When set up on a network, this button will provide a link")));
 }
 
 void TestFrmPausaro::closeIsRefusedWhenExitIsNotAllowed()
@@ -352,7 +363,7 @@ void TestFrmPausaro::breakPromptOnTheWindow()
     // Minimising during the prompt counts as cancelling it.
     w.showMinimized();
     QTRY_VERIFY(w.isMinimised());
-    QCOMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
+    QTRY_COMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
     QVERIFY(w.Timer3->isActive());
 }
 

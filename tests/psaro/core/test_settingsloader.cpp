@@ -202,6 +202,10 @@ void TestSettingsLoader::merge_data()
     QTest::newRow("PauseTime 0 leaves it unlocked")
         << QByteArray("PauseTime=0\r\nScreenColour=abc\r\n") << QStringLiteral("Timer=30|PauseTime=20")
         << QStringLiteral("txtPause=20|txtPause.enabled=true|cmdColour.enabled=true");
+    QTest::newRow("administrator Timer 0 leaves the timer") << QByteArray("Timer=0\r\n") << QString() << QStringLiteral("TimerMinutes=30");
+    QTest::newRow("administrator Timer 241 is taken") << QByteArray("Timer=241\r\n") << QString()
+                                                      << QStringLiteral("TimerMinutes=241|lblSetTime=Timer set to 241 minutes");
+    QTest::newRow("administrator Timer 9e9 does not fit: 20") << QByteArray("Timer=9e9\r\n") << QString() << QStringLiteral("TimerMinutes=20|TimeSelect=20");
     QTest::newRow("administrator numbers: huge, negative, letters")
         << QByteArray("Timer=9e9\r\nExerciseTime=99999\r\nPauseTime=-3\r\nScreenColour=-1\r\n") << QString()
         << QStringLiteral("TimerMinutes=20|BreakMinutes=5|txtTime=5|txtPause=-3|CurrentColour=-1");
