@@ -2,6 +2,7 @@
 
 #include "psaro/core/frmpausaro.h"
 #include "psaro/core/reminder.h"
+#include "psaro/settings/frmsettings.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/shutdownwatcher.h"
@@ -12,6 +13,7 @@
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QSessionManager>
 
 using namespace pausaro;
@@ -32,6 +34,31 @@ const QString ServiceName = QStringLiteral("Psaro");
 const QString SystemTopic = QStringLiteral("System");
 const QString FormTopic = QStringLiteral("Form1");
 const QString ActivateCommand = QStringLiteral("Activate");
+
+// The main window as the settings dialog sees it.
+class MainWindowHost : public settings::SettingsHost
+{
+public:
+    explicit MainWindowHost(core::frmPausaro &window)
+        : m_window(window)
+    {
+    }
+    void setDialog(settings::frmSettings *dialog) { m_dialog = dialog; }
+    QString heading() const override { return m_window.heading(); }
+    void setHeading(const QString &text) override { m_window.setHeading(text); }
+    void setIntervalCaption(const QString &text) override { m_window.lblSetTime->setText(text); }
+    void showMain() override { m_window.show(); }
+    void applyScreenColour() override
+    {
+        m_window.applyScreenColour();
+        if (m_dialog)
+            m_dialog->applyColour(m_window.reminder().state.CurrentColour);
+    }
+
+private:
+    core::frmPausaro &m_window;
+    settings::frmSettings *m_dialog = nullptr;
+};
 
 } // namespace
 
@@ -84,6 +111,16 @@ int main(int argc, char *argv[])
     QObject::connect(&window, &core::frmPausaro::helpRequested, &window,
                      [](const QString &topic) { widgets::HelpViewer::instance().showTopic(topic); });
 
+    // The settings dialog is loaded hidden before the settings are read, and lives for the run.
+    MainWindowHost host(window);
+    settings::frmSettings settingsDialog(reminder, host, messages, &window);
+    host.setDialog(&settingsDialog);
+    QObject::connect(&window, &core::frmPausaro::settingsRequested, &settingsDialog,
+                     [&] { settingsDialog.open(reminder.state.StayOnTop); });
+    QObject::connect(&settingsDialog, &settings::frmSettings::helpRequested, &window,
+                     [](const QString &topic) { widgets::HelpViewer::instance().showTopic(topic); });
+
     window.load();
+    settingsDialog.refresh();
     return app.exec();
 }

@@ -572,10 +572,10 @@ void frmPausaro::startTraining()
 void frmPausaro::runQuickTour(bool firstRun)
 {
     // The tour's own window arrives with the tour; its closing step already applies.
-    if (firstRun) {
-        m_reminder.settings.optHierarchySelected = 0;
-        m_reminder.state.HierarchyOn = false;
-    }
+    if (firstRun)
+        m_reminder.selectTimingMode(0);
+    // The tour ends with the settings dialog, centred.
+    emit settingsRequested();
 }
 
 bool frmPausaro::confirmClose()

@@ -32,6 +32,10 @@ void Reminder::loadSettings(qint64 numberOfColours, PictureLoader *pictures)
     applyAdministratorFile(m_programDir, target, pictures);
     applyUserSettings(m_programDir, m_store, target);
 
+    // Selecting an option runs the timing-mode handler, which enables the boxes of the mode.
+    if (settings.optHierarchySelected >= 0)
+        selectTimingMode(settings.optHierarchySelected);
+
     startCounting();
 
     state.WarningTexts = {QStringLiteral("Beware of over-use injuries"), QStringLiteral("Look away and rest your eyes"),
@@ -67,6 +71,26 @@ void Reminder::startCounting()
         settings.TimeSelect.text = QString::number(state.TimerMinutes);
     }
     state.HierarchyMinute = 0;
+}
+
+void Reminder::selectTimingMode(int index)
+{
+    SettingsModel &s = settings;
+    if (!s.optHierarchy[0].enabled || index < 0 || index > 1)
+        return;
+    s.optHierarchySelected = index;
+    const bool hierarchy = index == 1;
+    state.HierarchyOn = hierarchy;
+    for (ControlState *c : {static_cast<ControlState *>(&s.TimeSelect), static_cast<ControlState *>(&s.txtTime),
+                            &s.lblRecoTime, &s.lblOwnValue, &s.lblDuration})
+        c->enabled = !hierarchy;
+    for (auto &c : s.txtHierarchy)
+        c.enabled = hierarchy;
+    for (auto &c : s.lblHierarchy)
+        c.enabled = hierarchy;
+    for (auto &c : s.Label1)
+        c.enabled = hierarchy;
+    storeValue(keys::UseHierarchy, hierarchy ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void Reminder::logEvent(qint16 kind)

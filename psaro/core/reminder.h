@@ -28,6 +28,10 @@ public:
     // Start of counting: TimerMinutes from the timing settings and the "Timer set to" captions.
     void startCounting();
 
+    // The timing-mode handler of the option group (0 regular, 1 increasingly long): enables the
+    // boxes of the mode and stores it; nothing when the timings are locked.
+    void selectTimingMode(int index);
+
     // Writes a break-log entry when recording is on.
     void logEvent(qint16 kind);
 

@@ -1,0 +1,241 @@
+// The settings dialog as a user meets it, on the offscreen platform.
+
+#include "psaro/settings/frmsettings.h"
+
+#include "platform/widgets/twips.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakestore.h"
+#include "tests/support/messagerecorder.h"
+#include "tests/support/testsupport.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace pausaro;
+using settings::frmSettings;
+
+namespace {
+
+class Host : public settings::SettingsHost
+{
+public:
+    QString heading() const override { return Label2; }
+    void setHeading(const QString &text) override { Label2 = text; }
+    void setIntervalCaption(const QString &text) override { lblSetTime = text; }
+    void showMain() override {}
+    void applyScreenColour() override {}
+    QString Label2, lblSetTime;
+};
+
+struct Fixture
+{
+    explicit Fixture(const QByteArray &admin = {})
+        : reminder(store, clock, dir.path())
+    {
+        if (!admin.isEmpty())
+            test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), admin);
+        store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+        store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        dialog = std::make_unique<frmSettings>(reminder, host, messages);
+        reminder.loadSettings(qint64(1) << 24, nullptr);
+        dialog->open(false);
+    }
+    QTemporaryDir dir;
+    test::FakeStore store;
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    Host host;
+    core::Reminder reminder;
+    std::unique_ptr<frmSettings> dialog;
+};
+
+} // namespace
+
+class TestFrmSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { test::resetHome(); }
+    void controlsAndLayout();
+    void typingAndEnter();
+    void pastedValueGivesTheInvalidTimeMessage();
+    void lockedDialog();
+    void closeHidesAndKeepsEverything();
+    void colourChoiceByKeyboard();
+    void accessibleNames();
+};
+
+void TestFrmSettings::controlsAndLayout()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QCOMPARE(d.windowTitle(), QStringLiteral("Pausaro Settings (Press F1 for help)"));
+    QCOMPARE(d.size(), QSize(widgets::twips(6480), widgets::twips(6000)));
+    QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("TimeSelect"))->text(), QStringLiteral("30"));
+    QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtPause"))->text(), QStringLiteral("10"));
+    QCOMPARE(d.TimeSelect->geometry(), widgets::twipsRect(2200, 1500, 570, 315));
+    QCOMPARE(d.lblColour[7]->geometry(), widgets::twipsRect(2130 + 2400 + 1200 - 1200, 2340, 1005, 1005));
+    QCOMPARE(d.lblPause->text(), QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"));
+    QVERIFY(d.optHierarchy[0]->isChecked());
+    QVERIFY(!d.txtHierarchy[0]->isEnabled());
+    QVERIFY(d.cmdOKSettings->isDefault());
+    QVERIFY(d.cmdOKSettings->hasFocus());
+    QVERIFY(!d.fmeColour->isVisible());
+
+    // Choosing the other mode swaps the boxes and stores it.
+    d.optHierarchy[1]->click();
+    QVERIFY(d.txtHierarchy[0]->isEnabled() && !d.TimeSelect->isEnabled());
+    QCOMPARE(f.store.get(QStringLiteral("UseHierarchy")), QStringLiteral("Yes"));
+}
+
+void TestFrmSettings::typingAndEnter()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.TimeSelect->clear();
+    d.TimeSelect->setFocus();
+    QTest::keyClicks(d.TimeSelect, QStringLiteral("4a:5-"));
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("45"));
+    QCOMPARE(f.reminder.settings.TimeSelect.text, QStringLiteral("45"));
+    QTest::keyClick(d.TimeSelect, Qt::Key_Return);
+    QVERIFY(d.txtTime->hasFocus());
+    QVERIFY(d.isVisible()); // Enter in a box is not "O&K"
+    d.txtTime->clear();
+    QTest::keyClicks(d.txtTime, QStringLiteral("7:x"));
+    QCOMPARE(d.txtTime->text(), QStringLiteral("7:"));
+    QTest::keyClick(d.txtTime, Qt::Key_Return);
+    QVERIFY(d.cmdOKSettings->hasFocus());
+
+    // The suspend minutes are stored on each key.
+    d.txtPause->clear();
+    d.txtPause->setFocus();
+    QTest::keyClicks(d.txtPause, QStringLiteral("25"));
+    QCOMPARE(f.store.get(QStringLiteral("PauseTime")), QStringLiteral("25"));
+
+    // Leaving hierarchy box 0 caps it at 15.
+    d.optHierarchy[1]->click();
+    d.txtHierarchy[0]->setFocus();
+    d.txtHierarchy[0]->clear();
+    QTest::keyClicks(d.txtHierarchy[0], QStringLiteral("20"));
+    d.txtHierarchy[1]->setFocus();
+    QCOMPARE(d.txtHierarchy[0]->text(), QStringLiteral("15"));
+
+    // Enter on an option button goes to the first box of the mode in use.
+    d.optHierarchy[1]->setFocus();
+    QTest::keyClick(d.optHierarchy[1], Qt::Key_Return);
+    QVERIFY(d.txtHierarchy[0]->hasFocus());
+
+    // A check box toggled with the space bar stores at once.
+    d.chkExercise->setFocus();
+    QTest::keyClick(d.chkExercise, Qt::Key_Space);
+    QCOMPARE(f.store.get(QStringLiteral("ShowExercise")), QStringLiteral("Yes"));
+    QVERIFY(f.reminder.settings.chkExercise.checked);
+}
+
+void TestFrmSettings::pastedValueGivesTheInvalidTimeMessage()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    d.TimeSelect->setText(QStringLiteral("9e9")); // as a paste puts it there: no typing rules
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].text, QStringLiteral("Invalid Time, must be between 1 and 240 mins (4 hours)"));
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("240"));
+    QVERIFY(d.isVisible());
+    QVERIFY(d.TimeSelect->hasFocus());
+
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QVERIFY(!d.isVisible());
+    QCOMPARE(f.store.get(QStringLiteral("Timer")), QStringLiteral("240"));
+    QCOMPARE(f.host.lblSetTime, QStringLiteral("Timer set to 240 mins"));
+}
+
+void TestFrmSettings::lockedDialog()
+{
+    Fixture f("CanChangeTimings=No\r\nUseHierarchy=Yes\r\nSound=No\r\nShowStartUp=NO\r\nPauseTime=20\r\n");
+    frmSettings &d = *f.dialog;
+    QCOMPARE(d.fmeTiming->title(), QStringLiteral("These timings have been set across the network:"));
+    QVERIFY(!d.optHierarchy[0]->isEnabled() && !d.optHierarchy[1]->isEnabled());
+    QVERIFY(d.TimeSelect->isHidden() && d.lblOwnValue->isHidden());
+    QVERIFY(!d.txtHierarchy[0]->isHidden() && !d.txtHierarchy[0]->isEnabled());
+    QVERIFY(!d.chkBeep->isEnabled() && !d.chkBeep->isChecked());
+    QVERIFY(d.cmdStartUp->isHidden());
+    QVERIFY(!d.txtPause->isEnabled());
+    QCOMPARE(d.txtPause->text(), QStringLiteral("20"));
+    d.TimeSelect->setText(QStringLiteral("0"));
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QVERIFY(f.messages.shown.isEmpty());
+    QVERIFY(!d.isVisible());
+}
+
+void TestFrmSettings::closeHidesAndKeepsEverything()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QSignalSpy help(&d, &frmSettings::helpRequested);
+    QTest::keyClick(&d, Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+    d.TimeSelect->setText(QStringLiteral("77"));
+    d.cmdColour->click();
+    QVERIFY(d.fmeColour->isVisible());
+    const int writes = f.store.writes;
+    QVERIFY(!d.close());
+    QVERIFY(!d.isVisible());
+    QCOMPARE(f.store.writes, writes);
+    d.open(false);
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("77"));
+    QVERIFY(d.fmeColour->isVisible()); // the colour choice is still open
+    QCOMPARE(d.focusWidget(), d.cmdColourOK);
+}
+
+void TestFrmSettings::colourChoiceByKeyboard()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.cmdColour->click();
+    QVERIFY(d.fmeColour->isVisible());
+    QVERIFY(!d.cmdOKSettings->isEnabled());
+    QVERIFY(d.cmdStartUp->isHidden());
+    QCOMPARE(d.lblColour[7]->text(), QStringLiteral("8\nSelected")); // 192, 192, 255 on this display
+    QTest::keyClick(d.cmdColourOK, Qt::Key_3);
+    QCOMPARE(d.lblColour[2]->text(), QStringLiteral("3\nSelected"));
+    QCOMPARE(d.lblColour[7]->text(), QStringLiteral("8"));
+    QTest::keyClick(d.cmdColourOK, Qt::Key_Return);
+    QVERIFY(!d.fmeColour->isVisible());
+    QCOMPARE(f.reminder.state.CurrentColour, settings::rgb(192, 255, 192));
+    QCOMPARE(f.store.get(QStringLiteral("ScreenColour")), QString::number(settings::rgb(192, 255, 192)));
+    QVERIFY(d.cmdOKSettings->isEnabled() && d.cmdOKSettings->isDefault());
+    QVERIFY(!d.cmdStartUp->isHidden());
+    QCOMPARE(d.lblShowColour->palette().color(QPalette::Window), QColor(192, 255, 192));
+
+    // A double-click applies at once.
+    d.cmdColour->click();
+    QTest::mouseDClick(d.lblColour[9], Qt::LeftButton);
+    QVERIFY(!d.fmeColour->isVisible());
+    QCOMPARE(f.reminder.state.CurrentColour, settings::rgb(255, 0, 0));
+}
+
+void TestFrmSettings::accessibleNames()
+{
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QCOMPARE(d.TimeSelect->accessibleName(), QStringLiteral("Time between breaks"));
+    QVERIFY(!d.txtPause->accessibleName().isEmpty());
+    for (QLineEdit *e : d.findChildren<QLineEdit *>())
+        QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->objectName()));
+    QCOMPARE(d.lblColour[0]->accessibleName(), QStringLiteral("Colour 1: red 255, green 255, blue 192"));
+}
+
+QTEST_MAIN(TestFrmSettings)
+#include "test_frmsettings.moc"
