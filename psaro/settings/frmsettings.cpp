@@ -53,6 +53,10 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Pausaro Settings (Press F1 for help)"));
     setFixedSize(twips(6480), twips(6000));
+    // The layout's measures are made for an 8-point dialog font.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
     createControls();
 
     // Load: the palette for this display, and the default colour the stored one may replace.
