@@ -628,7 +628,9 @@ void frmPausaro::shutDown()
     Timer1->stop();
     Timer2->stop();
     Timer3->stop();
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() asks every window to close first, and the settings dialog only
+    // hides itself when asked, which would cancel the stop.
+    QCoreApplication::exit(0);
 }
 
 

@@ -24,6 +24,7 @@ private slots:
     void cleanup();
     void secondCopyEndsAndFirstStaysUntouched();
     void staleLockDoesNotBlockTheNextStart();
+    void firstRunStopsWithItsSettingsDialogOpen();
 
 private:
     QString psaroPath() const { return qEnvironmentVariable("PAUSARO_BUILD_DIR") + QStringLiteral("/psaro/psaro"); }
@@ -115,6 +116,20 @@ void TestE2eStartup::staleLockDoesNotBlockTheNextStart()
     QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n"), 10000);
     QCOMPARE(next->state(), QProcess::Running);
     QVERIFY(messages().isEmpty());
+}
+
+void TestE2eStartup::firstRunStopsWithItsSettingsDialogOpen()
+{
+    // A first run ends its tour with the settings dialog on screen; that dialog only hides when
+    // asked to close, which must not keep the program from stopping.
+    test::resetHome();
+    QProcess *first = startPsaro();
+    QVERIFY(first->waitForStarted());
+    QTest::qWait(1500);
+    QCOMPARE(first->state(), QProcess::Running);
+    ::kill(pid_t(first->processId()), SIGTERM);
+    QVERIFY(first->waitForFinished(10000));
+    QCOMPARE(first->exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(TestE2eStartup)
