@@ -395,7 +395,7 @@ void frmStretchText::layOut(bool company)
         int l, t, width, h;
     };
     const Place places[] = {
-        {Label15, 100, 180, 9200, 585},
+        {Label15, 100, 180, 9200, 450},
         {lblDouble, 1380, 5145, 6495, 225},
         {imgCompanyAdvert, 855, 5430, CompanyWidth, CompanyHeight},
         {Shape1[8], 5550, 5430, 2805, 690},

@@ -2,6 +2,9 @@
 
 #include "psaro/settings/settingslogic.h"
 
+#include "psaro/core/breakcycle.h"
+#include "tests/support/recordingview.h"
+
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -67,6 +70,7 @@ private slots:
     void increasinglyLong_data();
     void increasinglyLong();
     void confirmStoresAndKeepsTheCount();
+    void shorterIntervalPromptsAtTheNextTick();
     void lockedTimingsSkipValidation();
     void hierarchyCaps_data();
     void hierarchyCaps();
@@ -180,6 +184,21 @@ void TestSettingsLogic::confirmStoresAndKeepsTheCount()
     QVERIFY(d.logic.confirm());
     QCOMPARE(s.txtTime.text, QStringLiteral("0"));
     QCOMPARE(d.store.get(QStringLiteral("ExerciseTime")), QStringLiteral("0"));
+}
+
+void TestSettingsLogic::shorterIntervalPromptsAtTheNextTick()
+{
+    Dialog d;
+    test::RecordingView view;
+    core::BreakCycle cycle(d.reminder, view);
+    for (int i = 0; i < 25; ++i)
+        cycle.minuteTick();
+    QCOMPARE(cycle.MinutesSinceBreak, 25);
+    d.reminder.settings.TimeSelect.text = QStringLiteral("20");
+    QVERIFY(d.logic.confirm());
+    QCOMPARE(cycle.MinutesSinceBreak, 25); // the count goes on
+    cycle.minuteTick();
+    QCOMPARE(view.Label2, QStringLiteral("Take a 5 minute break"));
 }
 
 void TestSettingsLogic::lockedTimingsSkipValidation()
