@@ -7,6 +7,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/messages.h"
 #include "platform/widgets/beep.h"
+#include "platform/widgets/colours.h"
 #include "platform/widgets/foreground.h"
 #include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
@@ -57,12 +58,6 @@ void setPointSize(QWidget *w, int pt)
     QFont f = w->font();
     f.setPointSize(pt);
     w->setFont(f);
-}
-
-QColor colourOf(qint32 colourRef)
-{
-    const quint32 v = quint32(colourRef);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
 bool readPicture(const QString &path, QPixmap *out, int maxSide)
@@ -439,14 +434,10 @@ void frmPausaro::applyShape()
 
 void frmPausaro::applyScreenColour()
 {
-    const QColor colour = colourOf(m_reminder.state.CurrentColour);
+    const QColor colour = widgets::colourFromRef(m_reminder.state.CurrentColour);
     for (QWidget *w : std::initializer_list<QWidget *>{m_panel, Label2, fmeMain, lblPausaro, lblCopyright, lblHelp,
-                                                        lblTrademark[0], lblTrademark[1], lblWarning}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Window, colour);
-        w->setPalette(p);
-        w->setAutoFillBackground(true);
-    }
+                                                        lblTrademark[0], lblTrademark[1], lblWarning})
+        widgets::paintBackground(w, colour);
 }
 
 bool frmPausaro::loadLogo(const QString &path)

@@ -1,5 +1,6 @@
 #include "frmsettings.h"
 
+#include "platform/widgets/colours.h"
 #include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
@@ -20,20 +21,6 @@ using widgets::twips;
 using widgets::twipsRect;
 
 namespace {
-
-QColor colourOf(qint32 colourRef)
-{
-    const quint32 v = quint32(colourRef);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-void setBackground(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 template<typename T>
 T *place(T *w, const char *name, int l, int t, int width, int h)
@@ -327,12 +314,12 @@ void frmSettings::showColourState()
     const Palette &palette = m_logic.palette();
     for (int i = 0; i < 12; ++i) {
         QLabel *swatch = lblColour[size_t(i)];
-        setBackground(swatch, colourOf(palette[size_t(i)]));
+        widgets::paintBackground(swatch, widgets::colourFromRef(palette[size_t(i)]));
         // A carriage return in a caption shows as a line break.
         QString caption = m_logic.swatchCaptions()[size_t(i)];
         caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         swatch->setText(caption);
-        const QColor c = colourOf(palette[size_t(i)]);
+        const QColor c = widgets::colourFromRef(palette[size_t(i)]);
         swatch->setAccessibleName(QStringLiteral("Colour %1: red %2, green %3, blue %4")
                                       .arg(swatchCaption(i))
                                       .arg(c.red())
@@ -354,9 +341,9 @@ void frmSettings::showColourState()
 
 void frmSettings::applyColour(qint32 colourRef)
 {
-    const QColor c = colourOf(colourRef);
-    setBackground(this, c);
-    setBackground(lblShowColour, c);
+    const QColor c = widgets::colourFromRef(colourRef);
+    widgets::paintBackground(this, c);
+    widgets::paintBackground(lblShowColour, c);
 }
 
 void frmSettings::open(bool stayOnTop)
