@@ -2,6 +2,7 @@
 
 #include "psaro/core/frmpausaro.h"
 #include "psaro/core/reminder.h"
+#include "psaro/exercises/frmstretchtext.h"
 #include "psaro/settings/frmsettings.h"
 
 #include "platform/desktop/desktop.h"
@@ -110,6 +111,11 @@ int main(int argc, char *argv[])
 
     QObject::connect(&window, &core::frmPausaro::helpRequested, &window,
                      [](const QString &topic) { widgets::HelpViewer::instance().showTopic(topic); });
+
+    // The exercise window, opened by breaks and by "Stretch".
+    exercises::BreakCycleHost exerciseHost(reminder, window.cycle(), window);
+    exercises::frmStretchText stretch(reminder, exerciseHost, &window);
+    QObject::connect(&window, &core::frmPausaro::exercisesRequested, &stretch, &exercises::frmStretchText::open);
 
     // The settings dialog is loaded hidden before the settings are read, and lives for the run.
     MainWindowHost host(window);

@@ -313,7 +313,8 @@ void frmStretchText::createControls()
         lblTimeLeft->setPalette(p);
     }
 
-    cmdMoreExercises = makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"), QStringLiteral("&More exercise details"));
+    cmdMoreExercises =
+        makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"), QStringLiteral("&More exercise details"));
     connect(cmdMoreExercises, &QPushButton::clicked, this, &frmStretchText::showHelpContents);
     cmdExit = makeButton(fmeSimple, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_countdown.exit(); });
@@ -607,7 +608,12 @@ void frmStretchText::finishClose()
 
 void frmStretchText::closeEvent(QCloseEvent *event)
 {
-    finishClose();
+    // The close box leaves the exercises as "Exit" does: a break's countdown starts again, so the
+    // heading does not stay on the break (which would stop every later increasingly-long break).
+    if (m_countdown.isOpen())
+        m_countdown.exit();
+    else
+        finishClose();
     event->accept();
 }
 

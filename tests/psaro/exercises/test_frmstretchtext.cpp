@@ -34,6 +34,7 @@ struct Window
         , w(sim.reminder, sim.host)
     {
     }
+    ~Window() { w.close(); }
     void company(const QByteArray &bytes) { test::writeBytes(sim.dir.filePath(QStringLiteral("COMPANY.BMP")), bytes); }
     // Opened by hand from the menu, as the main window does it.
     void open(bool onTop = false)
@@ -91,10 +92,10 @@ QString show(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-#define COMPARE_TWIPS(widget, expected)                                                                           \
-    QVERIFY2(near(twipsOf(widget), expected),                                                                      \
-             qPrintable((widget)->objectName() + QStringLiteral(": ") + show(twipsOf(widget)) + QStringLiteral(" not ") \
-                        + show(expected)))
+#define COMPARE_TWIPS(widget, expected)                                                                   \
+    QVERIFY2(near(twipsOf(widget), expected),                                                              \
+             qPrintable((widget)->objectName() + QStringLiteral(": ") + show(twipsOf(widget))                \
+                        + QStringLiteral(" not ") + show(expected)))
 
 // One minute of Timer3, through its connection.
 void tick(frmStretchText &w)
@@ -129,6 +130,7 @@ private slots:
     void question_data();
     void question();
     void exitFromABreak();
+    void closeBoxAfterABreakActsAsExit();
     void maximisedAndResized();
     void reopenedAfterClosing();
 };
@@ -140,7 +142,8 @@ void TestFrmStretchText::designedWindow()
     frmStretchText &w = f.w;
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QCOMPARE(w.objectName(), QStringLiteral("frmStretchText"));
-    QCOMPARE(w.windowTitle(), QStringLiteral("Stretch with Pausaro\u00AE (Please do not look at your screen while stretching)"));
+    QCOMPARE(w.windowTitle(),
+             QStringLiteral("Stretch with Pausaro\u00AE (Please do not look at your screen while stretching)"));
     QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/exercise"));
 
     // The frame as the resize rule puts it, and the question 380/495 twips inside it.
@@ -204,7 +207,6 @@ void TestFrmStretchText::designedWindow()
     QCOMPARE(w.lblTimeLeft->accessibleName(), QStringLiteral("Time remaining for exercises"));
     QCOMPARE(w.cmdMoreExercises->accessibleName(), QStringLiteral("More exercise details"));
     QCOMPARE(w.cmdExit->accessibleName(), QStringLiteral("Exit"));
-    w.close();
 }
 
 void TestFrmStretchText::companyPicture_data()
@@ -256,7 +258,6 @@ void TestFrmStretchText::companyPicture()
     QVERIFY(!w.Shape1[8]->geometry().intersects(w.cmdExit->geometry()));
     if (shown)
         QVERIFY(!w.Shape1[8]->geometry().intersects(w.imgCompanyAdvert->geometry()));
-    w.close();
 }
 
 void TestFrmStretchText::exerciseTitle_data()
@@ -294,7 +295,6 @@ void TestFrmStretchText::exerciseTitle()
     } else {
         QCOMPARE(text, QString::fromLatin1(title));
     }
-    w.close();
 }
 
 void TestFrmStretchText::breakLengths_data()
@@ -319,7 +319,6 @@ void TestFrmStretchText::breakLengths()
     QVERIFY(f.w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     f.w.countdown().minuteTick();
     QCOMPARE(f.w.lblTimeLeft->text(), exercises::ExerciseCountdown::remainingText(f.w.countdown().ExerciseMinutes - 1));
-    f.w.close();
 }
 
 void TestFrmStretchText::focusHighlight()
@@ -350,7 +349,6 @@ void TestFrmStretchText::focusHighlight()
     for (size_t i = 0; i < 9; ++i)
         QCOMPARE(w.Shape1[i]->borderStyle(), 1);
     QCOMPARE(background(w.lblDouble), colour);
-    w.close();
 }
 
 void TestFrmStretchText::help_data()
@@ -360,7 +358,8 @@ void TestFrmStretchText::help_data()
     QTest::addColumn<QString>("topic");
 
     QTest::newRow("double-click Finger stretches") << QStringLiteral("picture") << 1 << QStringLiteral("hands");
-    QTest::newRow("double-click Wrist stretches: the same page") << QStringLiteral("picture") << 2 << QStringLiteral("hands");
+    QTest::newRow("double-click Wrist stretches: the same page")
+        << QStringLiteral("picture") << 2 << QStringLiteral("hands");
     QTest::newRow("double-click the name Short walk") << QStringLiteral("name") << 7 << QStringLiteral("walk");
     QTest::newRow("double-click the name Eye relaxation") << QStringLiteral("name") << 3 << QStringLiteral("eyes");
     QTest::newRow("F1 on Good posture") << QStringLiteral("f1") << 0 << QStringLiteral("posture");
@@ -399,7 +398,6 @@ void TestFrmStretchText::help()
     QVERIFY(viewer.isVisible());
     QVERIFY(viewer.browser()->source().toString().startsWith(QLatin1String("qrc:/help/exercise/")));
     viewer.hide();
-    w.close();
 }
 
 void TestFrmStretchText::question_data()
@@ -474,6 +472,18 @@ void TestFrmStretchText::exitFromABreak()
     QCOMPARE(f.sim.cancelled(), 1);
 }
 
+void TestFrmStretchText::closeBoxAfterABreakActsAsExit()
+{
+    Window f(QStringLiteral("Timer=1|ShowExercise=Yes|ExerciseTime=5|Record=Yes"));
+    f.sim.untilBreak();
+    f.w.open(QString(), false);
+    QVERIFY(f.w.close());
+    QVERIFY(f.w.isHidden());
+    QCOMPARE(f.sim.restarts(), 1);
+    QCOMPARE(f.sim.cancelled(), 1);
+    QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/psaro"));
+}
+
 void TestFrmStretchText::maximisedAndResized()
 {
     Window f(QStringLiteral("Timer=30|Maximise=Yes"));
@@ -492,7 +502,6 @@ void TestFrmStretchText::maximisedAndResized()
     QTRY_COMPARE(w.width(), twips(12000));
     COMPARE_TWIPS(w.fmeSimple, frameAt());
     QCOMPARE(w.fmeStop->pos(), w.fmeSimple->pos() + QPoint(twips(380), twips(495)));
-    w.close();
 }
 
 void TestFrmStretchText::reopenedAfterClosing()
@@ -502,7 +511,7 @@ void TestFrmStretchText::reopenedAfterClosing()
     frmStretchText &w = f.w;
     QVERIFY(!w.companyShown());
     tick(w);
-    w.close(); // the close box: no hand-back
+    w.close(); // the close box from the menu's exercises: the countdown is left alone
     QVERIFY(!w.countdown().isOpen());
     QVERIFY(!w.Timer3->isActive());
     QCOMPARE(f.sim.restarts(), 0);
@@ -517,7 +526,6 @@ void TestFrmStretchText::reopenedAfterClosing()
     QCOMPARE(w.lblTimeLeft->text(), QStringLiteral(" 5 minute(s) left "));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/exercise"));
-    w.close();
 }
 
 QTEST_MAIN(TestFrmStretchText)
