@@ -23,6 +23,9 @@ proc = subprocess.Popen([psaro], env=env)
 
 ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
          pyatspi.ROLE_ENTRY}
+# The exercise pictures are focusable images; the time left is a label.
+EXERCISE_NAMES = ["Good posture", "Finger stretches", "Wrist stretches", "Eye relaxation", "Back exercises",
+                  "Neck stretches", "Shoulder rolls", "Short walk", "Exit", "More exercise details"]
 
 
 def find_app():
@@ -31,6 +34,25 @@ def find_app():
         if app is not None and app.name == "psaro":
             return app
     return None
+
+
+def collect(app, roles=None):
+    nodes = []
+    walk(app, nodes)
+    named, unnamed = {}, []
+    for n in nodes:
+        try:
+            role = n.getRole()
+            showing = n.getState().contains(pyatspi.STATE_SHOWING)
+        except Exception:
+            continue
+        if not showing or (roles is not None and role not in roles):
+            continue
+        if n.name.strip():
+            named[n.name] = n
+        elif roles is not None:
+            unnamed.append(str(role))
+    return named, unnamed
 
 
 def walk(node, out):
@@ -77,7 +99,26 @@ try:
     if missing or unnamed:
         print("missing:", missing, "unnamed:", unnamed)
         sys.exit(1)
-    print("1 passed, 0 failed")
+
+    # "Stretch" on the menu bar opens the exercise window; its pictures and buttons have names too.
+    app = find_app()
+    everything, _ = collect(app)
+    stretch = everything.get("Stretch")
+    if stretch is None:
+        print("no Stretch menu item")
+        sys.exit(1)
+    stretch.queryAction().doAction(0)
+    deadline = time.time() + 20
+    missing = EXERCISE_NAMES
+    while time.time() < deadline and missing:
+        time.sleep(0.5)
+        everything, _ = collect(find_app())
+        missing = [e for e in EXERCISE_NAMES if e not in everything]
+    if missing:
+        print("exercise window, missing:", missing)
+        sys.exit(1)
+    print("exercise window names:", [e for e in EXERCISE_NAMES])
+    print("2 passed, 0 failed")
 finally:
     proc.terminate()
     proc.wait(10)
