@@ -23,6 +23,10 @@ function(pausaro_add_test name)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT 300)
+    if(T_XVFB)
+        # xvfb-run -a can pick the same free display for two tests started at once.
+        set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb)
+    endif()
     # The folders must exist before the test starts; the runtime folder is private as XDG requires.
     add_custom_command(TARGET ${name} POST_BUILD
         COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/run
