@@ -139,7 +139,7 @@ public:
     QSystemTrayIcon *trayIcon() const { return m_tray; }
 
 signals:
-    // The windows of later parts hook in here.
+    // The other windows (settings, statistics, About, exercises, help) hook in here.
     void settingsRequested();
     void statisticsRequested();
     void aboutRequested();
