@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QSessionManager>
 
+#include <memory>
+
 using namespace pausaro;
 
 namespace {
@@ -113,9 +115,15 @@ int main(int argc, char *argv[])
                      [](const QString &topic) { widgets::HelpViewer::instance().showTopic(topic); });
 
     // The exercise window, opened by breaks and by "Stretch".
+    // Made at its first opening and kept, so a reminder that never shows it does not carry it.
     exercises::BreakCycleHost exerciseHost(reminder, window.cycle(), window);
-    exercises::frmStretchText stretch(reminder, exerciseHost, &window);
-    QObject::connect(&window, &core::frmPausaro::exercisesRequested, &stretch, &exercises::frmStretchText::open);
+    std::unique_ptr<exercises::frmStretchText> stretch;
+    QObject::connect(&window, &core::frmPausaro::exercisesRequested, &window,
+                     [&](const QString &timeLabel, bool onTop) {
+                         if (!stretch)
+                             stretch = std::make_unique<exercises::frmStretchText>(reminder, exerciseHost, &window);
+                         stretch->open(timeLabel, onTop);
+                     });
 
     // The settings dialog is loaded hidden before the settings are read, and lives for the run.
     MainWindowHost host(window);
