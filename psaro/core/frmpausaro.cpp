@@ -9,6 +9,7 @@
 #include "platform/widgets/beep.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/foreground.h"
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
@@ -43,7 +44,6 @@ constexpr int StripWidth = 1680;
 // Pictures beside the programs are shown at most this large (pixels), so a huge file cannot cover
 // the panel.
 constexpr int MaxLogoPixels = 64;
-constexpr int MaxPictureBytes = 64 * 1024 * 1024;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align = Qt::AlignHCenter)
 {
@@ -62,13 +62,7 @@ void setPointSize(QWidget *w, int pt)
 
 bool readPicture(const QString &path, QPixmap *out, int maxSide)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0
-        || qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
-        return false;
-    QImage image = reader.read();
+    QImage image = widgets::readBoundedPicture(path);
     if (image.isNull())
         return false;
     if (maxSide > 0 && (image.width() > maxSide || image.height() > maxSide))

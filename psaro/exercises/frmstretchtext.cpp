@@ -6,7 +6,9 @@
 #include "psaro/core/settingskeys.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/widgets/colours.h"
 #include "platform/widgets/helpviewer.h"
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
@@ -64,25 +66,7 @@ constexpr int ExitShift = 1700;
 constexpr int CompanyWidth = 4575;
 constexpr int CompanyHeight = 1260;
 
-// Pictures beside the programs are decoded only up to this many bytes, so a huge or lying file
-// cannot exhaust memory.
-constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
-
 const QColor QuestionBlue(0x1d, 0x5c, 0x8a);
-
-QColor colourOf(qint32 colourRef)
-{
-    const quint32 v = quint32(colourRef);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-void setBackground(QWidget *w, const QColor &colour)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
@@ -136,17 +120,6 @@ QString fitToLines(const QString &text, const QFont &font, int width, int lines)
     return shown.join(QLatin1Char('\n'));
 }
 
-bool readPicture(const QString &path, QImage *out)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() <= 0 || size.height() <= 0
-        || qint64(size.width()) * size.height() * 4 > MaxPictureBytes)
-        return false;
-    *out = reader.read();
-    return !out->isNull();
-}
 
 } // namespace
 
@@ -186,7 +159,7 @@ PictureBox::PictureBox(const QString &resource, QWidget *parent)
     setFrameShape(QFrame::Panel);
     setFrameShadow(QFrame::Sunken);
     setFocusPolicy(Qt::StrongFocus);
-    setBackground(this, Qt::white);
+    widgets::paintBackground(this, Qt::white);
 }
 
 void PictureBox::paintEvent(QPaintEvent *event)
@@ -306,7 +279,7 @@ void frmStretchText::createControls()
     Label13 = makeLabel(fmeSimple, QStringLiteral("Label13"), QStringLiteral("Time remaining for exercises:"));
     lblTimeLeft = makeLabel(fmeSimple, QStringLiteral("lblTimeLeft"), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
     lblTimeLeft->setAccessibleName(QStringLiteral("Time remaining for exercises"));
-    setBackground(lblTimeLeft, Qt::white);
+    widgets::paintBackground(lblTimeLeft, Qt::white);
     {
         QPalette p = lblTimeLeft->palette();
         p.setColor(QPalette::WindowText, Qt::black);
@@ -324,7 +297,7 @@ void frmStretchText::createControls()
     fmeStop->setFrameShape(QFrame::Box);
     fmeStop->setFrameShadow(QFrame::Raised);
     fmeStop->setAccessibleName(QStringLiteral("Exercise time is over"));
-    setBackground(fmeStop, QuestionBlue);
+    widgets::paintBackground(fmeStop, QuestionBlue);
     fmeStop->setGeometry(twipsRect(405, 480, 8640, 6195));
 
     Label3 = makeLabel(fmeStop, QStringLiteral("Label3"),
@@ -446,8 +419,8 @@ void frmStretchText::placeFrames()
 
 bool frmStretchText::loadCompanyPicture(const QString &path)
 {
-    QImage image;
-    if (!readPicture(path, &image))
+    QImage image = widgets::readBoundedPicture(path);
+    if (image.isNull())
         return false;
     const QSize room = imgCompanyAdvert->size();
     if (image.width() > room.width() || image.height() > room.height())
@@ -470,9 +443,9 @@ void frmStretchText::setTitle(const QString &text)
 
 void frmStretchText::applyColour()
 {
-    const QColor colour = colourOf(m_reminder.state.CurrentColour);
+    const QColor colour = widgets::colourFromRef(m_reminder.state.CurrentColour);
     for (QWidget *w : std::initializer_list<QWidget *>{this, fmeSimple, Label15, lblDouble})
-        setBackground(w, colour);
+        widgets::paintBackground(w, colour);
 }
 
 void frmStretchText::loadWindow()
@@ -535,7 +508,7 @@ void frmStretchText::highlight(int index, bool focused)
     if (index < 0 || index >= int(Exercises.size()))
         return;
     Shape1[size_t(index)]->setBorderStyle(focused ? 3 : 1);
-    setBackground(lblDouble, focused ? QColor(Qt::red) : fmeSimple->palette().color(QPalette::Window));
+    widgets::paintBackground(lblDouble, focused ? QColor(Qt::red) : fmeSimple->palette().color(QPalette::Window));
 }
 
 void frmStretchText::setDefaultButton(QPushButton *button)
