@@ -6,6 +6,7 @@
 
 #include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
+#include "platform/text/lines.h"
 #include "platform/text/text.h"
 
 #include <QDir>
@@ -47,29 +48,15 @@ QString ReadGlobalINIFileFromData(const QByteArray &data, const QString &Entry)
     const QByteArray entry = Entry.toUtf8();
     if (entry.isEmpty())
         return {};
-    const char *p = data.constData();
-    qsizetype n = data.size();
-    qsizetype pos = 0;
     // A byte-order mark left by a modern editor is not part of the first key.
-    if (data.startsWith("\xEF\xBB\xBF"))
-        pos = 3;
+    const qsizetype from = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
     QByteArray found;
-    bool any = false;
-    while (pos < n) {
-        qsizetype end = pos;
-        while (end < n && p[end] != '\n' && p[end] != '\r')
-            ++end;
-        const qsizetype len = end - pos;
-        if (len >= entry.size() && memcmp(p + pos, entry.constData(), size_t(entry.size())) == 0) {
-            const qsizetype from = entry.size() + 1; // the character after the key is skipped
-            found = from < len ? QByteArray(p + pos + from, qMin<qsizetype>(len - from, MaxAdminValueLength * 4))
-                               : QByteArray();
-            any = true;
-        }
-        pos = (end < n && p[end] == '\r' && end + 1 < n && p[end + 1] == '\n') ? end + 2 : end + 1;
-    }
-    if (!any)
-        return {};
+    text::forEachLine(data, from, [&](const QByteArray &line) {
+        if (!line.startsWith(entry))
+            return;
+        const qsizetype skip = entry.size() + 1; // the character after the key is skipped
+        found = skip < line.size() ? line.mid(skip, MaxAdminValueLength * 4) : QByteArray();
+    });
     return QString::fromUtf8(found).left(MaxAdminValueLength);
 }
 
@@ -121,9 +108,12 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
         t.state.ExitAllowed = true;
         return;
     }
-    const QString file = QDir(programDir).filePath(keys::AdministratorFile);
-    const QString section = QStringLiteral("Psaro");
-    auto read = [&](const QString &key) { return ReadGlobalINIFile(section, key, file); };
+    // Every key is looked up in one reading of the file, not one opening per key.
+    QByteArray data;
+    QFile file(QDir(programDir).filePath(keys::AdministratorFile));
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    auto read = [&](const QString &key) { return ReadGlobalINIFileFromData(data, key); };
     auto present = [](const QString &v) { return !v.trimmed().isEmpty(); };
 
     // A value that reads as 0 (a key that merely begins with "Timer" and has no digits) leaves the

@@ -1,5 +1,7 @@
 #include "logreader.h"
 
+#include "platform/text/lines.h"
+
 #include <QFile>
 
 namespace pausaro::log {
@@ -18,24 +20,11 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
     LogSummary summary;
     summary.opened = true;
     const QByteArray crit = criterion.toUtf8();
-    const char *p = data.constData();
-    const qsizetype n = data.size();
-    qsizetype pos = 0;
-    while (pos < n) {
-        // A line ends at CR LF, LF or CR.
-        qsizetype end = pos;
-        while (end < n && p[end] != '\n' && p[end] != '\r')
-            ++end;
-        const QByteArray line = QByteArray::fromRawData(p + pos, end - pos);
-        if (end < n && p[end] == '\r' && end + 1 < n && p[end + 1] == '\n')
-            pos = end + 2;
-        else
-            pos = end + 1;
-
+    text::forEachLine(data, [&](const QByteArray &line) {
         if (line.isEmpty() || line.at(0) == '[')
-            continue;
+            return;
         if (!matchesCriterion(line, crit))
-            continue;
+            return;
         if (line.endsWith("break")) {
             ++summary.breaks;
         } else if (line.endsWith("Cancel")) {
@@ -46,7 +35,7 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
             summary.runEntries.append(QString::fromUtf8(line));
             summary.frameCaption = QStringLiteral("Statistical results");
         }
-    }
+    });
     return summary;
 }
 
