@@ -60,6 +60,22 @@ void setPointSize(QWidget *w, int pt)
     w->setFont(f);
 }
 
+// One element of a shape's layout: left, top, width, height in twips, and the font size.
+struct Place
+{
+    QWidget *w;
+    int l, t, width, h, pt;
+};
+
+template<size_t N>
+void placeAll(const Place (&places)[N])
+{
+    for (const Place &p : places) {
+        p.w->setGeometry(twipsRect(p.l, p.t, p.width, p.h));
+        setPointSize(p.w, p.pt);
+    }
+}
+
 bool readPicture(const QString &path, QPixmap *out, int maxSide)
 {
     QImage image = widgets::readBoundedPicture(path);
@@ -334,11 +350,6 @@ QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips) const
 
 void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
 {
-    struct Place
-    {
-        QWidget *w;
-        int l, t, width, h, pt;
-    };
     const Place places[] = {
         {fmeMain, 135, 400, 3210, 2895, 8},     {Label2, -60, 45, 3480, 405, 12},
         {lblSetTime, 480, 1680, 2295, 270, 8},  {cmdReset, 900, 555, 1455, 375, 8},
@@ -348,10 +359,7 @@ void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
         {imgLogo[0], 2430, 675, 480, 480, 8},    {lblTrademark[0], 2970, 675, 200, 240, 8},
         {lblTrademark[1], 2460, 3360, 200, 240, 8},
     };
-    for (const Place &p : places) {
-        p.w->setGeometry(twipsRect(p.l, p.t, p.width, p.h));
-        setPointSize(p.w, p.pt);
-    }
+    placeAll(places);
     for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright})
         l->setWordWrap(false);
     imgAdvert->setGeometry(twipsRect(135, 400, 3210, 2895));
@@ -385,11 +393,6 @@ void frmPausaro::layOutStrip()
     lblHelp->setVisible(false);
     cmdPolicy->setVisible(false);
 
-    struct Place
-    {
-        QWidget *w;
-        int l, t, width, h, pt;
-    };
     const Place places[] = {
         {fmeMain, -100, 465, 3210, 4600, 8},    {Label2, 45, 60, 1580, 495, 8},
         {lblSetTime, 160, 1200, 1500, 270, 8},  {cmdReset, 160, 1920, 1500, 375, 8},
@@ -398,10 +401,7 @@ void frmPausaro::layOutStrip()
         {imgLogo[0], 640, 3930, 480, 480, 8},   {lblTrademark[0], 1240, 3930, 200, 240, 8},
         {lblTrademark[1], 1460, 5105, 200, 240, 8},
     };
-    for (const Place &p : places) {
-        p.w->setGeometry(twipsRect(p.l, p.t, p.width, p.h));
-        setPointSize(p.w, p.pt);
-    }
+    placeAll(places);
     // Automatic sizing with word wrap: each label grows downwards to fit its text.
     for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright}) {
         l->setWordWrap(true);
@@ -510,11 +510,7 @@ void frmPausaro::changeEvent(QEvent *event)
         return;
     if (isMinimized()) {
         // The panel's elements go back to their home places.
-        Label2->move(twips(55), twips(45));
-        fmeMain->move(twips(105), twips(400));
-        lblPausaro->move(twips(105), twips(3375));
-        lblCopyright->move(twips(105), twips(3645));
-        lblTrademark[1]->move(twips(2460), twips(3360));
+        movePanel(0, 0);
         // Minimised means gone to the tray; without a tray the window stays in the task bar, so the
         // user can always get it back. This runs once the minimising call has returned: it lets
         // events run, and showMinimized() shows the window again after changing its state.
@@ -541,12 +537,17 @@ void frmPausaro::layOutMaximised()
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     const int dx = (widgets::toTwips(s.width()) - NormalWidth) / 2;
     const int dy = (widgets::toTwips(s.height()) - NormalHeight) / 2;
+    movePanel(dx, dy);
+    imgAdvert->move(fmeMain->pos());
+}
+
+void frmPausaro::movePanel(int dx, int dy)
+{
     Label2->move(twips(55 + dx), twips(45 + dy));
     fmeMain->move(twips(105 + dx), twips(400 + dy));
     lblPausaro->move(twips(105 + dx), twips(3375 + dy));
     lblCopyright->move(twips(105 + dx), twips(3645 + dy));
     lblTrademark[1]->move(twips(2460 + dx), twips(3360 + dy));
-    imgAdvert->move(fmeMain->pos());
 }
 
 void frmPausaro::startTraining()

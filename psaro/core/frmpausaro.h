@@ -163,6 +163,8 @@ private:
     void shutDown();
     void layOutNormal(bool centre, bool sizeWindow = true);
     void layOutMaximised();
+    // The five panel elements at their home places, moved by dx, dy twips.
+    void movePanel(int dx, int dy);
     QTimer *timer(CycleTimer t) const;
     void layOutStrip();
     QSize outerToClient(int outerWidthTwips, int outerHeightTwips) const;
