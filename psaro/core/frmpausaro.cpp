@@ -579,9 +579,7 @@ bool frmPausaro::confirmClose()
 
 void frmPausaro::requestExit()
 {
-    m_programClose = true;
     close();
-    m_programClose = false;
 }
 
 void frmPausaro::closeEvent(QCloseEvent *event)

@@ -174,7 +174,6 @@ private:
     QWidget *m_panel = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     bool m_ended = false;
-    bool m_programClose = false;
     bool m_placed = false;
     QString m_exitCode;
     QString m_typedCode; // the tag of lblHelp: the exit code typed so far

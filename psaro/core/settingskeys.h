@@ -1,9 +1,9 @@
 #pragma once
 // Every key of the reminder's per-user store (application "PSARO.INI", section "Psaro") and of the
-// administrator file, in one place, with the defaults that stand when nothing is stored.
+// administrator file, in one place. The defaults that stand when nothing is stored are the initial
+// values of SettingsModel.
 
 #include <QString>
-#include <array>
 
 namespace pausaro::core::keys {
 
@@ -48,28 +48,5 @@ inline const QString LogoFile = QStringLiteral("LOGO.ICO");
 inline const QString AdvertFile = QStringLiteral("ADVERT.BMP");
 inline const QString CompanyFile = QStringLiteral("COMPANY.BMP");
 inline const QString TrainingProgram = QStringLiteral("ergovana");
-
-struct KeyDefault
-{
-    const QString &key;
-    QString defaultText; // the design-time value of the control that holds it ("" for none)
-};
-
-// The defaults of the settings dialog's controls; SettingsModel starts with exactly these.
-inline const std::array<KeyDefault, 13> Defaults{{
-    {Timer, QStringLiteral("30")},
-    {ExerciseTime, QStringLiteral("5")},
-    {HierarchyTime[0], QStringLiteral("2")},
-    {HierarchyTime[1], QStringLiteral("5")},
-    {HierarchyTime[2], QStringLiteral("15")},
-    {HierarchyTime[3], QStringLiteral("20")},
-    {PauseTime, QStringLiteral("60")}, // "10" when other values are stored but this one is not
-    {Sound, QStringLiteral("Yes")},
-    {OnTop, QStringLiteral("Yes")},
-    {Minimise, QStringLiteral("No")},
-    {Maximise, QStringLiteral("No")},
-    {ShowExercise, QStringLiteral("No")},
-    {Record, QStringLiteral("No")},
-}};
 
 } // namespace pausaro::core::keys
