@@ -53,7 +53,7 @@ void SettingsLogic::store(const QString &key, const QString &value)
 void SettingsLogic::FillWithRightColours(double n)
 {
     m_palette = paletteFor(n);
-    m_reminder.state.CurrentColour = n == 16 || n <= 256 ? rgb(128, 255, 128) : rgb(192, 192, 255);
+    m_reminder.state.CurrentColour = core::defaultScreenColour(qint64(n));
 }
 
 void SettingsLogic::timingModeSelected(int index)
