@@ -16,6 +16,27 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+namespace {
+// The house style of every help page; the pages themselves carry none.
+const char HelpStyle[] =
+    "body { color: #1f2933; background-color: #ffffff; }\n"
+    "h1 { font-size: x-large; font-weight: bold; color: #1d5c8a; margin-top: 4px; margin-bottom: 8px; }\n"
+    "h2 { font-size: large; font-weight: bold; color: #1d5c8a; margin-top: 16px; margin-bottom: 4px; }\n"
+    "p { margin-top: 4px; margin-bottom: 6px; }\n"
+    "li { margin-bottom: 3px; }\n"
+    "a { color: #1d5c8a; }\n"
+    "kbd { font-family: \"DejaVu Sans Mono\", monospace; font-weight: bold; color: #1f2933; background-color: #eef2f6; }\n"
+    "code { font-family: \"DejaVu Sans Mono\", monospace; color: #7a3e00; }\n"
+    "pre { font-family: \"DejaVu Sans Mono\", monospace; background-color: #f4f6f8; margin-left: 20px; }\n"
+    ".ui { font-weight: bold; }\n"
+    ".lead { color: #3e4c59; margin-bottom: 10px; }\n"
+    ".nav { font-size: small; color: #52606d; }\n"
+    "table.tip { background-color: #eaf4ea; border-color: #9cc49c; border-style: solid; margin-top: 8px; margin-bottom: 8px; }\n"
+    "table.grid { border-color: #c5ced6; border-style: solid; border-collapse: collapse; margin-top: 4px; margin-bottom: 8px; }\n"
+    "table.grid th { background-color: #eef2f6; text-align: left; padding: 3px 8px; }\n"
+    "table.grid td { padding: 3px 8px; vertical-align: top; }\n";
+} // namespace
+
 namespace pausaro::widgets {
 
 namespace {
@@ -95,6 +116,7 @@ HelpViewer::HelpViewer(QWidget *parent)
     m_browser->setOpenExternalLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
     m_browser->document()->setDocumentMargin(14);
+    m_browser->document()->setDefaultStyleSheet(QString::fromLatin1(HelpStyle));
     // The pages give no font sizes of their own: they follow the desktop's font, a little larger
     // for reading, and Ctrl++ / Ctrl+- zoom them.
     QFont font = m_browser->font();
