@@ -8,7 +8,7 @@
 
 #include "logfixture.h"
 
-#include "psaro/core/frmpausaro.h"
+#include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/core/reminder.h"
 
 #include "platform/store/store.h"
@@ -39,7 +39,7 @@ constexpr int ExposeTimeoutMs = 5000;
 
 // Each start is one minute after the previous one, so each writes a new log line (a start within
 // the same second as the previous one would find its entry already there and write nothing).
-class StepClock : public core::Clock
+class StepClock : public Clock
 {
 public:
     explicit StepClock(QDateTime start)
@@ -90,7 +90,8 @@ qint64 startOnce(Fixture &f)
     QElapsedTimer timer;
     timer.start();
     auto reminder = std::make_unique<core::Reminder>(f.store, *f.clock, f.programDir);
-    auto window = std::make_unique<core::frmPausaro>(*reminder, f.messages);
+    auto cycle = std::make_unique<core::BreakCycle>(*reminder);
+    auto window = std::make_unique<mainwindow::frmPausaro>(*reminder, *cycle, f.messages);
     f.messages.setParent(window.get());
     window->load();
     const bool exposed = waitExposed(window.get());

@@ -1,26 +1,18 @@
 #include "store.h"
 
+#include "names.h"
+
 #include <QSettings>
 #include <QStringList>
 #include <QVariant>
 
 namespace pausaro::store {
 
-namespace {
-
-const QString &organisation()
-{
-    static const QString name = QStringLiteral("Pausaro");
-    return name;
-}
-
-} // namespace
-
 QString QSettingsStore::read(const QString &application, const QString &section, const QString &key) const
 {
     if (key.isEmpty())
         return QString();
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organisation(), application);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names::Organisation, application);
     if (settings.status() != QSettings::NoError)
         return QString();
     settings.beginGroup(section);
@@ -36,7 +28,7 @@ void QSettingsStore::write(const QString &application, const QString &section, c
 {
     if (key.isEmpty())
         return;
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, organisation(), application);
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, names::Organisation, application);
     settings.beginGroup(section);
     settings.setValue(key, value);
     // Written through at once so the other programs, which read the same store, see it.

@@ -2,26 +2,78 @@
 
 #include "psaro/log/breaklog.h"
 
+#include "platform/link/names.h"
 #include "platform/text/text.h"
 
 namespace pausaro::core {
 
 namespace {
-const QString TakeA = QStringLiteral("Take a ");
-const QString SuspendCaption = QStringLiteral("S&uspend");
-const QString ResumeCaption = QStringLiteral("&Restart");
 
-QString takeABreak(int minutes)
+// Stands in until the main window attaches itself, so a cycle is never without a view.
+class NoView : public BreakView
 {
-    return TakeA + QString::number(minutes) + QStringLiteral(" minute break");
-}
+public:
+    void setHeading(const QString &) override {}
+    void setWarning(const QString &) override {}
+    bool resetEnabled() const override { return false; }
+    bool resetVisible() const override { return false; }
+    void setResetEnabled(bool) override {}
+    void focusReset() override {}
+    bool policyVisible() const override { return false; }
+    void setPolicyEnabled(bool) override {}
+    void showAdvert(bool) override {}
+    void startTimer(CycleTimer) override {}
+    void stopTimer(CycleTimer) override {}
+    void raiseMain() override {}
+    void maximiseMain() override {}
+    void applyScreenColour() override {}
+    void sendToTray() override {}
+    void minimiseMain() override {}
+    bool isMinimised() const override { return false; }
+    void letEventsRun() override {}
+    void beep() override {}
+    void openExercises(const QString &, bool) override {}
+    QString linkText() const override { return {}; }
+    void setLinkText(const QString &) override {}
+    void setPauseCaption(const QString &) override {}
+    bool runCommand(const QString &) override { return false; }
+};
+
+NoView noView;
+
 } // namespace
 
-BreakCycle::BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe)
+using texts::takeABreak;
+
+BreakCycle::BreakCycle(Reminder &reminder, const ForegroundProbe *probe)
     : m_reminder(reminder)
-    , m_view(view)
+    , m_view(&noView)
     , m_probe(probe)
 {
+}
+
+BreakCycle::BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe)
+    : BreakCycle(reminder, probe)
+{
+    m_view = &view;
+}
+
+void BreakCycle::setHeading(Heading phase, const QString &text, int minutes)
+{
+    m_heading = phase;
+    m_headingMinutes = minutes;
+    m_view->setHeading(text);
+}
+
+void BreakCycle::showIntervalHeading(const QString &text)
+{
+    setHeading(Heading::Interval, text);
+}
+
+void BreakCycle::setSuspended(bool suspended)
+{
+    m_suspended = suspended;
+    m_view->setPauseCaption(suspended ? texts::ResumeCaption : texts::SuspendCaption);
 }
 
 qint16 BreakCycle::settingMinutes(const QString &text) const
@@ -35,15 +87,15 @@ void BreakCycle::setTimer(CycleTimer t, bool on)
     bool &flag = t == CycleTimer::Timer1 ? timer1On : t == CycleTimer::Timer2 ? timer2On : timer3On;
     flag = on;
     if (on)
-        m_view.startTimer(t);
+        m_view->startTimer(t);
     else
-        m_view.stopTimer(t);
+        m_view->stopTimer(t);
 }
 
 void BreakCycle::restartTimer1()
 {
     setTimer(CycleTimer::Timer1, false);
-    m_view.letEventsRun();
+    m_view->letEventsRun();
     setTimer(CycleTimer::Timer1, true);
 }
 
@@ -63,18 +115,18 @@ void BreakCycle::minuteTick()
         s.HierarchyMinute = 1;
 
     if (s.HierarchyOn) {
-        if (m_view.heading().startsWith(QLatin1String("Take a")))
+        if (m_heading == Heading::Break)
             return;
         const int minute = s.HierarchyMinute;
         if (minute % 20 != 0)
             return;
         qint16 chosen = 0;
         int total = 0;
-        static constexpr int periods[4] = {20, 60, 120, 240};
-        for (int i = 0; i < 4; ++i) {
-            const qint16 d = settingMinutes(m_reminder.settings.txtHierarchy[size_t(i)].text);
+        // The longest period due at this minute wins.
+        for (size_t i = 0; i < HierarchyPeriods.size(); ++i) {
+            const qint16 d = settingMinutes(m_reminder.settings.txtHierarchy[i].text);
             total += d;
-            if (d != 0 && minute % periods[i] == 0 && minute >= periods[i])
+            if (d != 0 && minute % HierarchyPeriods[i] == 0 && minute >= HierarchyPeriods[i])
                 chosen = d;
         }
         if (chosen == 0) {
@@ -95,7 +147,7 @@ void BreakCycle::minuteTick()
 
 bool BreakCycle::promptAllowed(const QString &linkText, const ForegroundInfo &fg)
 {
-    if (linkText == QLatin1String("On"))
+    if (linkText == link::names::SaverOn)
         return false;
     if (fg.saverActive)
         return false;
@@ -115,7 +167,7 @@ bool BreakCycle::promptAllowed(const QString &linkText, const ForegroundInfo &fg
 void BreakCycle::startBreak()
 {
     RuntimeState &s = m_reminder.state;
-    s.PromptAllowed = promptAllowed(m_view.linkText(), m_probe ? m_probe->probe() : ForegroundInfo{});
+    s.PromptAllowed = promptAllowed(m_view->linkText(), m_probe ? m_probe->probe() : ForegroundInfo{});
 
     setTimer(CycleTimer::Timer3, false);
     timer3Tag = QStringLiteral("0");
@@ -123,14 +175,17 @@ void BreakCycle::startBreak()
     m_reminder.logEvent(log::BreakStarted);
 
     if (s.PromptAllowed) {
-        m_view.setHeading(s.BreakMinutes == 0 ? QStringLiteral("Pausaro") : takeABreak(s.BreakMinutes));
-        m_view.setResetEnabled(false);
-        m_view.setPolicyEnabled(false);
+        if (s.BreakMinutes == 0)
+            setHeading(Heading::Product, texts::Product);
+        else
+            setHeading(Heading::Break, takeABreak(s.BreakMinutes), s.BreakMinutes);
+        m_view->setResetEnabled(false);
+        m_view->setPolicyEnabled(false);
         if (s.AdvertShown)
-            m_view.showAdvert(true);
-        m_view.raiseMain();
+            m_view->showAdvert(true);
+        m_view->raiseMain();
         WarningIndex = (WarningIndex + 1) % 5;
-        m_view.setWarning(s.WarningTexts[size_t(WarningIndex)]);
+        m_view->setWarning(s.WarningTexts[size_t(WarningIndex)]);
         setTimer(CycleTimer::Timer2, true);
     }
     MinutesSinceBreak = 0;
@@ -142,13 +197,13 @@ void BreakCycle::attentionTick()
     if (s.BeepCount == 1 || s.BeepCount == 101) {
         cmdResetTag.clear();
         if (s.PromptAllowed) {
-            m_view.raiseMain();
-            m_view.setResetEnabled(true);
-            m_view.letEventsRun();
-            if (m_view.resetVisible())
-                m_view.focusReset();
-            if (m_view.policyVisible())
-                m_view.setPolicyEnabled(true);
+            m_view->raiseMain();
+            m_view->setResetEnabled(true);
+            m_view->letEventsRun();
+            if (m_view->resetVisible())
+                m_view->focusReset();
+            if (m_view->policyVisible())
+                m_view->setPolicyEnabled(true);
         }
     }
 
@@ -156,9 +211,9 @@ void BreakCycle::attentionTick()
         s.BeepCount = s.BeepCount == 3 ? 0 : 100;
         setTimer(CycleTimer::Timer2, false);
         if (s.AdvertShown)
-            m_view.showAdvert(false);
-        if (m_view.resetVisible() && m_view.resetEnabled())
-            m_view.focusReset();
+            m_view->showAdvert(false);
+        if (m_view->resetVisible() && m_view->resetEnabled())
+            m_view->focusReset();
 
         const SettingsModel &settings = m_reminder.settings;
         if (settings.chkExercise.checked) {
@@ -166,28 +221,28 @@ void BreakCycle::attentionTick()
             formTag.clear();
             if (cmdResetTag == QLatin1String("X"))
                 return; // the user already cancelled this break
-            m_view.openExercises(s.HierarchyOn ? QString::number(s.BreakMinutes) + QStringLiteral(" minutes left")
+            m_view->openExercises(s.HierarchyOn ? QString::number(s.BreakMinutes) + QStringLiteral(" minutes left")
                                                : QString(),
                                  settings.chkOnTop.checked);
         } else {
             if (settings.chkMaximise.checked)
-                m_view.maximiseMain();
-            m_view.applyScreenColour();
-            m_view.focusReset();
+                m_view->maximiseMain();
+            m_view->applyScreenColour();
+            m_view->focusReset();
             if (s.BreakMinutes != 0) {
                 timer3Tag = QStringLiteral("0");
                 setTimer(CycleTimer::Timer3, true);
             }
         }
 
-        if (s.RunAtBreak && !m_view.runCommand(s.RunAtBreakCommand))
+        if (s.RunAtBreak && !m_view->runCommand(s.RunAtBreakCommand))
             s.RunAtBreakCommand.clear(); // never tried again in this run
         cmdResetTag.clear();
         return;
     }
 
     if (s.BeepCount < 100 && s.PromptAllowed)
-        m_view.beep();
+        m_view->beep();
     s.BeepCount = qint16(s.BeepCount + 1);
 }
 
@@ -207,21 +262,21 @@ void BreakCycle::countdownTick()
     }
 
     if (n < s.BreakMinutes) {
-        m_view.setHeading(takeABreak(s.BreakMinutes - n));
+        setHeading(Heading::Break, takeABreak(s.BreakMinutes - n), s.BreakMinutes - n);
         timer3Tag = QString::number(n);
     } else if (n == s.BreakMinutes) {
-        if (m_view.heading() == QLatin1String("Take a 1 minute break")) {
-            m_view.setHeading(QStringLiteral("Your break is now over"));
-            if (m_reminder.settings.chkBeep.checked && !m_view.isMinimised())
-                m_view.beep();
+        if (m_heading == Heading::Break && m_headingMinutes == 1) {
+            setHeading(Heading::BreakOver, texts::BreakOver);
+            if (m_reminder.settings.chkBeep.checked && !m_view->isMinimised())
+                m_view->beep();
             timer3Tag = QString::number(n);
         } else {
             setTimer(CycleTimer::Timer3, false);
             timer3Tag = QStringLiteral("0");
         }
     } else {
-        if (m_view.heading() == QLatin1String("Your break is now over"))
-            m_view.setHeading(QStringLiteral("Pausaro"));
+        if (m_heading == Heading::BreakOver)
+            setHeading(Heading::Product, texts::Product);
         setTimer(CycleTimer::Timer3, false);
         timer3Tag = QStringLiteral("0");
     }
@@ -229,66 +284,66 @@ void BreakCycle::countdownTick()
 
 void BreakCycle::restartTimer()
 {
-    if (!m_view.resetEnabled() || !m_view.resetVisible())
+    if (!m_view->resetEnabled() || !m_view->resetVisible())
         return;
     RuntimeState &s = m_reminder.state;
     cmdResetTag = QStringLiteral("X");
-    if (m_view.heading().startsWith(QLatin1String("Take a")))
+    if (m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
-    m_view.setLinkText(QString());
-    m_view.letEventsRun();
+    m_view->setLinkText(QString());
+    m_view->letEventsRun();
     s.PauseMinutes = 0;
     timer3Tag.clear();
     setTimer(CycleTimer::Timer3, false);
-    m_view.setHeading(m_reminder.window.lblSetTime);
-    m_view.setPauseCaption(SuspendCaption);
+    setHeading(Heading::Interval, m_reminder.window.lblSetTime);
+    setSuspended(false);
     restartTimer1();
     MinutesSinceBreak = 0;
-    m_view.sendToTray();
+    m_view->sendToTray();
 }
 
 void BreakCycle::suspend()
 {
     RuntimeState &s = m_reminder.state;
-    if (m_view.pauseCaption() == SuspendCaption) {
+    if (!m_suspended) {
         setTimer(CycleTimer::Timer3, false);
         timer3Tag = QStringLiteral("0");
-        m_view.letEventsRun();
+        m_view->letEventsRun();
         s.PauseMinutes = settingMinutes(m_reminder.settings.txtPause.text);
         if (s.PauseMinutes == 0)
             return;
         setTimer(CycleTimer::Timer1, false);
         setTimer(CycleTimer::Timer3, true);
-        m_view.setHeading(QStringLiteral("Pausaro is paused"));
-        m_view.setPauseCaption(ResumeCaption);
-        m_view.minimiseMain();
+        setHeading(Heading::Paused, texts::Paused);
+        setSuspended(true);
+        m_view->minimiseMain();
     } else {
         s.PauseMinutes = 0;
         setTimer(CycleTimer::Timer1, true);
         setTimer(CycleTimer::Timer3, false);
-        m_view.setHeading(m_reminder.window.lblSetTime);
-        m_view.setPauseCaption(SuspendCaption);
+        setHeading(Heading::Interval, m_reminder.window.lblSetTime);
+        setSuspended(false);
     }
 }
 
 void BreakCycle::linkTextChanged(const QString &text)
 {
-    if (text != QLatin1String("Off"))
+    if (text != link::names::SaverOff)
         return; // "" does nothing; "On" stays in Text1 for the screen-saver check
     RuntimeState &s = m_reminder.state;
     MinutesSinceBreak = 0;
     s.HierarchyMinute = qint16(s.HierarchyMinute - s.HierarchyMinute % 20);
     restartTimer1();
     restartTimer();
-    m_view.setLinkText(QString());
+    m_view->setLinkText(QString());
 }
 
 void BreakCycle::windowMinimised()
 {
-    if (m_view.heading().startsWith(QLatin1String("Take a")))
+    if (m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
-    m_view.letEventsRun();
-    m_view.setLinkText(QString());
+    m_view->letEventsRun();
+    m_view->setLinkText(QString());
 }
 
 void BreakCycle::exercisesClosed()
@@ -299,13 +354,13 @@ void BreakCycle::exercisesClosed()
 
 void BreakCycle::stretchByHand()
 {
-    m_view.letEventsRun();
+    m_view->letEventsRun();
     formTag = QStringLiteral("1");
     RuntimeState &s = m_reminder.state;
     s.BreakMinutes = settingMinutes(m_reminder.settings.txtTime.text);
     if (s.BreakMinutes == 0)
         s.BreakMinutes = 5;
-    m_view.openExercises(QString(), m_reminder.settings.chkOnTop.checked);
+    m_view->openExercises(QString(), m_reminder.settings.chkOnTop.checked);
 }
 
 } // namespace pausaro::core

@@ -12,7 +12,20 @@ namespace pausaro::core {
 class BreakCycle
 {
 public:
+    // What the heading shows, so the cycle never reads its caption back.
+    enum class Heading {
+        Interval,  // the timer setting ("Timer set to 30 minutes", or the welcome before it)
+        Break,     // "Take a N minute break"
+        BreakOver, // "Your break is now over"
+        Product,   // "Pausaro": a break without length, or after the break
+        Paused,    // "Pausaro is paused"
+    };
+
+    // The main window attaches itself as the view when it is made (setView); the probe is the
+    // desktop's view of the foreground window, none in tests that do not need one.
+    explicit BreakCycle(Reminder &reminder, const ForegroundProbe *probe = nullptr);
     BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe = nullptr);
+    void setView(BreakView &view) { m_view = &view; }
 
     // Run once after the settings are loaded: the counters start at 0.
     void startCounting();
@@ -34,6 +47,14 @@ public:
     // "Stretch" from the menu.
     void stretchByHand();
 
+    // The heading and its phase; the minutes of a break heading.
+    Heading heading() const { return m_heading; }
+    int headingMinutes() const { return m_headingMinutes; }
+    // A timer text in the heading, from the settings dialog or the exercises.
+    void showIntervalHeading(const QString &text);
+    // Counting is suspended ("&Restart" in the menu).
+    bool suspended() const { return m_suspended; }
+
     // Decides whether a break may be shown now (no screen saver running).
     static bool promptAllowed(const QString &linkText, const ForegroundInfo &foreground);
 
@@ -51,10 +72,15 @@ private:
     void setTimer(CycleTimer t, bool on);
     void restartTimer1();
     qint16 settingMinutes(const QString &text) const;
+    void setHeading(Heading phase, const QString &text, int minutes = 0);
+    void setSuspended(bool suspended);
 
     Reminder &m_reminder;
-    BreakView &m_view;
+    BreakView *m_view;
     const ForegroundProbe *m_probe;
+    Heading m_heading = Heading::Interval;
+    int m_headingMinutes = 0;
+    bool m_suspended = false;
 };
 
 } // namespace pausaro::core

@@ -14,7 +14,6 @@ public:
     virtual ~BreakView() = default;
 
     // Label2, the status heading.
-    virtual QString heading() const = 0;
     virtual void setHeading(const QString &text) = 0;
     // lblWarning.
     virtual void setWarning(const QString &text) = 0;
@@ -56,7 +55,6 @@ public:
     virtual void setLinkText(const QString &text) = 0;
 
     // mnuPause's caption.
-    virtual QString pauseCaption() const = 0;
     virtual void setPauseCaption(const QString &caption) = 0;
 
     // Starts the administrator's command line; false when it cannot be started.

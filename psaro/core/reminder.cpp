@@ -47,26 +47,16 @@ void Reminder::loadSettings(qint64 numberOfColours, PictureLoader *pictures)
 void Reminder::startCounting()
 {
     if (state.HierarchyOn) {
-        static constexpr qint16 periods[4] = {20, 60, 120, 240};
-        state.TimerMinutes = 0;
-        for (int i = 3; i >= 0; --i) {
-            if (text::val(settings.txtHierarchy[i].text) != 0)
-                state.TimerMinutes = periods[i];
-        }
-        if (state.TimerMinutes == 0)
-            state.TimerMinutes = 20;
-        window.lblSetTime = QStringLiteral("Timer set to %1 minutes").arg(state.TimerMinutes);
+        window.lblSetTime = texts::timerSetMinutes(hierarchyTimerMinutes(settings));
         window.Label2 = window.lblSetTime;
+        // The minute tick decides every 20 minutes which length is due.
         state.TimerMinutes = 20;
     } else {
         // A value that does not fit the 16-bit counter is treated as no value.
         state.TimerMinutes = text::int16Value(settings.TimeSelect.text).value_or(0);
         if (state.TimerMinutes == 0)
             state.TimerMinutes = 20;
-        if (state.TimerMinutes == 1)
-            window.lblSetTime = QStringLiteral("Timer set to 1 minute");
-        else
-            window.lblSetTime = QStringLiteral("Timer set to %1 minutes").arg(state.TimerMinutes);
+        window.lblSetTime = texts::timerSetMinutes(state.TimerMinutes, true);
         window.Label2 = window.lblSetTime;
         settings.TimeSelect.text = QString::number(state.TimerMinutes);
     }

@@ -3,7 +3,7 @@
 // the merge of the administrator file and the user's settings, the derived countdown, the warnings,
 // the break log and the first-run tour rule. The main window owns one and drives it.
 
-#include "clock.h"
+#include "platform/clock/clock.h"
 #include "runtimestate.h"
 #include "settingsloader.h"
 #include "settingsmodel.h"

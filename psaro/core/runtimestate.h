@@ -1,6 +1,8 @@
 #pragma once
 // Values that live for the run of the reminder and are shared by its windows and logic.
 
+#include "schedule.h"
+
 #include <QString>
 #include <array>
 
@@ -24,8 +26,8 @@ struct RuntimeState
     qint16 BeepCount = 0;
     bool Recording = false;
     QString LogFile;
-    bool Aligned = false;
-    bool AlignLeft = false;
+    // The main window docked as a strip at the left or right edge, or in its normal shape.
+    Shape shape = Shape::Normal;
     std::array<QString, 5> WarningTexts;
 };
 
@@ -45,7 +47,6 @@ struct MainWindowState
     bool mnuExitEnabled = true;
     bool mnuLoggingVisible = true;
     bool trainingItemsVisible = false;
-    QString mnuStripCaption = QStringLiteral("Align on left");
     QString lblSetTime = QStringLiteral("Timer set to 600 minutes.");
     QString Label2 = QStringLiteral("Welcome");
     QString lblWarning = QStringLiteral("Taking breaks protects from injury");

@@ -3,12 +3,14 @@
 // administrator file, in one place. The defaults that stand when nothing is stored are the initial
 // values of SettingsModel.
 
+#include "platform/store/names.h"
+
 #include <QString>
 
 namespace pausaro::core::keys {
 
-inline const QString Application = QStringLiteral("PSARO.INI");
-inline const QString Section = QStringLiteral("Psaro");
+inline const QString &Application = store::names::Application;
+inline const QString &Section = store::names::ReminderSection;
 
 // Per-user keys.
 inline const QString Timer = QStringLiteral("Timer");
@@ -43,7 +45,7 @@ inline const QString ExerciseTitle = QStringLiteral("ExerciseTitle");
 inline const QString ExitCode = QStringLiteral("ExitCode");
 
 // Files beside the programs.
-inline const QString AdministratorFile = QStringLiteral("PSARO.INI");
+inline const QString &AdministratorFile = store::names::AdministratorFile;
 inline const QString LogoFile = QStringLiteral("LOGO.ICO");
 inline const QString AdvertFile = QStringLiteral("ADVERT.BMP");
 inline const QString CompanyFile = QStringLiteral("COMPANY.BMP");

@@ -4,6 +4,7 @@
 
 #include "psaro/log/breaklog.h"
 
+#include "platform/desktop/colourref.h"
 #include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
 #include "platform/text/lines.h"
@@ -15,11 +16,6 @@
 namespace pausaro::core {
 
 namespace {
-
-constexpr qint32 rgb(int r, int g, int b)
-{
-    return qint32(r | (g << 8) | (b << 16));
-}
 
 bool isYes(const QString &v)
 {
@@ -72,8 +68,8 @@ QString ReadGlobalINIFile(const QString &Section, const QString &Entry, const QS
 qint32 defaultScreenColour(qint64 numberOfColours)
 {
     if (numberOfColours > 256)
-        return rgb(192, 192, 255);
-    return rgb(128, 255, 128);
+        return desktop::rgb(192, 192, 255);
+    return desktop::rgb(128, 255, 128);
 }
 
 void SettingsModel::lockTimings(bool increasinglyLongInUse)
@@ -337,17 +333,10 @@ void applyUserSettings(const QString &programDir, const store::SettingsStore &st
     }
 
     const QString align = read(keys::Align);
-    if (align.isEmpty()) {
-        t.state.Aligned = false;
-        t.window.mnuStripCaption = QStringLiteral("Align on left");
-    } else if (align == QLatin1String("Left")) {
-        t.state.Aligned = true;
-        t.state.AlignLeft = true;
-        t.window.mnuStripCaption = QStringLiteral("Align on right");
-    } else if (align == QLatin1String("Right")) {
-        t.state.Aligned = true;
-        t.state.AlignLeft = false;
-        t.window.mnuStripCaption = QStringLiteral("Normal shape");
+    // Any other stored value leaves the shape as it is.
+    for (Shape shape : {Shape::Normal, Shape::StripLeft, Shape::StripRight}) {
+        if (align == shapeAlignValue(shape))
+            t.state.shape = shape;
     }
 }
 

@@ -224,7 +224,6 @@ bool SettingsLogic::confirm()
     if (!s.optHierarchy[0].enabled)
         return true; // locked timings: nothing is checked or stored
 
-    const QString paused = QStringLiteral("Pausaro is paused");
     if (s.optHierarchySelected == 0) {
         // A value too large for the counter (a pasted 9e9) is refused like any value above 240.
         const auto t = text::int16Value(s.TimeSelect.text);
@@ -235,20 +234,13 @@ bool SettingsLogic::confirm()
             return false;
         }
         st.TimerMinutes = *t;
-        m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.")
-                                               : QStringLiteral("Timer set to %1 mins").arg(*t);
+        m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.") : core::texts::timerSetMins(*t);
         m_host.setIntervalCaption(m_reminder.window.lblSetTime);
     } else if (s.optHierarchySelected == 1) {
-        static constexpr qint16 periods[4] = {20, 60, 120, 240};
-        qint16 t = 0;
-        for (int i = 3; i >= 0; --i) {
-            if (text::val(s.txtHierarchy[size_t(i)].text) != 0)
-                t = periods[i];
-        }
-        st.TimerMinutes = t == 0 ? qint16(20) : t;
-        if (m_host.heading() != paused)
-            m_host.setHeading(QStringLiteral("Timer set to %1 mins").arg(st.TimerMinutes));
-        m_reminder.window.lblSetTime = QStringLiteral("Timer set to %1 minutes").arg(st.TimerMinutes);
+        st.TimerMinutes = core::hierarchyTimerMinutes(s);
+        if (!m_host.headingPaused())
+            m_host.setTimerHeading(core::texts::timerSetMins(st.TimerMinutes));
+        m_reminder.window.lblSetTime = core::texts::timerSetMinutes(st.TimerMinutes);
         m_host.setIntervalCaption(m_reminder.window.lblSetTime);
         m_host.showMain();
     }
@@ -261,8 +253,8 @@ bool SettingsLogic::confirm()
     for (int i = 0; i < 4; ++i)
         store(keys::HierarchyTime[i], text::numberText(text::val(s.txtHierarchy[size_t(i)].text)));
 
-    if (m_host.heading() != paused)
-        m_host.setHeading(QStringLiteral("Timer set to %1 mins").arg(st.TimerMinutes));
+    if (!m_host.headingPaused())
+        m_host.setTimerHeading(core::texts::timerSetMins(st.TimerMinutes));
     return true;
 }
 

@@ -6,6 +6,8 @@
 
 #include "psaro/core/reminder.h"
 
+#include "platform/desktop/colourref.h"
+
 #include <QString>
 #include <array>
 
@@ -20,8 +22,9 @@ class SettingsHost
 {
 public:
     virtual ~SettingsHost() = default;
-    virtual QString heading() const = 0; // Label2
-    virtual void setHeading(const QString &text) = 0;
+    // Label2, the status heading: whether it shows the suspension, and a timer text in its place.
+    virtual bool headingPaused() const = 0;
+    virtual void setTimerHeading(const QString &text) = 0;
     virtual void setIntervalCaption(const QString &text) = 0; // lblSetTime
     virtual void showMain() = 0;
     virtual void applyScreenColour() = 0;
@@ -32,10 +35,7 @@ enum class Check { chkExercise, chkBeep, chkMinimise, chkOnTop, chkMaximise };
 
 using Palette = std::array<qint32, 12>;
 
-constexpr qint32 rgb(int r, int g, int b)
-{
-    return qint32(r | (g << 8) | (b << 16));
-}
+using desktop::rgb;
 
 // The swatches for a display of numberOfColours colours (exactly 16, more than 256, or other).
 Palette paletteFor(double numberOfColours);

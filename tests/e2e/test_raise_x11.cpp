@@ -1,7 +1,7 @@
 // Under a real X server with a window manager (openbox): a break prompt comes to the front above
 // the user's work, top-most when "Appear on Top" is set and only raised when it is not.
 
-#include "psaro/core/frmpausaro.h"
+#include "psaro/mainwindow/frmpausaro.h"
 
 #include "platform/widgets/foreground.h"
 #include "tests/support/fakeclock.h"
@@ -105,7 +105,8 @@ void TestRaiseX11::promptComesToTheFront()
     test::FakeClock clock;
     test::MessageRecorder messages;
     core::Reminder reminder(store, clock, dir.path());
-    core::frmPausaro window(reminder, messages);
+    core::BreakCycle cycle(reminder);
+    mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
@@ -145,7 +146,8 @@ void TestRaiseX11::trayDoubleClickOnlyRestores()
     test::FakeClock clock;
     test::MessageRecorder messages;
     core::Reminder reminder(store, clock, dir.path());
-    core::frmPausaro window(reminder, messages);
+    core::BreakCycle cycle(reminder);
+    mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(window.trayIcon());

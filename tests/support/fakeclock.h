@@ -1,11 +1,11 @@
 #pragma once
 // A clock the test sets and advances.
 
-#include "psaro/core/clock.h"
+#include "platform/clock/clock.h"
 
 namespace pausaro::test {
 
-class FakeClock : public core::Clock
+class FakeClock : public Clock
 {
 public:
     explicit FakeClock(QDateTime start = QDateTime(QDate(1998, 12, 19), QTime(9, 5, 33)))

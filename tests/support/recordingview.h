@@ -11,7 +11,7 @@ namespace pausaro::test {
 class RecordingView : public core::BreakView
 {
 public:
-    QString heading() const override { return Label2; }
+    QString heading() const { return Label2; }
     void setHeading(const QString &text) override { Label2 = text; }
     void setWarning(const QString &text) override { lblWarning = text; }
     bool resetEnabled() const override { return resetOn; }
@@ -58,7 +58,7 @@ public:
     }
     QString linkText() const override { return Text1; }
     void setLinkText(const QString &text) override { Text1 = text; }
-    QString pauseCaption() const override { return mnuPause; }
+    QString pauseCaption() const { return mnuPause; }
     void setPauseCaption(const QString &caption) override { mnuPause = caption; }
     bool runCommand(const QString &commandLine) override
     {

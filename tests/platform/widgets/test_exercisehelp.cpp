@@ -86,7 +86,7 @@ void TestExerciseHelp::cleanupTestCase()
 void TestExerciseHelp::contentsReachesEveryPage()
 {
     const QString contents = pageText(HelpRoot + QStringLiteral("/contents.html"));
-    QVERIFY2(!contents.isEmpty(), "linking pausaro_help_exercise must register its resources");
+    QVERIFY2(!contents.isEmpty(), "linking psaro_help_exercise must register its resources");
 
     QSet<QString> linked;
     for (const QString &href : attributeValues(contents, QStringLiteral("href")))

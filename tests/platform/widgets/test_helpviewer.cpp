@@ -142,7 +142,7 @@ void TestHelpViewer::cleanupTestCase()
 void TestHelpViewer::pagesComeWithTheLibrary()
 {
     QVERIFY2(QFile::exists(HelpRoot + QStringLiteral("/contents.html")),
-             "linking pausaro_help_psaro must register its resources");
+             "linking psaro_help must register its resources");
 
     // The contents page links every other page, and the pages the program asks for exist.
     const QString contents = pageText(HelpRoot + QStringLiteral("/contents.html"));

@@ -57,10 +57,10 @@ QString observe(const core::Reminder &r, const QString &what)
     if (what == QLatin1String("ExitAllowed")) return b(st.ExitAllowed);
     if (what == QLatin1String("CurrentColour")) return QString::number(st.CurrentColour);
     if (what == QLatin1String("RunAtBreak")) return b(st.RunAtBreak) + QLatin1Char(':') + st.RunAtBreakCommand;
-    if (what == QLatin1String("Aligned")) return b(st.Aligned) + QLatin1Char('/') + b(st.AlignLeft);
+    if (what == QLatin1String("Aligned")) return b(st.shape != core::Shape::Normal) + QLatin1Char('/') + b(st.shape == core::Shape::StripLeft);
     if (what == QLatin1String("lblSetTime")) return w.lblSetTime;
     if (what == QLatin1String("Label2")) return w.Label2;
-    if (what == QLatin1String("mnuStrip")) return w.mnuStripCaption;
+    if (what == QLatin1String("mnuStrip")) return core::shapeMenuCaption(st.shape);
     if (what == QLatin1String("mnuExit")) return b(w.mnuExitEnabled);
     if (what == QLatin1String("mnuLogging")) return b(w.mnuLoggingVisible);
     if (what == QLatin1String("lblPausaro")) return w.lblPausaro + QLatin1Char('/') + b(w.lblTrademark1Visible);

@@ -26,8 +26,8 @@ namespace {
 class Host : public settings::SettingsHost
 {
 public:
-    QString heading() const override { return Label2; }
-    void setHeading(const QString &text) override { Label2 = text; }
+    bool headingPaused() const override { return Label2 == QLatin1String("Pausaro is paused"); }
+    void setTimerHeading(const QString &text) override { Label2 = text; }
     void setIntervalCaption(const QString &text) override { lblSetTime = text; }
     void showMain() override {}
     void applyScreenColour() override {}

@@ -1,11 +1,12 @@
 #pragma once
 // The main window: the small panel with the status heading, the interval, the warning and
 // "Restart Timer", its menus, the tray icon and the start-up and shut-down steps that are window
-// operations. The settings and their merge live in Reminder; this class shows what it holds.
+// operations. The settings and their merge live in Reminder, the break cycle drives the heading and
+// the timers; this class shows what they hold. Both are given to it by the program's composition root.
 
-#include "breakcycle.h"
-#include "breakview.h"
-#include "reminder.h"
+#include "psaro/core/breakcycle.h"
+#include "psaro/core/breakview.h"
+#include "psaro/core/reminder.h"
 
 #include <QMainWindow>
 #include <QPixmap>
@@ -25,13 +26,19 @@ namespace pausaro::desktop {
 class Messages;
 }
 
-namespace pausaro::core {
+namespace pausaro::mainwindow {
 
-class frmPausaro : public QMainWindow, public PictureLoader, public BreakView
+using core::BreakCycle;
+using core::CycleTimer;
+using core::MainWindowState;
+using core::Reminder;
+
+class frmPausaro : public QMainWindow, public core::PictureLoader, public core::BreakView
 {
     Q_OBJECT
 public:
-    frmPausaro(Reminder &reminder, desktop::Messages &messages, QWidget *parent = nullptr);
+    // Attaches itself to the cycle as its view.
+    frmPausaro(Reminder &reminder, BreakCycle &cycle, desktop::Messages &messages, QWidget *parent = nullptr);
     ~frmPausaro() override;
 
     // The start-up order after the single-instance check: settings, countdown, show, log, colour,
@@ -61,8 +68,10 @@ public:
 
     BreakCycle &cycle() { return m_cycle; }
 
+    // Label2's text.
+    QString heading() const;
+
     // BreakView.
-    QString heading() const override;
     void setHeading(const QString &text) override;
     void setWarning(const QString &text) override;
     bool resetEnabled() const override;
@@ -84,7 +93,6 @@ public:
     void openExercises(const QString &timeLabel, bool onTop) override;
     QString linkText() const override;
     void setLinkText(const QString &text) override;
-    QString pauseCaption() const override;
     void setPauseCaption(const QString &caption) override;
     bool runCommand(const QString &commandLine) override;
 
@@ -177,8 +185,7 @@ private:
     bool m_placed = false;
     QString m_exitCode;
     QString m_typedCode; // the tag of lblHelp: the exit code typed so far
-    std::unique_ptr<ForegroundProbe> m_probe;
-    BreakCycle m_cycle;
+    BreakCycle &m_cycle;
 };
 
-} // namespace pausaro::core
+} // namespace pausaro::mainwindow

@@ -1,6 +1,6 @@
 // The main window at start-up and shut-down, on the offscreen platform.
 
-#include "psaro/core/frmpausaro.h"
+#include "psaro/mainwindow/frmpausaro.h"
 
 #include "platform/widgets/twips.h"
 #include "tests/support/fakeclock.h"
@@ -21,7 +21,7 @@
 #include <QTimer>
 
 using namespace pausaro;
-using core::frmPausaro;
+using mainwindow::frmPausaro;
 
 class TestFrmPausaro : public QObject
 {
@@ -50,12 +50,14 @@ private:
         test::FakeClock clock;
         test::MessageRecorder messages;
         std::unique_ptr<core::Reminder> reminder;
+        std::unique_ptr<core::BreakCycle> cycle;
         std::unique_ptr<frmPausaro> window;
 
         void start()
         {
             reminder = std::make_unique<core::Reminder>(store, clock, dir.path());
-            window = std::make_unique<frmPausaro>(*reminder, messages);
+            cycle = std::make_unique<core::BreakCycle>(*reminder);
+            window = std::make_unique<frmPausaro>(*reminder, *cycle, messages);
             window->load();
         }
         QString logPath() const { return dir.filePath(QStringLiteral("PSARO.LOG")); }

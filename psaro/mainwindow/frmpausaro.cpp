@@ -1,11 +1,12 @@
 #include "frmpausaro.h"
 
-#include "settingskeys.h"
+#include "psaro/core/settingskeys.h"
 
 #include "psaro/log/breaklog.h"
 
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/messages.h"
+#include "platform/link/names.h"
 #include "platform/widgets/beep.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/foreground.h"
@@ -30,8 +31,11 @@
 #include <QSystemTrayIcon>
 #include <QTimer>
 
-namespace pausaro::core {
+namespace pausaro::mainwindow {
 
+namespace keys = core::keys;
+using core::RuntimeState;
+using core::Shape;
 using widgets::twips;
 using widgets::twipsRect;
 
@@ -87,28 +91,17 @@ bool readPicture(const QString &path, QPixmap *out, int maxSide)
     return !out->isNull();
 }
 
-// The desktop's view of the window in front and of its screen saver.
-class DesktopProbe : public ForegroundProbe
-{
-public:
-    ForegroundInfo probe() const override
-    {
-        const widgets::ForegroundWindow fg = widgets::foregroundWindow();
-        return ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive()};
-    }
-};
-
 const QString DefaultExitCode = QStringLiteral("%%%%");
 
 } // namespace
 
-frmPausaro::frmPausaro(Reminder &reminder, desktop::Messages &messages, QWidget *parent)
+frmPausaro::frmPausaro(Reminder &reminder, BreakCycle &cycle, desktop::Messages &messages, QWidget *parent)
     : QMainWindow(parent)
     , m_reminder(reminder)
     , m_messages(messages)
-    , m_probe(std::make_unique<DesktopProbe>())
-    , m_cycle(reminder, *this, m_probe.get())
+    , m_cycle(cycle)
 {
+    m_cycle.setView(*this);
     setObjectName(QStringLiteral("frmPausaro"));
     setWindowTitle(QStringLiteral("Pausaro"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/psaro.svg")));
@@ -152,8 +145,8 @@ void frmPausaro::createControls()
     setCentralWidget(m_panel);
 
     // Receives the screen saver's "On"/"Off"; never shown.
-    Text1 = new QLineEdit(QStringLiteral("Off"), m_panel);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1 = new QLineEdit(link::names::SaverOff, m_panel);
+    Text1->setObjectName(link::names::LinkItem);
     Text1->setProperty("tag", QStringLiteral("Used for linking with screeNsaver"));
     Text1->hide();
 
@@ -235,7 +228,7 @@ void frmPausaro::createMenus()
     Spacer3 = separator(mnuFile, "Spacer3");
     mnuTrainingFile = action(mnuFile, "mnuTrainingFile", QStringLiteral("Ergovana"), QKeySequence(Qt::CTRL | Qt::Key_C));
     AlignSpacer = separator(mnuFile, "AlignSpacer");
-    mnuStrip = action(mnuFile, "mnuStrip", QStringLiteral("Align on left"), QKeySequence(Qt::CTRL | Qt::Key_A));
+    mnuStrip = action(mnuFile, "mnuStrip", core::shapeMenuCaption(Shape::Normal), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuStretchStrip = action(mnuFile, "mnuStretchStrip", QStringLiteral("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
     mnuspace3 = separator(mnuFile, "mnuspace3");
     mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -248,7 +241,7 @@ void frmPausaro::createMenus()
     mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", QStringLiteral("Ergovana"));
 
     mnuStretch = action(nullptr, "mnuStretch", QStringLiteral("S&tretch"));
-    mnuPause = action(nullptr, "mnuPause", QStringLiteral("S&uspend"));
+    mnuPause = action(nullptr, "mnuPause", core::texts::SuspendCaption);
 
     mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -312,7 +305,7 @@ void frmPausaro::load()
     mnuLogging->setVisible(w.mnuLoggingVisible);
     for (QAction *a : {Spacer3, mnuTrainingFile, mnuSpacerTraining, mnuTrainingSettings, mnuTraining})
         a->setVisible(w.trainingItemsVisible);
-    mnuStrip->setText(w.mnuStripCaption);
+    mnuStrip->setText(core::shapeMenuCaption(r.state.shape));
     lblSetTime->setText(w.lblSetTime);
     Label2->setText(w.Label2);
 
@@ -415,12 +408,12 @@ void frmPausaro::layOutStrip()
         frame = frameGeometry().size() - size();
     const int outerWidth = twips(StripWidth);
     setFixedSize(qMax(1, outerWidth - frame.width()), qMax(1, s.height() - frame.height()));
-    move(m_reminder.state.AlignLeft ? s.left() : s.left() + s.width() - outerWidth, s.top());
+    move(m_reminder.state.shape == Shape::StripLeft ? s.left() : s.left() + s.width() - outerWidth, s.top());
 }
 
 void frmPausaro::applyShape()
 {
-    if (m_reminder.state.Aligned)
+    if (m_reminder.state.shape != Shape::Normal)
         layOutStrip();
     else
         layOutNormal(false);
@@ -495,7 +488,7 @@ void frmPausaro::showEvent(QShowEvent *event)
         // The frame is known now: fit the outer size to the layout's measures.
         m_placed = true;
         QTimer::singleShot(0, this, [this] {
-            if (m_reminder.state.Aligned)
+            if (m_reminder.state.shape != Shape::Normal)
                 layOutStrip();
             else
                 layOutNormal(true);
@@ -620,7 +613,7 @@ void frmPausaro::shutDown()
 
 bool frmPausaro::poke(const QString &item, const QString &text)
 {
-    if (item != QLatin1String("Text1"))
+    if (item != link::names::LinkItem)
         return false;
     Text1->setText(text);
     return true;
@@ -639,27 +632,13 @@ void frmPausaro::hideMe()
 void frmPausaro::cycleShape()
 {
     RuntimeState &s = m_reminder.state;
-    const QString caption = mnuStrip->text();
-    if (caption == QLatin1String("Align on left")) {
-        s.Aligned = true;
-        s.AlignLeft = true;
-        m_reminder.storeValue(keys::Align, QStringLiteral("Left"));
-        mnuStrip->setText(QStringLiteral("Align on right"));
-    } else if (caption == QLatin1String("Align on right")) {
-        s.Aligned = true;
-        s.AlignLeft = false;
-        m_reminder.storeValue(keys::Align, QStringLiteral("Right"));
-        mnuStrip->setText(QStringLiteral("Normal shape"));
-    } else {
-        s.Aligned = false;
-        m_reminder.storeValue(keys::Align, QString());
-        mnuStrip->setText(QStringLiteral("Align on left"));
-    }
-    m_reminder.window.mnuStripCaption = mnuStrip->text();
+    s.shape = core::nextShape(s.shape);
+    m_reminder.storeValue(keys::Align, core::shapeAlignValue(s.shape));
+    mnuStrip->setText(core::shapeMenuCaption(s.shape));
     if (isMaximized())
         showNormal();
     applyShape();
-    if (!s.Aligned)
+    if (s.shape == Shape::Normal)
         layOutNormal(true);
 }
 
@@ -755,8 +734,7 @@ void frmPausaro::openExercises(const QString &timeLabel, bool onTop)
 
 QString frmPausaro::linkText() const { return Text1->text(); }
 void frmPausaro::setLinkText(const QString &text) { Text1->setText(text); }
-QString frmPausaro::pauseCaption() const { return mnuPause->text(); }
 void frmPausaro::setPauseCaption(const QString &caption) { mnuPause->setText(caption); }
 bool frmPausaro::runCommand(const QString &commandLine) { return desktop::startCommandLine(commandLine); }
 
-} // namespace pausaro::core
+} // namespace pausaro::mainwindow

@@ -1,0 +1,189 @@
+#include "app.h"
+
+#include "psaro/core/breakcycle.h"
+#include "psaro/core/reminder.h"
+#include "psaro/exercises/exercisecountdown.h"
+#include "psaro/exercises/frmstretchtext.h"
+#include "psaro/mainwindow/frmpausaro.h"
+#include "psaro/settings/frmsettings.h"
+
+#include "platform/clock/clock.h"
+#include "platform/desktop/desktop.h"
+#include "platform/desktop/shutdownwatcher.h"
+#include "platform/link/link.h"
+#include "platform/link/names.h"
+#include "platform/store/store.h"
+#include "platform/widgets/foreground.h"
+#include "platform/widgets/helpviewer.h"
+#include "platform/widgets/messagebox.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QSessionManager>
+
+#include <cstdio>
+
+namespace pausaro::app {
+
+namespace names = link::names;
+
+namespace {
+
+// The desktop's view of the window in front and of its screen saver, asked when a break falls due.
+class DesktopProbe : public core::ForegroundProbe
+{
+public:
+    core::ForegroundInfo probe() const override
+    {
+        const widgets::ForegroundWindow fg = widgets::foregroundWindow();
+        return core::ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive()};
+    }
+};
+
+// The main window as the settings dialog sees it.
+class MainWindowHost : public settings::SettingsHost
+{
+public:
+    MainWindowHost(mainwindow::frmPausaro &window, core::BreakCycle &cycle)
+        : m_window(window)
+        , m_cycle(cycle)
+    {
+    }
+    void setDialog(settings::frmSettings *dialog) { m_dialog = dialog; }
+    bool headingPaused() const override { return m_cycle.heading() == core::BreakCycle::Heading::Paused; }
+    void setTimerHeading(const QString &text) override { m_cycle.showIntervalHeading(text); }
+    void setIntervalCaption(const QString &text) override { m_window.lblSetTime->setText(text); }
+    void showMain() override { m_window.show(); }
+    void applyScreenColour() override
+    {
+        m_window.applyScreenColour();
+        if (m_dialog)
+            m_dialog->applyColour(m_window.reminder().state.CurrentColour);
+    }
+
+private:
+    mainwindow::frmPausaro &m_window;
+    core::BreakCycle &m_cycle;
+    settings::frmSettings *m_dialog = nullptr;
+};
+
+} // namespace
+
+// Members in the order they are built; the windows last, so they go first.
+struct PsaroApp::Parts
+{
+    explicit Parts(const Seams &seams)
+        : ownClock(seams.clock ? nullptr : std::make_unique<SystemClock>())
+        , ownStore(seams.store ? nullptr : std::make_unique<store::QSettingsStore>())
+        , ownMessages(seams.messages ? nullptr : std::make_unique<widgets::QtMessages>())
+        , clock(seams.clock ? *seams.clock : *ownClock)
+        , store(seams.store ? *seams.store : static_cast<store::SettingsStore &>(*ownStore))
+        , messages(seams.messages ? *seams.messages : static_cast<desktop::Messages &>(*ownMessages))
+        , reminder(store, clock, seams.programDir.isEmpty() ? desktop::programDir() : seams.programDir)
+        , cycle(reminder, &probe)
+        , window(reminder, cycle, messages)
+        , exerciseHost(reminder, cycle, window)
+        , settingsHost(window, cycle)
+        // The settings dialog is loaded hidden before the settings are read, and lives for the run.
+        , settingsDialog(reminder, settingsHost, messages, &window)
+        , listen(seams.listen)
+    {
+        if (ownMessages)
+            ownMessages->setParent(&window);
+        settingsHost.setDialog(&settingsDialog);
+    }
+
+    std::unique_ptr<SystemClock> ownClock;
+    std::unique_ptr<store::QSettingsStore> ownStore;
+    std::unique_ptr<widgets::QtMessages> ownMessages;
+    const Clock &clock;
+    store::SettingsStore &store;
+    desktop::Messages &messages;
+
+    core::Reminder reminder;
+    DesktopProbe probe;
+    core::BreakCycle cycle;
+
+    mainwindow::frmPausaro window;
+    exercises::BreakCycleHost exerciseHost;
+    MainWindowHost settingsHost;
+    settings::frmSettings settingsDialog;
+    // Made at its first opening and kept, so a reminder that never shows it does not carry it.
+    std::unique_ptr<exercises::frmStretchText> stretch;
+
+    link::LinkServer server{names::ReminderService};
+    desktop::ShutdownWatcher watcher;
+    bool listen;
+};
+
+PsaroApp::PsaroApp()
+    : PsaroApp(Seams{})
+{
+}
+
+PsaroApp::PsaroApp(const Seams &seams)
+    : m(std::make_unique<Parts>(seams))
+{
+    wire();
+}
+
+PsaroApp::~PsaroApp() = default;
+
+core::Reminder &PsaroApp::reminder() { return m->reminder; }
+core::BreakCycle &PsaroApp::cycle() { return m->cycle; }
+mainwindow::frmPausaro &PsaroApp::mainWindow() { return m->window; }
+settings::frmSettings &PsaroApp::settingsDialog() { return m->settingsDialog; }
+exercises::frmStretchText *PsaroApp::exerciseWindow() { return m->stretch.get(); }
+
+void PsaroApp::wire()
+{
+    mainwindow::frmPausaro &window = m->window;
+    settings::frmSettings &dialog = m->settingsDialog;
+
+    // "Form1" carries the screen saver's item Text1; "System" lets a second copy bring us forward.
+    m->server.setTopicHandler(
+        [](const QString &topic) { return topic == names::FormTopic || topic == names::SystemTopic; });
+    m->server.setPokeHandler([&window](const QString &topic, const QString &item, const QString &text) {
+        return topic == names::FormTopic && window.poke(item, text);
+    });
+    m->server.setExecuteHandler([&window](const QString &topic, const QString &command) {
+        if (topic != names::SystemTopic || command != names::ActivateCommand)
+            return false;
+        window.comeForward();
+        return true;
+    });
+
+    connect(&m->watcher, &desktop::ShutdownWatcher::shutdownRequested, &window, &mainwindow::frmPausaro::endSession);
+    // The desktop session is ending: stop without a question.
+    if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { window.endSession(); });
+
+    connect(&window, &mainwindow::frmPausaro::helpRequested, this, &PsaroApp::showHelp);
+    connect(&dialog, &settings::frmSettings::helpRequested, this, &PsaroApp::showHelp);
+
+    connect(&window, &mainwindow::frmPausaro::exercisesRequested, this, &PsaroApp::openExercises);
+    connect(&window, &mainwindow::frmPausaro::settingsRequested, &dialog,
+            [this] { m->settingsDialog.open(m->reminder.state.StayOnTop); });
+}
+
+void PsaroApp::start()
+{
+    m->window.load();
+    m->settingsDialog.refresh();
+    if (m->listen)
+        m->server.listen();
+}
+
+void PsaroApp::openExercises(const QString &timeLabel, bool onTop)
+{
+    if (!m->stretch)
+        m->stretch = std::make_unique<exercises::frmStretchText>(m->reminder, m->exerciseHost, &m->window);
+    m->stretch->open(timeLabel, onTop);
+}
+
+void PsaroApp::showHelp(const QString &topic)
+{
+    widgets::HelpViewer::instance().showTopic(topic);
+}
+
+} // namespace pausaro::app
