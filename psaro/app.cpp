@@ -158,8 +158,12 @@ void PsaroApp::wire()
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         connect(gui, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { window.endSession(); });
 
-    connect(&window, &mainwindow::frmPausaro::helpRequested, this, &PsaroApp::showHelp);
-    connect(&dialog, &settings::frmSettings::helpRequested, this, &PsaroApp::showHelp);
+    // F1 of each window opens the reminder's help above that window; the exercise window asks for
+    // its own help set itself.
+    connect(&window, &mainwindow::frmPausaro::helpRequested, this,
+            [this](const QString &topic) { showHelp(topic, &m->window); });
+    connect(&dialog, &settings::frmSettings::helpRequested, this,
+            [this](const QString &topic) { showHelp(topic, &m->settingsDialog); });
 
     connect(&window, &mainwindow::frmPausaro::exercisesRequested, this, &PsaroApp::openExercises);
     connect(&window, &mainwindow::frmPausaro::settingsRequested, &dialog,
@@ -181,9 +185,9 @@ void PsaroApp::openExercises(const QString &timeLabel, bool onTop)
     m->stretch->open(timeLabel, onTop);
 }
 
-void PsaroApp::showHelp(const QString &topic)
+void PsaroApp::showHelp(const QString &topic, QWidget *over)
 {
-    widgets::HelpViewer::instance().showTopic(topic);
+    widgets::HelpViewer::instance().showTopic(QStringLiteral(":/help/psaro"), topic, over);
 }
 
 } // namespace pausaro::app

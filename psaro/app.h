@@ -35,6 +35,8 @@ class SettingsStore;
 }
 } // namespace pausaro
 
+class QWidget;
+
 namespace pausaro::app {
 
 class PsaroApp : public QObject
@@ -70,7 +72,7 @@ private:
     struct Parts;
     void wire();
     void openExercises(const QString &timeLabel, bool onTop);
-    void showHelp(const QString &topic);
+    void showHelp(const QString &topic, QWidget *over);
 
     std::unique_ptr<Parts> m;
 };

@@ -202,12 +202,18 @@ bool HelpViewer::isPage(const QUrl &url) const
     return path.startsWith(m_root + QLatin1Char('/')) && path.endsWith(PageSuffix) && QFile::exists(path);
 }
 
-void HelpViewer::showTopic(const QString &topic)
+void HelpViewer::showTopic(const QString &helpSet, const QString &topic, QWidget *over)
 {
+    setRoot(helpSet);
     const QUrl url = topicUrl(topic);
     if (m_browser->source() != url)
         m_browser->setSource(url);
-    bringToFront();
+    bringToFront(over);
+}
+
+void HelpViewer::showTopic(const QString &topic)
+{
+    showTopic(m_root, topic, nullptr);
 }
 
 void HelpViewer::showContents()
@@ -244,16 +250,23 @@ void HelpViewer::followLink(const QUrl &url)
     m_browser->setSource(isPage(url) ? url : topicUrl(ContentsTopic));
 }
 
-void HelpViewer::bringToFront()
+void HelpViewer::bringToFront(QWidget *over)
 {
+    // Above a top-most window only a top-most one can open; otherwise the viewer is an ordinary
+    // window again, so it does not stay over everything after the top-most window is gone.
+    const QWidget *asking = over ? over->window() : nullptr;
+    const bool onTop = asking && asking->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) != onTop) {
+        // Changing the flags hides the window; it is shown again just below.
+        setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    }
     if (isMinimized())
         showNormal();
     else
         show();
-    if (!isActiveWindow()) {
-        raise();
+    raise();
+    if (!isActiveWindow())
         activateWindow();
-    }
     m_browser->setFocus(Qt::OtherFocusReason);
 }
 

@@ -3,8 +3,13 @@
 // Qt resources.
 //
 // A topic is a page name without extension ("mainwindow"), optionally with an anchor
-// ("menus#settings"); the page is <root>/<topic>.html, the root being ":/help/psaro" unless
-// setRoot() names another. A topic that names no page shows the contents page, so the window is
+// ("menus#settings"), in a help set: the resource folder of its pages (":/help/psaro",
+// ":/help/exercise"). The window that asks for help names its set and itself:
+//
+//   HelpViewer::instance().showTopic(QStringLiteral(":/help/exercise"), topic, this);
+//
+// and the viewer opens above that window (top-most when it is). The set of the page shown is the
+// viewer's current set, which its Contents button and the one-argument forms use. A topic that names no page shows the contents page, so the window is
 // never blank. Links between pages and pictures resolve inside the resources; http, https and
 // mailto links are handed to QDesktopServices and never opened in the viewer.
 
@@ -25,12 +30,15 @@ public:
     // The program's viewer, created hidden on first use and deleted when the event loop quits.
     static HelpViewer &instance();
 
-    // The resource folder of the pages, e.g. ":/help/psaro". Call before showing a topic.
+    // The current help set; ":/help/psaro" until a window asks for another.
     void setRoot(const QString &resourceFolder);
     QString root() const { return m_root; }
 
-    // Shows the topic's page (the contents page when there is none), then shows the window,
-    // brings it to the front and gives it the focus.
+    // Shows the topic's page of the help set (the contents page when there is none), then shows
+    // the window above `over` (top-most when `over` is), brings it to the front and gives it the
+    // focus.
+    void showTopic(const QString &helpSet, const QString &topic, QWidget *over);
+    // The same in the current set, in front of whatever is in front.
     void showTopic(const QString &topic);
     void showContents();
 
@@ -54,7 +62,7 @@ signals:
 private:
     explicit HelpViewer(QWidget *parent = nullptr);
     void followLink(const QUrl &url);
-    void bringToFront();
+    void bringToFront(QWidget *over);
     bool isPage(const QUrl &url) const;
 
     QString m_root;

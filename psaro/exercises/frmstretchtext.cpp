@@ -37,7 +37,6 @@ using widgets::twipsRect;
 namespace {
 
 const QString ExerciseHelpRoot = QStringLiteral(":/help/exercise");
-const QString MainHelpRoot = QStringLiteral(":/help/psaro");
 
 const QString DefaultTitle = QStringLiteral("Do this short set of exercises to protect you from pain and injury:");
 
@@ -457,7 +456,6 @@ void frmStretchText::loadWindow()
         const QRect s = screen->availableGeometry();
         move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
     }
-    widgets::HelpViewer::instance().setRoot(ExerciseHelpRoot);
 
     hideQuestion();
     for (size_t i = 0; i < Exercises.size(); ++i)
@@ -520,12 +518,12 @@ void frmStretchText::setDefaultButton(QPushButton *button)
 
 void frmStretchText::showHelpContext(int context)
 {
-    widgets::HelpViewer::instance().showTopic(helpTopicOf(context));
+    widgets::HelpViewer::instance().showTopic(ExerciseHelpRoot, helpTopicOf(context), this);
 }
 
 void frmStretchText::showHelpContents()
 {
-    widgets::HelpViewer::instance().showTopic(helpContentsTopic());
+    widgets::HelpViewer::instance().showTopic(ExerciseHelpRoot, helpContentsTopic(), this);
 }
 
 void frmStretchText::helpKey()
@@ -576,7 +574,6 @@ void frmStretchText::finishClose()
     if (m_countdown.isOpen())
         m_countdown.windowClosed();
     Timer3->stop();
-    widgets::HelpViewer::instance().setRoot(MainHelpRoot);
 }
 
 void frmStretchText::closeEvent(QCloseEvent *event)

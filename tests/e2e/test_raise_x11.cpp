@@ -3,7 +3,11 @@
 
 #include "psaro/mainwindow/frmpausaro.h"
 
+#include "psaro/app.h"
+#include "psaro/settings/frmsettings.h"
+
 #include "platform/widgets/foreground.h"
+#include "platform/widgets/helpviewer.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -30,6 +34,13 @@ QString xprop(const QStringList &args)
     return QString::fromLocal8Bit(p.readAllStandardOutput());
 }
 
+// The window at the top of the window manager's stacking order.
+quint64 topOfStack()
+{
+    const QString list = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    return list.section(QLatin1Char(','), -1).trimmed().section(QLatin1Char(' '), -1).toULongLong(nullptr, 16);
+}
+
 } // namespace
 
 class TestRaiseX11 : public QObject
@@ -43,6 +54,8 @@ private slots:
     void promptComesToTheFront_data();
     void promptComesToTheFront();
     void trayDoubleClickOnlyRestores();
+    void helpOpensAboveTheAskingWindow_data();
+    void helpOpensAboveTheAskingWindow();
 
 private:
     QProcess m_wm;
@@ -121,10 +134,6 @@ void TestRaiseX11::promptComesToTheFront()
 
     // Ours is the top of the stacking order, and top-most only when asked.
     // The native window is made anew when it becomes top-most: ask the window handle, not the widget.
-    auto topOfStack = [] {
-        const QString list = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-        return list.section(QLatin1Char(','), -1).trimmed().section(QLatin1Char(' '), -1).toULongLong(nullptr, 16);
-    };
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(window.windowHandle()->winId()), 5000);
     const QString id = QStringLiteral("0x%1").arg(window.windowHandle()->winId(), 0, 16);
     const QString state = xprop({QStringLiteral("-id"), id, QStringLiteral("_NET_WM_STATE")});
@@ -168,6 +177,40 @@ void TestRaiseX11::trayDoubleClickOnlyRestores()
     QVERIFY(!window.trayIcon());
     tray.kill();
     tray.waitForFinished(3000);
+}
+
+void TestRaiseX11::helpOpensAboveTheAskingWindow_data()
+{
+    QTest::addColumn<QString>("onTop");
+    QTest::newRow("top-most settings dialog") << QStringLiteral("Yes");
+    QTest::newRow("ordinary settings dialog") << QStringLiteral("No");
+}
+
+void TestRaiseX11::helpOpensAboveTheAskingWindow()
+{
+    QFETCH(QString, onTop);
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("OnTop"), onTop);
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    app::PsaroApp app(app::PsaroApp::Seams{&messages, &store, &clock, dir.path(), false});
+    app.start();
+    QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
+
+    app.mainWindow().mnuSettings->trigger();
+    settings::frmSettings &dialog = app.settingsDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(dialog.windowHandle()->winId()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 5000);
+
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    widgets::HelpViewer &viewer = widgets::HelpViewer::instance();
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QCOMPARE(viewer.currentTopic(), QStringLiteral("settings"));
+    QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(viewer.windowHandle()->winId()), 5000);
+    viewer.close();
 }
 
 QTEST_MAIN(TestRaiseX11)

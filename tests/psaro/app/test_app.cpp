@@ -7,6 +7,8 @@
 #include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/settings/frmsettings.h"
 
+#include "platform/widgets/helpviewer.h"
+
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -15,6 +17,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 
 using namespace pausaro;
@@ -47,6 +50,8 @@ private slots:
     void initTestCase() { test::resetHome(); }
     void windowsAreWired();
     void settingsHeadingGoesThroughTheCycle();
+    void helpOfTheAskingWindow_data();
+    void helpOfTheAskingWindow();
 };
 
 void TestApp::windowsAreWired()
@@ -83,6 +88,76 @@ void TestApp::settingsHeadingGoesThroughTheCycle()
     QCOMPARE(f.app->cycle().heading(), core::BreakCycle::Heading::Interval);
     QVERIFY(f.app->settingsDialog().logic().confirm());
     QCOMPARE(w.Label2->text(), QStringLiteral("Timer set to 30 mins"));
+}
+
+void TestApp::helpOfTheAskingWindow_data()
+{
+    // The window that has the focus when F1 is pressed, the windows opened before, and the page.
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QString>("page");
+    const QString main = QStringLiteral("qrc:/help/psaro/mainwindow.html");
+    const QString settings = QStringLiteral("qrc:/help/psaro/settings.html");
+    const QString exercises = QStringLiteral("qrc:/help/exercise/");
+    QTest::newRow("main window alone") << QStringLiteral("main") << QStringList{} << main;
+    QTest::newRow("main window, exercises open") << QStringLiteral("main") << QStringList{QStringLiteral("exercises")}
+                                                 << main;
+    QTest::newRow("main window, exercises closed") << QStringLiteral("main")
+                                                   << QStringList{QStringLiteral("exercises"), QStringLiteral("close")}
+                                                   << main;
+    QTest::newRow("settings, exercises open") << QStringLiteral("settings")
+                                              << QStringList{QStringLiteral("exercises")} << settings;
+    QTest::newRow("exercises alone") << QStringLiteral("exercises") << QStringList{} << exercises;
+    QTest::newRow("exercises, settings open") << QStringLiteral("exercises")
+                                              << QStringList{QStringLiteral("settings")} << exercises;
+    QTest::newRow("exercises after help of the main window")
+        << QStringLiteral("exercises") << QStringList{QStringLiteral("mainhelp")} << exercises;
+}
+
+void TestApp::helpOfTheAskingWindow()
+{
+    QFETCH(QString, focused);
+    QFETCH(QStringList, opened);
+    QFETCH(QString, page);
+
+    Fixture f;
+    mainwindow::frmPausaro &w = f.app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    widgets::HelpViewer &viewer = widgets::HelpViewer::instance();
+    auto press = [&](QWidget *window) {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, Qt::Key_F1);
+    };
+    for (const QString &step : opened) {
+        if (step == QLatin1String("exercises"))
+            w.mnuStretch->trigger();
+        else if (step == QLatin1String("close"))
+            f.app->exerciseWindow()->close();
+        else if (step == QLatin1String("settings"))
+            w.mnuSettings->trigger();
+        else if (step == QLatin1String("mainhelp"))
+            press(&w);
+    }
+    viewer.hide();
+
+    QWidget *window = &w;
+    if (focused == QLatin1String("settings")) {
+        w.mnuSettings->trigger();
+        window = &f.app->settingsDialog();
+    } else if (focused == QLatin1String("exercises")) {
+        if (!f.app->exerciseWindow() || f.app->exerciseWindow()->isHidden())
+            w.mnuStretch->trigger();
+        window = f.app->exerciseWindow();
+    }
+    press(window);
+
+    QVERIFY(viewer.isVisible());
+    QVERIFY2(viewer.browser()->source().toString().startsWith(page), qPrintable(viewer.browser()->source().toString()));
+    // Above the asking window: top-most exactly when it is.
+    QCOMPARE(viewer.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
+             window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    viewer.hide();
 }
 
 QTEST_MAIN(TestApp)

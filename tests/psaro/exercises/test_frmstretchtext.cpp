@@ -116,7 +116,6 @@ class TestFrmStretchText : public QObject
 
 private slots:
     void initTestCase() { test::resetHome(); }
-    void cleanup() { QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/psaro")); }
     void designedWindow();
     void companyPicture_data();
     void companyPicture();
@@ -144,7 +143,6 @@ void TestFrmStretchText::designedWindow()
     QCOMPARE(w.objectName(), QStringLiteral("frmStretchText"));
     QCOMPARE(w.windowTitle(),
              QStringLiteral("Stretch with Pausaro\u00AE (Please do not look at your screen while stretching)"));
-    QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/exercise"));
 
     // The frame as the resize rule puts it, and the question 380/495 twips inside it.
     const int width = toTwips(w.width()) + 120;
@@ -481,7 +479,6 @@ void TestFrmStretchText::closeBoxAfterABreakActsAsExit()
     QVERIFY(f.w.isHidden());
     QCOMPARE(f.sim.restarts(), 1);
     QCOMPARE(f.sim.cancelled(), 1);
-    QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/psaro"));
 }
 
 void TestFrmStretchText::maximisedAndResized()
@@ -515,7 +512,6 @@ void TestFrmStretchText::reopenedAfterClosing()
     QVERIFY(!w.countdown().isOpen());
     QVERIFY(!w.Timer3->isActive());
     QCOMPARE(f.sim.restarts(), 0);
-    QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/psaro"));
 
     // Loaded again from its design: the picture is looked for anew and the time starts in full.
     f.company(bmp(100, 40));
@@ -525,7 +521,6 @@ void TestFrmStretchText::reopenedAfterClosing()
     COMPARE_TWIPS(w.cmdExit, QRect(8535, 5685, 705, 705));
     QCOMPARE(w.lblTimeLeft->text(), QStringLiteral(" 5 minute(s) left "));
     QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    QCOMPARE(HelpViewer::instance().root(), QStringLiteral(":/help/exercise"));
 }
 
 QTEST_MAIN(TestFrmStretchText)
