@@ -3,7 +3,7 @@
 // when the time is up, the question whether to stop. The countdown and the hand-back to the main
 // window are ExerciseCountdown's; this class owns the controls, Timer3 and the layout.
 //
-//   exercises::BreakCycleHost host(reminder, mainWindow.cycle(), mainWindow);
+//   exercises::BreakCycleHost host(reminder, cycle, mainWindow);   // in the composition root
 //   exercises::frmStretchText stretch(reminder, host, &mainWindow);
 //   connect(&mainWindow, &frmPausaro::exercisesRequested, &stretch, &frmStretchText::open);
 
