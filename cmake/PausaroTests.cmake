@@ -6,17 +6,26 @@ function(pausaro_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE pausaro_common pausaro_test_support Qt6::Test ${T_LIBS})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
+    # The runtime folder holds the link's sockets, whose names a local socket address limits to about
+    # 100 bytes, so it cannot sit in the build tree: it is a folder under /tmp named after a hash of the
+    # build folder and the test, short from a clone at any path and never shared by two build folders.
+    string(SHA256 run_hash "${CMAKE_BINARY_DIR}/${name}")
+    string(SUBSTRING "${run_hash}" 0 16 run_hash)
+    set(run /tmp/pausaro-test-${run_hash})
     if(T_XVFB)
-        add_test(NAME ${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/run-xvfb $<TARGET_FILE:${name}>)
+        set(command ${CMAKE_SOURCE_DIR}/tests/run-xvfb $<TARGET_FILE:${name}>)
     else()
-        add_test(NAME ${name} COMMAND $<TARGET_FILE:${name}>)
+        set(command $<TARGET_FILE:${name}>)
     endif()
+    # Made private right before each run, so it is there even when /tmp was emptied since the build;
+    # a folder of that name owned by someone else fails the chmod, and with it the test.
+    add_test(NAME ${name} COMMAND sh -c "mkdir -p -m 700 \"$0\" && chmod 700 \"$0\" && exec \"$@\"" ${run} ${command})
     set(env
         "HOME=${home}"
         "XDG_CONFIG_HOME=${home}/config"
         "XDG_DATA_HOME=${home}/data"
         "XDG_CACHE_HOME=${home}/cache"
-        "XDG_RUNTIME_DIR=${home}/run"
+        "XDG_RUNTIME_DIR=${run}"
         "PAUSARO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
         "PAUSARO_BUILD_DIR=${CMAKE_BINARY_DIR}")
     if(NOT T_XVFB)
@@ -27,8 +36,7 @@ function(pausaro_add_test name)
         # xvfb-run -a can pick the same free display for two tests started at once.
         set_tests_properties(${name} PROPERTIES RESOURCE_LOCK xvfb)
     endif()
-    # The folders must exist before the test starts; the runtime folder is private as XDG requires.
+    # The folders must exist before the test starts.
     add_custom_command(TARGET ${name} POST_BUILD
-        COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache ${home}/run
-        COMMAND chmod 700 ${home}/run)
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${home}/config ${home}/data ${home}/cache)
 endfunction()

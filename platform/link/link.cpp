@@ -2,18 +2,25 @@
 
 #include "platform/desktop/desktop.h"
 
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QMutex>
 #include <QPointer>
 #include <QStringDecoder>
 #include <QUrl>
 
 #include <optional>
 
-#ifdef Q_OS_LINUX
+#ifdef Q_OS_UNIX
+#include <cerrno>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/un.h>
 #include <unistd.h>
 #endif
 
@@ -133,6 +140,90 @@ QString serviceKey(const QString &service)
     return QString::fromLatin1(QUrl::toPercentEncoding(service.toLower()));
 }
 
+// ---- where the socket lives ----
+
+QMutex fallbackBaseMutex;
+QString fallbackBaseOverride;
+
+QString fallbackBase()
+{
+    QMutexLocker lock(&fallbackBaseMutex);
+    // Fixed rather than the temp folder of the environment, so that every program of the user finds
+    // the same folder whatever TMPDIR each was started with.
+    return fallbackBaseOverride.isEmpty() ? QStringLiteral("/tmp") : fallbackBaseOverride;
+}
+
+// True when a server can listen at `path`. QLocalServer with access options binds first at
+// "<path>XXXXXX/s" (a private temporary folder beside the socket) and renames the socket into place,
+// so the name must leave room for that suffix and the terminating NUL.
+bool fitsSocketName(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    constexpr qsizetype BindSuffixBytes = 8;
+    return QFile::encodeName(path).size() + BindSuffixBytes < qsizetype(sizeof(sockaddr_un::sun_path));
+#else
+    Q_UNUSED(path);
+    return true;
+#endif
+}
+
+// "<base>/pausaro-<uid>", made 0700 when missing. Refused (empty) unless it is a real folder, not a
+// symbolic link, owned by this user and closed to everyone else: the base is shared by all users.
+QString privateFallbackDir(const QString &dir)
+{
+#ifdef Q_OS_UNIX
+    const QByteArray native = QFile::encodeName(dir);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    struct stat st = {};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 077) != 0)
+        return {};
+    return dir;
+#else
+    Q_UNUSED(dir);
+    return {};
+#endif
+}
+
+struct SocketLocation
+{
+    QString path;    // empty when no socket can be made
+    QString problem; // why not, for the one warning of the server
+};
+
+SocketLocation locateSocket(const QString &service)
+{
+    const QString key = serviceKey(service);
+    const QString runtime = desktop::runtimeDir();
+    if (!runtime.isEmpty()) {
+        const QString path = runtime + QStringLiteral("/pausaro-") + key + QStringLiteral(".socket");
+        if (fitsSocketName(path))
+            return {path, {}};
+    }
+
+    // The runtime folder's path leaves no room for the socket's name: a short private folder takes
+    // it, under a name drawn from the runtime folder, which keeps two runtime folders apart as before.
+    const QString why = runtime.isEmpty()
+        ? QStringLiteral("there is no private runtime folder")
+        : QStringLiteral("the path of the runtime folder %1 is too long for a socket").arg(runtime);
+#ifdef Q_OS_UNIX
+    const QString uid = QString::number(::geteuid());
+#else
+    const QString uid;
+#endif
+    const QString base = fallbackBase();
+    const QString dir = QDir::cleanPath(base) + QStringLiteral("/pausaro-") + uid;
+    if (!QDir::isAbsolutePath(base) || privateFallbackDir(dir).isEmpty())
+        return {{}, QStringLiteral("%1, and %2 is not a private folder of this user").arg(why, dir)};
+    const QByteArray tag = QCryptographicHash::hash(runtime.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString path = dir + QLatin1Char('/') + key + QLatin1Char('-') + QString::fromLatin1(tag)
+        + QStringLiteral(".socket");
+    if (!fitsSocketName(path))
+        return {{}, QStringLiteral("%1, and so is %2").arg(why, path)};
+    return {path, {}};
+}
+
 bool peerIsSameUser(QLocalSocket *socket)
 {
 #ifdef Q_OS_LINUX
@@ -153,10 +244,13 @@ bool peerIsSameUser(QLocalSocket *socket)
 
 QString socketPath(const QString &service)
 {
-    const QString dir = desktop::runtimeDir();
-    if (dir.isEmpty())
-        return {};
-    return dir + QStringLiteral("/pausaro-") + serviceKey(service) + QStringLiteral(".socket");
+    return locateSocket(service).path;
+}
+
+void setFallbackBaseForTests(const QString &base)
+{
+    QMutexLocker lock(&fallbackBaseMutex);
+    fallbackBaseOverride = base;
 }
 
 // ---- server ----
@@ -191,9 +285,16 @@ bool LinkServer::listen()
 {
     if (isListening())
         return true;
-    const QString path = socketPath(m_service);
-    if (path.isEmpty())
+    // The program goes on without the link; one line tells whoever reads the output why.
+    const auto refuse = [this](const QString &problem) {
+        qWarning("Pausaro: no link for %s (%s); going on without it.", qUtf8Printable(m_service),
+                 qUtf8Printable(problem));
         return false;
+    };
+    const SocketLocation location = locateSocket(m_service);
+    if (location.path.isEmpty())
+        return refuse(location.problem);
+    const QString &path = location.path;
 
     // A socket file that still answers belongs to a running server; only a dead one is removed.
     {
@@ -201,7 +302,7 @@ bool LinkServer::listen()
         probe.connectToServer(path);
         if (probe.waitForConnected(500)) {
             probe.abort();
-            return false;
+            return refuse(QStringLiteral("another server already answers at %1").arg(path));
         }
     }
     QLocalServer::removeServer(path);
@@ -209,8 +310,9 @@ bool LinkServer::listen()
     auto *server = new QLocalServer(this);
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path)) {
+        const QString problem = QStringLiteral("%1: %2").arg(path, server->errorString());
         delete server;
-        return false;
+        return refuse(problem);
     }
     connect(server, &QLocalServer::newConnection, this, &LinkServer::onNewConnection);
     m_server = server;

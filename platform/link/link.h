@@ -11,8 +11,9 @@
 //     link::LinkClient client;
 //     if (client.initiate("Psaro", "Form1")) client.poke("Text1", "On");
 //
-// One socket per user and service in the user's runtime folder; the server accepts only peers of the
-// same user. Every message is length-framed and bounded; a malformed or oversized one is dropped and
+// One socket per user and service in the user's runtime folder (or, when that folder's path is too
+// long for a socket name, in a private per-user folder under /tmp); the server accepts only peers of
+// the same user. Every message is length-framed and bounded; a malformed or oversized one is dropped and
 // the connection closed.
 
 #include <QHash>
@@ -31,8 +32,15 @@ constexpr int MaxMessageBytes = 8192;
 // Upper bound of a poked text or an executed command, in bytes of UTF-8.
 constexpr int MaxTextBytes = 4096;
 
-// Path of the socket of a service for the current user.
+// Path of the socket of a service for the current user: in the runtime folder when the name fits a
+// local socket address, else in the private folder "<base>/pausaro-<uid>" (base /tmp), named after the
+// runtime folder so that each runtime folder keeps its own socket. Server and client both use it, so
+// they always meet. Empty when neither place can hold the socket.
 QString socketPath(const QString &service);
+
+// Redirects the base of the fallback folder (empty: back to /tmp). For tests, which must not touch
+// the user's real fallback folder.
+void setFallbackBaseForTests(const QString &base);
 
 class LinkServer : public QObject
 {
@@ -50,7 +58,8 @@ public:
     void setExecuteHandler(ExecuteHandler handler);
 
     // Creates the socket (removing a stale one left by a crashed server). False when that fails or
-    // when a live server of the service already answers on it (that socket is left alone).
+    // when a live server of the service already answers on it (that socket is left alone); then one
+    // warning line on standard error says why, and the program goes on without the link.
     bool listen();
     void close();
     bool isListening() const;

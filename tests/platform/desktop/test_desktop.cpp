@@ -84,6 +84,7 @@ private slots:
     void startProgram();
 
     void singleInstanceInOneProcess();
+    void singleInstanceAcrossProcesses_data();
     void singleInstanceAcrossProcesses();
     void lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver();
 
@@ -100,6 +101,8 @@ void TestDesktop::initTestCase()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
     m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    // The given folder is used as it is, not a fallback shared with other tests.
+    QCOMPARE(desktop::runtimeDir(), QDir::cleanPath(QFile::decodeName(m_runtimeDir)));
 }
 
 void TestDesktop::init()
@@ -281,10 +284,31 @@ void TestDesktop::singleInstanceInOneProcess()
     QVERIFY(!first.tryAcquire());
 }
 
+void TestDesktop::singleInstanceAcrossProcesses_data()
+{
+    // The lock file has no length limit of its own, unlike the link's socket beside it.
+    QTest::addColumn<int>("runtimeLength"); // 0: the folder ctest gave
+    QTest::newRow("runtime folder of the test") << 0;
+    QTest::newRow("150-character runtime folder") << 150;
+}
+
 void TestDesktop::singleInstanceAcrossProcesses()
 {
+    QFETCH(int, runtimeLength);
+
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    if (runtimeLength > 0) {
+        const QString runtime = top.filePath(QString(runtimeLength - int(top.path().size()) - 1, QLatin1Char('r')));
+        QCOMPARE(runtime.size(), runtimeLength);
+        QVERIFY(QDir().mkdir(runtime));
+        QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0700) == 0);
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime)); // the children inherit it
+        QCOMPARE(desktop::runtimeDir(), runtime);
+    }
     {
         desktop::SingleInstance instance(LockName);
+        QCOMPARE(QFileInfo(instance.lockPath()).absolutePath(), desktop::runtimeDir());
         QVERIFY(instance.tryAcquire());
         QCOMPARE(runChild(QStringLiteral("--try-lock")), 1);
     }

@@ -5,12 +5,14 @@
 #include "platform/link/link.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -208,6 +210,48 @@ ino_t inodeOf(const QString &path)
     return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
+// Collects the warnings of every thread while it lives, so a test can count them.
+class WarningCatcher
+{
+public:
+    WarningCatcher()
+    {
+        s_warnings.clear();
+        m_previous = qInstallMessageHandler(&WarningCatcher::handle);
+    }
+    ~WarningCatcher() { qInstallMessageHandler(m_previous); }
+
+    QStringList warnings() const
+    {
+        QMutexLocker lock(&s_mutex);
+        return s_warnings;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        QMutexLocker lock(&s_mutex);
+        if (type == QtWarningMsg)
+            s_warnings.append(message);
+    }
+
+    QtMessageHandler m_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_warnings;
+};
+
+// An absolute folder path of exactly `length` characters inside `parent`, made private.
+QString makeFolderOfLength(const QString &parent, int length)
+{
+    const int rest = length - int(parent.size()) - 1;
+    if (rest < 1 || rest > 255)
+        return {};
+    const QString path = parent + QLatin1Char('/') + QString(rest, QLatin1Char('r'));
+    if (!QDir().mkpath(path) || ::chmod(QFile::encodeName(path).constData(), 0700) != 0)
+        return {};
+    return path;
+}
+
 } // namespace
 
 class TestLink : public QObject
@@ -216,6 +260,7 @@ class TestLink : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
 
     void conversation_data();
     void conversation();
@@ -237,8 +282,15 @@ private slots:
     void staleSocketIsReplaced();
     void liveSocketIsNotStolen();
 
+    void longRuntimeFolder_data();
+    void longRuntimeFolder();
+    void fallbackFolderIsUnderTmp();
+    void fallbackKeepsRuntimeFoldersApart();
+
 private:
     QTemporaryDir m_runtime;
+    QTemporaryDir m_fallbackBase;
+    QByteArray m_runtimeDir;
 };
 
 void TestLink::initTestCase()
@@ -248,11 +300,24 @@ void TestLink::initTestCase()
         QVERIFY(m_runtime.isValid());
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
+    m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
+    // The given folder itself holds the socket: it exists, is private and is short enough.
+    QCOMPARE(desktop::runtimeDir(), QDir::cleanPath(QFile::decodeName(m_runtimeDir)));
+    QCOMPARE(QFileInfo(link::socketPath(Service)).absolutePath(), desktop::runtimeDir());
+    // No test reaches the user's real fallback folder.
+    QVERIFY(m_fallbackBase.isValid());
+    link::setFallbackBaseForTests(m_fallbackBase.path());
 }
 
 void TestLink::init()
 {
     test::resetHome();
+}
+
+void TestLink::cleanup()
+{
+    qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
+    link::setFallbackBaseForTests(m_fallbackBase.path());
 }
 
 void TestLink::conversation_data()
@@ -599,6 +664,148 @@ void TestLink::liveSocketIsNotStolen()
     QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
     QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
     QCOMPARE(first.pokes().size(), 1);
+}
+
+void TestLink::longRuntimeFolder_data()
+{
+    // "/pausaro-psaro.socket" is 21 characters; a server can listen at up to 99.
+    QTest::addColumn<int>("runtimeLength");
+    QTest::addColumn<QString>("fallback"); // what stands at <base>/pausaro-<uid> beforehand
+    QTest::addColumn<bool>("longBase");    // the fallback base itself leaves no room for the name
+    QTest::addColumn<bool>("inFallback");  // where the socket ends up; false with no socket at all
+    QTest::addColumn<bool>("listens");
+
+    QTest::newRow("longest name that fits stays in the runtime folder") << 78 << QString() << false << false << true;
+    QTest::newRow("one character more moves to the fallback") << 79 << QString() << false << true << true;
+    QTest::newRow("150-character runtime folder, fallback made") << 150 << QString() << false << true << true;
+    QTest::newRow("fallback folder already there") << 150 << QStringLiteral("private") << false << true << true;
+    QTest::newRow("fallback is a file") << 150 << QStringLiteral("file") << false << false << false;
+    QTest::newRow("fallback is a link to a private folder") << 150 << QStringLiteral("symlink") << false << false << false;
+    QTest::newRow("fallback open to others") << 150 << QStringLiteral("open") << false << false << false;
+    QTest::newRow("fallback of another user") << 150 << QStringLiteral("foreign") << false << false << false;
+    QTest::newRow("fallback path too long as well") << 150 << QString() << true << false << false;
+}
+
+void TestLink::longRuntimeFolder()
+{
+    QFETCH(int, runtimeLength);
+    QFETCH(QString, fallback);
+    QFETCH(bool, longBase);
+    QFETCH(bool, inFallback);
+    QFETCH(bool, listens);
+
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString runtime = makeFolderOfLength(top.path(), runtimeLength);
+    QVERIFY(!runtime.isEmpty());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+
+    const QString base = longBase ? makeFolderOfLength(top.path(), 90) : top.filePath(QStringLiteral("base"));
+    QVERIFY(QDir().mkpath(base));
+    link::setFallbackBaseForTests(base);
+    const QString dir = base + QStringLiteral("/pausaro-") + QString::number(::geteuid());
+    const QByteArray nativeDir = QFile::encodeName(dir);
+    if (fallback == QLatin1String("file")) {
+        QVERIFY(test::writeBytes(dir, "planted"));
+    } else if (fallback == QLatin1String("symlink")) {
+        const QString target = top.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0700) == 0);
+        QVERIFY(QFile::link(target, dir));
+    } else if (!fallback.isEmpty()) {
+        QVERIFY(::mkdir(nativeDir.constData(), 0700) == 0);
+        if (fallback == QLatin1String("open"))
+            QVERIFY(::chmod(nativeDir.constData(), 0755) == 0);
+        if (fallback == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to make a folder of another user");
+            QVERIFY(::chown(nativeDir.constData(), 65534, 65534) == 0);
+        }
+    }
+    struct stat before = {};
+    const bool planted = ::lstat(nativeDir.constData(), &before) == 0;
+
+    WarningCatcher catcher;
+    {
+        ServerThread server;
+        QCOMPARE(server.listening(), listens);
+        const QString path = link::socketPath(Service);
+        link::LinkClient client;
+        if (listens) {
+            QCOMPARE(QFileInfo(path).absolutePath(), inFallback ? dir : runtime);
+            QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+            QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+            QCOMPARE(server.pokes(), (QList<Poke>{{QStringLiteral("Form1"), QStringLiteral("Text1"), QStringLiteral("On")}}));
+            QVERIFY(catcher.warnings().isEmpty());
+        } else {
+            QVERIFY(path.isEmpty());
+            QVERIFY(!client.initiate(Service, QStringLiteral("Form1")));
+            QVERIFY(!client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+            // One line says why; the client, whose errors are all ignored, says nothing.
+            const QStringList warnings = catcher.warnings();
+            QCOMPARE(warnings.size(), 1);
+            QVERIFY2(QRegularExpression(QStringLiteral("^Pausaro: no link for Psaro \\(.*too long.*\\); going on without it\\.$"))
+                         .match(warnings.first()).hasMatch(),
+                     qPrintable(warnings.first()));
+        }
+    }
+
+    // What stood there is left as it was; a folder the link made is private.
+    struct stat after = {};
+    if (planted) {
+        QCOMPARE(::lstat(nativeDir.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+    } else if (inFallback) {
+        QCOMPARE(::lstat(nativeDir.constData(), &after), 0);
+        QVERIFY(S_ISDIR(after.st_mode));
+        QCOMPARE(after.st_mode & 0777, 0700u);
+    }
+}
+
+void TestLink::fallbackFolderIsUnderTmp()
+{
+    // Every program of the user must pick the same fallback folder, whatever its TMPDIR.
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString runtime = makeFolderOfLength(top.path(), 150);
+    QVERIFY(!runtime.isEmpty());
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(top.path()));
+    link::setFallbackBaseForTests(QString());
+    const QString real = QStringLiteral("/tmp/pausaro-") + QString::number(::geteuid());
+    const bool existed = QFileInfo::exists(real);
+    const QString path = link::socketPath(Service);
+    if (!existed)
+        ::rmdir(QFile::encodeName(real).constData()); // only when still empty: a real copy may be using it
+    if (hadTmpdir)
+        qputenv("TMPDIR", tmpdir);
+    else
+        qunsetenv("TMPDIR");
+    if (path.isEmpty())
+        QSKIP("the real fallback folder of this user is unusable here");
+    QCOMPARE(QFileInfo(path).absolutePath(), real);
+}
+
+void TestLink::fallbackKeepsRuntimeFoldersApart()
+{
+    // Each runtime folder has its own lock, so it keeps its own socket in the shared fallback folder;
+    // the same folder always gives the same socket, so a second copy finds the first.
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    QStringList paths;
+    for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")}) {
+        const QString runtime = makeFolderOfLength(top.filePath(name), 150);
+        QVERIFY(!runtime.isEmpty());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+        paths.append(link::socketPath(Service));
+        QCOMPARE(QFileInfo(paths.last()).absolutePath(), QFileInfo(paths.first()).absolutePath());
+    }
+    QVERIFY(!paths[0].isEmpty());
+    QVERIFY(paths[0] != paths[1]);
+    QCOMPARE(paths[2], paths[0]);
 }
 
 QTEST_GUILESS_MAIN(TestLink)
