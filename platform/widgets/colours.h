@@ -1,7 +1,11 @@
 #pragma once
-// Colour values as the settings store them: red in the low byte, then green, then blue.
+// Colour values as the settings store them: red in the low byte, then green, then blue; and the text
+// colours that stay readable on a painted background, whatever the desktop's palette.
 //
 //   widgets::paintBackground(label, widgets::colourFromRef(state.CurrentColour));
+//
+// Contrast follows the accessibility guidelines' relative luminance and contrast ratio; normal text
+// needs MinimumContrast.
 
 #include <QColor>
 
@@ -10,7 +14,28 @@ class QWidget;
 namespace pausaro::widgets {
 
 QColor colourFromRef(qint32 colourRef);
-// Fills the widget's background with the colour.
+
+constexpr double MinimumContrast = 4.5;
+
+// 0 for black to 1 for white.
+double relativeLuminance(const QColor &colour);
+// 1 (same luminance) to 21 (black on white), in either order.
+double contrastRatio(const QColor &a, const QColor &b);
+
+struct TextColours
+{
+    QColor enabled;
+    QColor disabled;
+};
+
+// Black or white, whichever stands out more, for enabled text; for disabled text the tone between that
+// and the background nearest the background that still reaches MinimumContrast.
+TextColours textColoursOn(const QColor &background);
+
+// Fills the widget's background with the colour and gives it and its children text that can be read
+// on it (WindowText, and Text for labels and group-box titles), enabled and disabled. Children that draw
+// their text on Base (edit boxes, check-box marks) keep the desktop's Text. Children made later, or
+// palettes set on children later, are not covered: paint again after adding them.
 void paintBackground(QWidget *widget, const QColor &colour);
 
 } // namespace pausaro::widgets
