@@ -16,6 +16,7 @@ QtMessages::QtMessages(QWidget *parent)
 
 MessageAnswer QtMessages::show(const QString &text, const QString &title, MessageIcon icon, MessageButtons buttons)
 {
+#ifdef PAUSARO_TEST_SEAMS
     const QString logPath = qEnvironmentVariable("PAUSARO_MESSAGE_LOG");
     if (!logPath.isEmpty()) {
         QFile log(logPath);
@@ -24,6 +25,7 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
         return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
                                                                                     : MessageAnswer::Yes;
     }
+#endif
 
     QMessageBox box(m_parent);
     box.setText(text);

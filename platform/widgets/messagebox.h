@@ -1,9 +1,11 @@
 #pragma once
 // Message boxes shown with QMessageBox.
 //
-// When PAUSARO_MESSAGE_LOG names a file, boxes are not shown: each is appended to that file as
-// "title|text" and answered with its first button's natural answer. The end-to-end tests use this
-// to run the real programs without a person at the screen.
+// In a build with the test seams (CMake option PAUSARO_TEST_SEAMS, on where tests are built, off in
+// release builds): when PAUSARO_MESSAGE_LOG names a file, boxes are not shown: each is appended to
+// that file as "title|text" and answered with its first button's natural answer. The end-to-end tests
+// and benchmarks use this to run the real programs without a person at the screen. Without the seams
+// the variable is not read at all.
 
 #include "platform/desktop/messages.h"
 

@@ -254,7 +254,7 @@ void TestSettingsLoader::readGlobalIniFile_data()
     QTest::newRow("byte-order mark before the first key (chosen)")
         << QByteArray("\xEF\xBB\xBFTimer=9\r\n") << QStringLiteral("Timer") << QStringLiteral("9");
     QTest::newRow("binary bytes around")
-        << QByteArray("\x01\xFF\xFE\x00garbage\r\nTimer=6\r\n\x80\x81", 27) << QStringLiteral("Timer") << QStringLiteral("6");
+        << QByteArray("\x01\xFF\xFE\x00garbage\r\nTimer=6\r\n\x80\x81", 24) << QStringLiteral("Timer") << QStringLiteral("6");
     QTest::newRow("NUL inside the value is kept")
         << QByteArray("MainName=a\0b\r\n", 14) << QStringLiteral("MainName") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("Timer") << QString();
