@@ -343,6 +343,7 @@ QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips) const
 
 void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
 {
+    // clang-format off
     const Place places[] = {
         {fmeMain, 135, 400, 3210, 2895, 8},     {Label2, -60, 45, 3480, 405, 12},
         {lblSetTime, 480, 1680, 2295, 270, 8},  {cmdReset, 900, 555, 1455, 375, 8},
@@ -352,6 +353,7 @@ void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
         {imgLogo[0], 2430, 675, 480, 480, 8},    {lblTrademark[0], 2970, 675, 200, 240, 8},
         {lblTrademark[1], 2460, 3360, 200, 240, 8},
     };
+    // clang-format on
     placeAll(places);
     for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright})
         l->setWordWrap(false);
@@ -386,6 +388,7 @@ void frmPausaro::layOutStrip()
     lblHelp->setVisible(false);
     cmdPolicy->setVisible(false);
 
+    // clang-format off
     const Place places[] = {
         {fmeMain, -100, 465, 3210, 4600, 8},    {Label2, 45, 60, 1580, 495, 8},
         {lblSetTime, 160, 1200, 1500, 270, 8},  {cmdReset, 160, 1920, 1500, 375, 8},
@@ -394,6 +397,7 @@ void frmPausaro::layOutStrip()
         {imgLogo[0], 640, 3930, 480, 480, 8},   {lblTrademark[0], 1240, 3930, 200, 240, 8},
         {lblTrademark[1], 1460, 5105, 200, 240, 8},
     };
+    // clang-format on
     placeAll(places);
     // Automatic sizing with word wrap: each label grows downwards to fit its text.
     for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright}) {
