@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The break log at the size years of use leave it: one entry written into it, and the whole file
 // read and classified as the statistics do.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the main window for a user who has used the program before: from constructing the
 // reminder and its window, through load() (settings, countdown, show, log entry, colour, tray), until
 // the window system reports the window exposed. Every start builds a new window; the previous one is

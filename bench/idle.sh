@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Idle cost of psaro while it counts: CPU time, resident memory and wake-ups over a period
 # (default 600 s), beside a minimal Qt Widgets program with one window and a tray icon, both in
 # the same Xvfb session with openbox and a tray (trayer when installed).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the idle benchmark: a minimal Qt Widgets program with one window and a tray
 // icon, doing nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A break log as years of daily use leave it, for the benchmarks: the four sections in the order a
 // first run writes them, "dd/mm/yy HH:MM:SS" keys, CR LF endings, most lines under "Break started".

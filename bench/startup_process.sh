@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Whole-process start-up of psaro: from starting the executable until its window is mapped on a
 # private Xvfb display, for a user who has used it before (settings saved, recording on).
 #   bench/startup_process.sh [path/to/psaro] [runs]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # pausaro_add_test(name SOURCES ... LIBS ... [XVFB])
 # One executable and one ctest entry per test class. Every test gets its own HOME and XDG folders,
 # so parallel runs share no settings, logs or sockets; widget tests run on the offscreen platform.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes the administrator file's line reader: the first byte picks a key, the rest is the file.
 // Checks that the result is bounded and that a key never matches text it does not start a line with.
 

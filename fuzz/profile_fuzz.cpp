@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Private INI files: reads and edits of arbitrary bytes must not crash, and an edit must do only what
 // the write rules allow.
 //

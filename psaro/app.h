@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The composition root of the break reminder: builds the platform objects, the logic and every
 // window (those made at their first use too), and does all the wiring between them. A new window is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The break reminder: what must come before the composition root (the platform choice, the
 // application object, the single-instance check), then the root itself.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Now" comes from outside: the logic of every program asks an injected clock, so tests can set the time.
 //

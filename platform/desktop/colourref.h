@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colours as the programs store and compare them: one number, red in the low byte, then green, then
 // blue (red + 256 * green + 65536 * blue). The windows turn it into a QColor (widgets/colours.h).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one seam every message box of the programs goes through. Windows use the QMessageBox
 // implementation (platform/widgets); tests use a recorder that answers in advance and keeps text,

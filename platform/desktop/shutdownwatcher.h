@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns SIGTERM (and SIGHUP, sent when the terminal or session goes away) into a Qt signal delivered
 // on the event loop, the Linux form of Windows telling a program that it is shutting down.

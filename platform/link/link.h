@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The conversation between the programs of one user over a local socket (the stand-in for DDE).
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names the programs speak to the running reminder with: the screen saver pokes "On"/"Off" into
 // item Text1 of topic "Form1"; a second copy of the reminder executes "Activate" on topic "System".

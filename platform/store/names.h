@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The names under which the three programs keep their per-user settings, and the administrator's
 // file beside the programs. The reminder, the training and the screen saver read each other's values,

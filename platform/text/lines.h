@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walks the lines of a text held in memory, as the readers of the administrator file and the break
 // log take them: a line ends at CR LF, LF or CR; the last line needs no ending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The numeric value of a text and the fixed formats the programs use, independent of the locale.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Colour values as the settings store them: red in the low byte, then green, then blue; and the text
 // colours that stay readable on a painted background, whatever the desktop's palette.

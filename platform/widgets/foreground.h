@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the desktop says about the window in front and its screen saver, for the check made when a
 // break falls due.

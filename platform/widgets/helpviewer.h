@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The in-program help: one small non-modal window per program that shows HTML pages compiled in as
 // Qt resources.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures an administrator puts beside the programs, read with a bound: a corrupt file, or one
 // whose header claims more than 64 MB of pixels, gives a null image instead of exhausting memory.

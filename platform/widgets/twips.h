@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Window measures in twips (1/1440 inch) converted with the screen's logical resolution.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The heart of the reminder: counts the minutes between breaks, starts a break with its attention
 // phase, counts the break or a suspension down, and starts counting again on "Restart Timer". It owns

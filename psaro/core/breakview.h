@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the break cycle asks of the main window. The window implements it over its controls and
 // timers; tests implement it as a recorder.

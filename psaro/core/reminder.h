@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The reminder's state for the whole run and the start-up steps that are not window operations:
 // the merge of the administrator file and the user's settings, the derived countdown, the warnings,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Values that live for the run of the reminder and are shared by its windows and logic.
 

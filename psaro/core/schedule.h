@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the two timing modes that more than one part of the reminder needs, and the texts
 // they show.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every key of the reminder's per-user store (application "PSARO.INI", section "Psaro") and of the
 // administrator file, in one place. The defaults that stand when nothing is stored are the initial

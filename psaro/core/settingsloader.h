@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two sources of settings merged at start-up: the administrator file PSARO.INI beside the
 // programs (which fixes and locks values for everybody), then the user's own stored values, which

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The live settings of the reminder, one member per control of the settings dialog that holds a
 // setting, each with its lock. A locked setting is a disabled control: the dialog shows it greyed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise window's countdown in whole minutes: the exercise time, the remaining-time text, the
 // question when the time is up and the hand-back to the main window's countdown. It owns no timer:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise window: eight exercise pictures with their names, the remaining exercise time and,
 // when the time is up, the question whether to stop. The countdown and the hand-back to the main

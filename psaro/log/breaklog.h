@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The break log: an INI-layout file with one section per kind of event and one line per event,
 // keyed by the moment ("dd/mm/yy HH:MM:SS"). Written through the private-INI writer, so a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads the break log line by line, as the statistics need it: header lines and empty lines are
 // skipped, every other line that matches the period criterion is classified by how it ends.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: the small panel with the status heading, the interval, the warning and
 // "Restart Timer", its menus, the tray icon and the start-up and shut-down steps that are window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: a thin window over SettingsLogic and the live settings model. Loaded
 // hidden at start-up and kept for the whole run; a close request only hides it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the settings dialog over the live settings: the timing mode, the typing rules of the
 // boxes, the caps of the hierarchy boxes, the options stored as they change with their warnings,

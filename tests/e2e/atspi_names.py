@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads psaro's windows through AT-SPI, as a screen reader does, and checks that every box and
 button a user meets has a name. Run under Xvfb inside a D-Bus session (see atspi_names.sh)."""
 

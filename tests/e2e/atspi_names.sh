@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # AT-SPI needs a display and a session bus with the accessibility bus on it.
 # Exit 77 (skipped) when the tools are not installed.
 command -v dbus-run-session >/dev/null && /usr/bin/python3 -c "import pyatspi" 2>/dev/null || exit 77

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real psaro counting a one-minute break while the screen saver has said "On": the break is
 // logged and no prompt is shown. A second copy without the saver is the control: its prompt is
 // on screen, so the saver's "Off" (which presses "Restart Timer") logs the break as cancelled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real psaro process: one copy only, the start and stop entries of the break log, the stop on
 // SIGTERM, and a stale lock after a crash.
 

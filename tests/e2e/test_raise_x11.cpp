@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Under a real X server with a window manager (openbox): a break prompt comes to the front above
 // the user's work, top-most when "Appear on Top" is set and only raised when it is not.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A main window for the break cycle's tests: keeps the state the cycle sets and records, in order,
 // what it was asked to do.

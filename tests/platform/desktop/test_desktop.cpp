@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Desktop services: exact file look-ups, the runtime folder, starting programs without a shell and
 // the single-instance lock across processes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The local-socket conversation: accepted and refused requests, malformed frames, floods, the
 // privacy of the socket and the handling of stale and live sockets.
 

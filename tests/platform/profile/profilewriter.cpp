@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second process for the profile tests.
 //
 //   profilewriter write <file> <section> <prefix> <count>   writes <prefix>-<i>=v<i> for i in 0..count-1;

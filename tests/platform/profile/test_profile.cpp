@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing private INI files: the read rules over bytes, the edit a write makes, the file
 // layer (creation, failures, permissions, the lock) and writers in two processes at once.
 

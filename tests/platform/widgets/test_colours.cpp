@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on a painted screen colour stays readable under light and dark desktop palettes.
 
 #include "platform/widgets/colours.h"

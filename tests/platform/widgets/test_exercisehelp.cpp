@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise help pages and the exercise pictures, which reach the program only by linking their
 // static resource libraries.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer and the reminder's help pages, which reach the program only by linking the static
 // help library (no Q_INIT_RESOURCE anywhere).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition root: every window is built and wired, those made at first use only then.
 
 #include "psaro/app.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The break cycle over whole schedules and its commands, driven tick by tick.
 
 #include "psaro/core/breakcycle.h"

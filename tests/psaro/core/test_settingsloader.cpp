@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The merge of the administrator file and the user's stored settings at start-up.
 
 #include "psaro/core/reminder.h"

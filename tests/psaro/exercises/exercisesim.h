@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A reminder with the real break cycle over a recording main window, for the exercise tests.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise countdown minute by minute, the question and the hand-back to the real break cycle.
 
 #include "exercisesim.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The exercise window on the offscreen platform: its layout with and without the company picture,
 // the title, the focus highlight, the help it opens and the question at the end of the time.
 

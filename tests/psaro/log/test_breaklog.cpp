@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The break log: the writer's exact layout and the reader's classification.
 
 #include "psaro/log/breaklog.h"

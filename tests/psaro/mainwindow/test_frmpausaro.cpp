@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window at start-up and shut-down, on the offscreen platform.
 
 #include "psaro/mainwindow/frmpausaro.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog as a user meets it, on the offscreen platform.
 
 #include "psaro/settings/frmsettings.h"

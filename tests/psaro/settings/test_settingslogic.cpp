@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings dialog's rules over the live settings, without the window.
 
 #include "psaro/settings/settingslogic.h"
