@@ -9,8 +9,8 @@
 
 #include "logfixture.h"
 
-#include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/core/reminder.h"
+#include "psaro/mainwindow/frmpausaro.h"
 
 #include "platform/store/store.h"
 #include "platform/text/text.h"
@@ -213,8 +213,8 @@ int main(int argc, char **argv)
     // The first window of a process pays for loading fonts, styles and icons once.
     const qint64 first = startOnce(f);
     benchmark::AddCustomContext("platform", QGuiApplication::platformName().toStdString());
-    benchmark::AddCustomContext("first_window_ms", first < 0 ? std::string("not exposed")
-                                                             : std::to_string(double(first) / 1e6));
+    benchmark::AddCustomContext("first_window_ms",
+                                first < 0 ? std::string("not exposed") : std::to_string(double(first) / 1e6));
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -11,10 +11,10 @@ namespace pausaro::bench {
 struct BenchLog
 {
     QByteArray data;
-    int lines = 0;        // header lines included
-    QDateTime last;       // the latest moment in the log; later keys are new
-    QString someDay;      // "dd/mm/yy" of a working day in the middle of the log
-    QString someMonth;    // "/mm/yy" of that day's month
+    int lines = 0;     // header lines included
+    QDateTime last;    // the latest moment in the log; later keys are new
+    QString someDay;   // "dd/mm/yy" of a working day in the middle of the log
+    QString someMonth; // "/mm/yy" of that day's month
 };
 
 // Exactly `lines` lines (at least the four headers). Deterministic: the same call gives the same bytes.

@@ -15,8 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size == 0)
         return 0;
-    static const char *const keys[] = {"Timer", "Sound", "OnTop", "PauseTime", "ScreenColour", "HierarchyTime1",
-                                       "MainName", "RunEveryTime", "CanExit", "T", "=", "["};
+    static const char *const keys[] = {
+        "Timer",   "Sound", "OnTop", "PauseTime", "ScreenColour", "HierarchyTime1", "MainName", "RunEveryTime",
+        "CanExit", "T",     "=",     "["};
     const QString key = QString::fromLatin1(keys[data[0] % (sizeof keys / sizeof keys[0])]);
     const QByteArray file(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 

@@ -182,7 +182,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         const QByteArray header = '[' + trimmedBlanks(section).toUtf8() + "]\r\n";
         const bool replaced = changesOneLine(body, once) && once.count("\r\n") == body.count("\r\n")
             && once.count('\r') == body.count('\r') && once.count('\n') == body.count('\n');
-        const bool newKey = insertedOnce(body, once, keyLine, false) || insertedOnce(body, once, "\r\n" + keyLine, false);
+        const bool newKey = insertedOnce(body, once, keyLine, false)
+            || insertedOnce(body, once, "\r\n" + keyLine, false);
         const bool newSection = insertedOnce(body, once, header + keyLine, true)
             || insertedOnce(body, once, "\r\n" + header + keyLine, true);
         check(replaced || newKey || newSection, "write did more than replace a value, add a key or add a section");

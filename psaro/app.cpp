@@ -130,11 +130,26 @@ PsaroApp::PsaroApp(const Seams &seams)
 
 PsaroApp::~PsaroApp() = default;
 
-core::Reminder &PsaroApp::reminder() { return m->reminder; }
-core::BreakCycle &PsaroApp::cycle() { return m->cycle; }
-mainwindow::frmPausaro &PsaroApp::mainWindow() { return m->window; }
-settings::frmSettings &PsaroApp::settingsDialog() { return m->settingsDialog; }
-exercises::frmStretchText *PsaroApp::exerciseWindow() { return m->stretch.get(); }
+core::Reminder &PsaroApp::reminder()
+{
+    return m->reminder;
+}
+core::BreakCycle &PsaroApp::cycle()
+{
+    return m->cycle;
+}
+mainwindow::frmPausaro &PsaroApp::mainWindow()
+{
+    return m->window;
+}
+settings::frmSettings &PsaroApp::settingsDialog()
+{
+    return m->settingsDialog;
+}
+exercises::frmStretchText *PsaroApp::exerciseWindow()
+{
+    return m->stretch.get();
+}
 
 void PsaroApp::wire()
 {
@@ -157,7 +172,8 @@ void PsaroApp::wire()
     connect(&m->watcher, &desktop::ShutdownWatcher::shutdownRequested, &window, &mainwindow::frmPausaro::endSession);
     // The desktop session is ending: stop without a question.
     if (auto *gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
-        connect(gui, &QGuiApplication::commitDataRequest, &window, [&window](QSessionManager &) { window.endSession(); });
+        connect(gui, &QGuiApplication::commitDataRequest, &window,
+                [&window](QSessionManager &) { window.endSession(); });
 
     // F1 of each window opens the reminder's help above that window; the exercise window asks for
     // its own help set itself.

@@ -12,8 +12,7 @@ SingleInstance::SingleInstance(const QString &name)
 {
     const QString dir = runtimeDir();
     if (!dir.isEmpty() && !name.isEmpty())
-        m_path = dir + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name))
-            + QStringLiteral(".lock");
+        m_path = dir + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral(".lock");
 }
 
 SingleInstance::~SingleInstance()

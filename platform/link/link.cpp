@@ -230,8 +230,7 @@ bool peerIsSameUser(QLocalSocket *socket)
 #ifdef Q_OS_LINUX
     struct ucred cred = {};
     socklen_t len = sizeof(cred);
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0
-        || len != sizeof(cred))
+    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof(cred))
         return false;
     return cred.uid == ::geteuid();
 #else

@@ -24,8 +24,7 @@ QString QSettingsStore::read(const QString &application, const QString &section,
     return value.toString();
 }
 
-void QSettingsStore::write(const QString &application, const QString &section, const QString &key,
-                           const QString &value)
+void QSettingsStore::write(const QString &application, const QString &section, const QString &key, const QString &value)
 {
     if (key.isEmpty())
         return;

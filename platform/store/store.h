@@ -26,8 +26,7 @@ class QSettingsStore : public SettingsStore
 {
 public:
     QString read(const QString &application, const QString &section, const QString &key) const override;
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &value) override;
+    void write(const QString &application, const QString &section, const QString &key, const QString &value) override;
 };
 
 } // namespace pausaro::store

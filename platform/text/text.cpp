@@ -39,7 +39,12 @@ int hexDigit(QChar c)
 class Cursor
 {
 public:
-    explicit Cursor(const QString &text) : m_data(text.constData()), m_size(text.size()) { skip(); }
+    explicit Cursor(const QString &text)
+        : m_data(text.constData())
+        , m_size(text.size())
+    {
+        skip();
+    }
 
     bool atEnd() const { return m_pos >= m_size; }
     QChar peek() const { return atEnd() ? QChar() : m_data[m_pos]; }
@@ -187,7 +192,7 @@ double roundHalfEven(double value)
     return r;
 }
 
-template <typename Int>
+template<typename Int>
 std::optional<Int> toInt(double value)
 {
     if (!std::isfinite(value))
@@ -336,8 +341,7 @@ QString dateDdMmYy(const QDate &date)
     if (!date.isValid())
         return QString();
     const int yy = ((date.year() % 100) + 100) % 100;
-    return twoDigits(date.day()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/')
-        + twoDigits(yy);
+    return twoDigits(date.day()) + QLatin1Char('/') + twoDigits(date.month()) + QLatin1Char('/') + twoDigits(yy);
 }
 
 QString time24(const QTime &time)

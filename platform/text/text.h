@@ -34,13 +34,13 @@ QString numberText(double value);
 
 // Fixed formats round half away from zero on the number as it is written in decimal (1.005 -> "1.01"),
 // always with "." as the point; a result that rounds to zero has no sign; NaN and infinity give "".
-QString format00(double value);     // "00": 5 -> "05", 123 -> "123", -5 -> "-05"
-QString format0_00(double value);   // "0.00": 7.5 -> "7.50"
-QString format0_0(double value);    // "##0.0": 5 -> "5.0", 0 -> "0.0"
+QString format00(double value);   // "00": 5 -> "05", 123 -> "123", -5 -> "-05"
+QString format0_00(double value); // "0.00": 7.5 -> "7.50"
+QString format0_0(double value);  // "##0.0": 5 -> "5.0", 0 -> "0.0"
 
 // Built from the numeric parts, whatever the locale; an invalid date or time gives "".
-QString dateDdMmYy(const QDate &date);      // "dd/mm/yy"
-QString time24(const QTime &time);          // "HH:MM:SS"
-QString logTimestamp(const QDateTime &at);  // "dd/mm/yy HH:MM:SS"
+QString dateDdMmYy(const QDate &date);     // "dd/mm/yy"
+QString time24(const QTime &time);         // "HH:MM:SS"
+QString logTimestamp(const QDateTime &at); // "dd/mm/yy HH:MM:SS"
 
 } // namespace pausaro::text

@@ -21,8 +21,7 @@ void beep()
         return c;
     }();
     if (context
-        && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Time for a break",
-                           nullptr)
+        && ca_context_play(context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION, "Time for a break", nullptr)
             == CA_SUCCESS)
         return;
 #endif

@@ -40,8 +40,8 @@ void setTextRole(QPalette &palette, QPalette::ColorRole role, const TextColours 
 bool drawsTextOnBase(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-           || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
-           || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
+        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
 }
 
 // The Text just given to the painted widget reaches its children; where they draw it on Base,

@@ -59,8 +59,8 @@ QToolButton *toolButton(QWidget *parent, QAction *action, const QString &objectN
     b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     b->setAutoRaise(true);
     b->setAccessibleName(QString(action->text()).remove(QLatin1Char('&')));
-    b->setToolTip(QStringLiteral("%1 (%2)").arg(b->accessibleName(),
-                                                 action->shortcut().toString(QKeySequence::NativeText)));
+    b->setToolTip(
+        QStringLiteral("%1 (%2)").arg(b->accessibleName(), action->shortcut().toString(QKeySequence::NativeText)));
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }

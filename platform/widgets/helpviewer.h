@@ -10,9 +10,9 @@
 //   HelpViewer::instance().showTopic(QStringLiteral(":/help/exercise"), topic, this);
 //
 // and the viewer opens above that window (top-most when it is). The set of the page shown is the
-// viewer's current set, which its Contents button and the one-argument forms use. A topic that names no page shows the contents page, so the window is
-// never blank. Links between pages and pictures resolve inside the resources; http, https and
-// mailto links are handed to QDesktopServices and never opened in the viewer.
+// viewer's current set, which its Contents button and the one-argument forms use. A topic that names no page shows the
+// contents page, so the window is never blank. Links between pages and pictures resolve inside the resources; http,
+// https and mailto links are handed to QDesktopServices and never opened in the viewer.
 
 #include <QHash>
 #include <QUrl>

@@ -223,8 +223,8 @@ void BreakCycle::attentionTick()
             if (cmdResetTag == QLatin1String("X"))
                 return; // the user already cancelled this break
             m_view->openExercises(s.HierarchyOn ? QString::number(s.BreakMinutes) + QStringLiteral(" minutes left")
-                                               : QString(),
-                                 settings.chkOnTop.checked);
+                                                : QString(),
+                                  settings.chkOnTop.checked);
         } else {
             if (settings.chkMaximise.checked)
                 m_view->maximiseMain();

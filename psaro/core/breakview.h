@@ -65,9 +65,9 @@ public:
 // What is known of the desktop when a break falls due.
 struct ForegroundInfo
 {
-    bool known = false;    // the platform told us the foreground window
-    QString className;     // its class (X11: WM_CLASS)
-    QString title;         // its title
+    bool known = false;       // the platform told us the foreground window
+    QString className;        // its class (X11: WM_CLASS)
+    QString title;            // its title
     bool saverActive = false; // the desktop's screen-saver service says it is running
 };
 

@@ -39,10 +39,8 @@ struct SettingsModel
     int optHierarchySelected = -1;            // none selected until the first run's tour picks one
     TextControl TimeSelect{{}, QStringLiteral("30")};
     TextControl txtTime{{}, QStringLiteral("5")};
-    std::array<TextControl, 4> txtHierarchy{{{{}, QStringLiteral("2")},
-                                             {{}, QStringLiteral("5")},
-                                             {{}, QStringLiteral("15")},
-                                             {{}, QStringLiteral("20")}}};
+    std::array<TextControl, 4> txtHierarchy{
+        {{{}, QStringLiteral("2")}, {{}, QStringLiteral("5")}, {{}, QStringLiteral("15")}, {{}, QStringLiteral("20")}}};
     std::array<ControlState, 4> lblHierarchy;
     std::array<ControlState, 3> Label1;
     ControlState lblOwnValue;

@@ -15,10 +15,22 @@ BreakCycleHost::BreakCycleHost(core::Reminder &reminder, core::BreakCycle &cycle
 {
 }
 
-void BreakCycleHost::pressRestartTimer() { m_cycle.restartTimer(); }
-void BreakCycleHost::exercisesClosed() { m_cycle.exercisesClosed(); }
-void BreakCycleHost::resetMainHeading() { m_cycle.showIntervalHeading(m_reminder.window.lblSetTime); }
-void BreakCycleHost::beep() { m_main.beep(); }
+void BreakCycleHost::pressRestartTimer()
+{
+    m_cycle.restartTimer();
+}
+void BreakCycleHost::exercisesClosed()
+{
+    m_cycle.exercisesClosed();
+}
+void BreakCycleHost::resetMainHeading()
+{
+    m_cycle.showIntervalHeading(m_reminder.window.lblSetTime);
+}
+void BreakCycleHost::beep()
+{
+    m_main.beep();
+}
 
 ExerciseCountdown::ExerciseCountdown(core::Reminder &reminder, ExerciseHost &host, ExerciseView &view)
     : m_reminder(reminder)

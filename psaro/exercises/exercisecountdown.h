@@ -83,10 +83,10 @@ public:
     // Timer3 restarted, the counter at 0 and the full exercise time shown.
     void start();
 
-    Tick minuteTick();   // Timer3
-    void answerYes();    // "&Yes": stop exercising
-    void answerNo();     // "&No": a further full exercise time
-    void exit();         // "E&xit"
+    Tick minuteTick(); // Timer3
+    void answerYes();  // "&Yes": stop exercising
+    void answerNo();   // "&No": a further full exercise time
+    void exit();       // "E&xit"
     // The window was closed by any means.
     void windowClosed();
 

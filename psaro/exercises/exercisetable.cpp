@@ -13,8 +13,7 @@ struct HelpPage
 
 // The pages of the exercise help (help/exercise/*.html) by context number.
 constexpr HelpPage HelpPages[] = {
-    {1, "general"}, {2, "eyes"},  {3, "back"}, {4, "neck"},
-    {5, "shoulders"}, {6, "hands"}, {8, "walk"}, {9, "posture"},
+    {1, "general"}, {2, "eyes"}, {3, "back"}, {4, "neck"}, {5, "shoulders"}, {6, "hands"}, {8, "walk"}, {9, "posture"},
 };
 
 } // namespace

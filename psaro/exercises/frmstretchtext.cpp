@@ -120,7 +120,6 @@ QString fitToLines(const QString &text, const QFont &font, int width, int lines)
     return shown.join(QLatin1Char('\n'));
 }
 
-
 } // namespace
 
 RectangleShape::RectangleShape(QWidget *parent)
@@ -262,8 +261,7 @@ void frmStretchText::createControls()
         Picture1[i]->setAccessibleDescription(QStringLiteral("Double-click or press F1 for details"));
         Picture1[i]->setToolTip(name);
         connect(Picture1[i], &PictureBox::focusChanged, this, [this, i](bool on) { highlight(int(i), on); });
-        connect(Picture1[i], &PictureBox::doubleClicked, this,
-                [this, i] { showHelpContext(helpContextOf(int(i))); });
+        connect(Picture1[i], &PictureBox::doubleClicked, this, [this, i] { showHelpContext(helpContextOf(int(i))); });
 
         Label14[i] = makeLabel(fmeSimple, indexed("Label14", i), name, Qt::AlignHCenter | Qt::AlignTop);
         Label14[i]->installEventFilter(this);
@@ -286,8 +284,8 @@ void frmStretchText::createControls()
         lblTimeLeft->setPalette(p);
     }
 
-    cmdMoreExercises =
-        makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"), QStringLiteral("&More exercise details"));
+    cmdMoreExercises = makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"),
+                                  QStringLiteral("&More exercise details"));
     connect(cmdMoreExercises, &QPushButton::clicked, this, &frmStretchText::showHelpContents);
     cmdExit = makeButton(fmeSimple, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_countdown.exit(); });
@@ -559,8 +557,14 @@ void frmStretchText::hideQuestion()
     setDefaultButton(cmdExit);
 }
 
-void frmStretchText::startTimer() { Timer3->start(); }
-void frmStretchText::stopTimer() { Timer3->stop(); }
+void frmStretchText::startTimer()
+{
+    Timer3->start();
+}
+void frmStretchText::stopTimer()
+{
+    Timer3->stop();
+}
 
 void frmStretchText::closeWindow()
 {
@@ -568,7 +572,10 @@ void frmStretchText::closeWindow()
     hide();
 }
 
-void frmStretchText::letEventsRun() { QCoreApplication::processEvents(); }
+void frmStretchText::letEventsRun()
+{
+    QCoreApplication::processEvents();
+}
 
 void frmStretchText::finishClose()
 {

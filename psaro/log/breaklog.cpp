@@ -12,8 +12,7 @@ namespace pausaro::log {
 
 QString defaultLogFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-        + QStringLiteral("/Pausaro/PSARO.LOG");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Pausaro/PSARO.LOG");
 }
 
 void WriteLogEntry(qint16 kind, const QString &logFile, qint16 breakMinutes, const QDateTime &now)

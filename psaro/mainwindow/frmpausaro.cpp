@@ -23,12 +23,12 @@
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
-#include <QShortcut>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -227,7 +227,8 @@ void frmPausaro::createMenus()
     mnuMinimise = action(mnuFile, "mnuMinimise", QStringLiteral("Hide &Me"));
     mnuRestart = action(mnuFile, "mnuRestart", QStringLiteral("&Restart Timer"));
     Spacer3 = separator(mnuFile, "Spacer3");
-    mnuTrainingFile = action(mnuFile, "mnuTrainingFile", QStringLiteral("Ergovana"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuTrainingFile = action(mnuFile, "mnuTrainingFile", QStringLiteral("Ergovana"),
+                             QKeySequence(Qt::CTRL | Qt::Key_C));
     AlignSpacer = separator(mnuFile, "AlignSpacer");
     mnuStrip = action(mnuFile, "mnuStrip", core::shapeMenuCaption(Shape::Normal), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuStretchStrip = action(mnuFile, "mnuStretchStrip", QStringLiteral("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
@@ -236,8 +237,10 @@ void frmPausaro::createMenus()
 
     mnuSettingTop = menuBar()->addMenu(QStringLiteral("&Settings"));
     mnuSettingTop->setObjectName(QStringLiteral("mnuSettingTop"));
-    mnuSettings = action(mnuSettingTop, "mnuSettings", QStringLiteral("&Change Settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuLogging = action(mnuSettingTop, "mnuLogging", QStringLiteral("Breaks statistics"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuSettings = action(mnuSettingTop, "mnuSettings", QStringLiteral("&Change Settings"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuLogging = action(mnuSettingTop, "mnuLogging", QStringLiteral("Breaks statistics"),
+                        QKeySequence(Qt::CTRL | Qt::Key_B));
     mnuSpacerTraining = separator(mnuSettingTop, "mnuSpacerTraining");
     mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", QStringLiteral("Ergovana"));
 
@@ -428,7 +431,7 @@ void frmPausaro::applyScreenColour()
 {
     const QColor colour = widgets::colourFromRef(m_reminder.state.CurrentColour);
     for (QWidget *w : std::initializer_list<QWidget *>{m_panel, Label2, fmeMain, lblPausaro, lblCopyright, lblHelp,
-                                                        lblTrademark[0], lblTrademark[1], lblWarning})
+                                                       lblTrademark[0], lblTrademark[1], lblWarning})
         widgets::paintBackground(w, colour);
 }
 
@@ -615,7 +618,6 @@ void frmPausaro::shutDown()
     QCoreApplication::exit(0);
 }
 
-
 bool frmPausaro::poke(const QString &item, const QString &text)
 {
     if (item != link::names::LinkItem)
@@ -658,7 +660,8 @@ bool frmPausaro::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         const QString typed = key->text();
         // The code is collected one character at a time; any other key starts again.
-        if (typed.size() == 1 && m_typedCode.size() < m_exitCode.size() && m_exitCode.at(m_typedCode.size()) == typed.at(0)) {
+        if (typed.size() == 1 && m_typedCode.size() < m_exitCode.size()
+            && m_exitCode.at(m_typedCode.size()) == typed.at(0)) {
             m_typedCode += typed;
             lblHelp->setProperty("tag", m_typedCode);
             if (m_typedCode == m_exitCode) {
@@ -689,15 +692,42 @@ QTimer *frmPausaro::timer(CycleTimer t) const
     return Timer1;
 }
 
-QString frmPausaro::heading() const { return Label2->text(); }
-void frmPausaro::setHeading(const QString &text) { Label2->setText(text); }
-void frmPausaro::setWarning(const QString &text) { lblWarning->setText(text); }
-bool frmPausaro::resetEnabled() const { return cmdReset->isEnabled(); }
-bool frmPausaro::resetVisible() const { return !cmdReset->isHidden(); }
-void frmPausaro::setResetEnabled(bool enabled) { cmdReset->setEnabled(enabled); }
-void frmPausaro::focusReset() { cmdReset->setFocus(Qt::OtherFocusReason); }
-bool frmPausaro::policyVisible() const { return !cmdPolicy->isHidden(); }
-void frmPausaro::setPolicyEnabled(bool enabled) { cmdPolicy->setEnabled(enabled); }
+QString frmPausaro::heading() const
+{
+    return Label2->text();
+}
+void frmPausaro::setHeading(const QString &text)
+{
+    Label2->setText(text);
+}
+void frmPausaro::setWarning(const QString &text)
+{
+    lblWarning->setText(text);
+}
+bool frmPausaro::resetEnabled() const
+{
+    return cmdReset->isEnabled();
+}
+bool frmPausaro::resetVisible() const
+{
+    return !cmdReset->isHidden();
+}
+void frmPausaro::setResetEnabled(bool enabled)
+{
+    cmdReset->setEnabled(enabled);
+}
+void frmPausaro::focusReset()
+{
+    cmdReset->setFocus(Qt::OtherFocusReason);
+}
+bool frmPausaro::policyVisible() const
+{
+    return !cmdPolicy->isHidden();
+}
+void frmPausaro::setPolicyEnabled(bool enabled)
+{
+    cmdPolicy->setEnabled(enabled);
+}
 
 void frmPausaro::showAdvert(bool shown)
 {
@@ -707,8 +737,14 @@ void frmPausaro::showAdvert(bool shown)
     Label2->setVisible(!shown);
 }
 
-void frmPausaro::startTimer(CycleTimer t) { timer(t)->start(); }
-void frmPausaro::stopTimer(CycleTimer t) { timer(t)->stop(); }
+void frmPausaro::startTimer(CycleTimer t)
+{
+    timer(t)->start();
+}
+void frmPausaro::stopTimer(CycleTimer t)
+{
+    timer(t)->stop();
+}
 
 void frmPausaro::raiseMain()
 {
@@ -722,10 +758,22 @@ void frmPausaro::maximiseMain()
     showMaximized();
 }
 
-void frmPausaro::sendToTray() { hideMe(); }
-void frmPausaro::minimiseMain() { showMinimized(); }
-bool frmPausaro::isMinimised() const { return isMinimized() || isHidden(); }
-void frmPausaro::letEventsRun() { QCoreApplication::processEvents(); }
+void frmPausaro::sendToTray()
+{
+    hideMe();
+}
+void frmPausaro::minimiseMain()
+{
+    showMinimized();
+}
+bool frmPausaro::isMinimised() const
+{
+    return isMinimized() || isHidden();
+}
+void frmPausaro::letEventsRun()
+{
+    QCoreApplication::processEvents();
+}
 
 void frmPausaro::beep()
 {
@@ -737,9 +785,21 @@ void frmPausaro::openExercises(const QString &timeLabel, bool onTop)
     emit exercisesRequested(timeLabel, onTop);
 }
 
-QString frmPausaro::linkText() const { return Text1->text(); }
-void frmPausaro::setLinkText(const QString &text) { Text1->setText(text); }
-void frmPausaro::setPauseCaption(const QString &caption) { mnuPause->setText(caption); }
-bool frmPausaro::runCommand(const QString &commandLine) { return desktop::startCommandLine(commandLine); }
+QString frmPausaro::linkText() const
+{
+    return Text1->text();
+}
+void frmPausaro::setLinkText(const QString &text)
+{
+    Text1->setText(text);
+}
+void frmPausaro::setPauseCaption(const QString &caption)
+{
+    mnuPause->setText(caption);
+}
+bool frmPausaro::runCommand(const QString &commandLine)
+{
+    return desktop::startCommandLine(commandLine);
+}
 
 } // namespace pausaro::mainwindow

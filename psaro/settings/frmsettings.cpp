@@ -54,24 +54,32 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
 
 void frmSettings::createControls()
 {
-    fmeTiming = place(new QGroupBox(QStringLiteral("Timing and duration of prompts"), this), "fmeTiming", 120, 120, 6255, 2535);
-    optHierarchy[0] = place(new QRadioButton(QStringLiteral("Breaks at regular intervals"), fmeTiming), "optHierarchy[0]", 120, 320, 2655, 255);
-    optHierarchy[1] = place(new QRadioButton(QStringLiteral("Increasingly long breaks"), fmeTiming), "optHierarchy[1]", 3360, 315, 2535, 255);
-    lblRecoTime = place(new QLabel(QStringLiteral("Enter a break frequency and duration here (mins):"), fmeTiming), "lblRecoTime", 360, 840, 2295, 615);
+    fmeTiming = place(new QGroupBox(QStringLiteral("Timing and duration of prompts"), this), "fmeTiming", 120, 120,
+                      6255, 2535);
+    optHierarchy[0] = place(new QRadioButton(QStringLiteral("Breaks at regular intervals"), fmeTiming),
+                            "optHierarchy[0]", 120, 320, 2655, 255);
+    optHierarchy[1] = place(new QRadioButton(QStringLiteral("Increasingly long breaks"), fmeTiming), "optHierarchy[1]",
+                            3360, 315, 2535, 255);
+    lblRecoTime = place(new QLabel(QStringLiteral("Enter a break frequency and duration here (mins):"), fmeTiming),
+                        "lblRecoTime", 360, 840, 2295, 615);
     lblRecoTime->setWordWrap(true);
-    lblOwnValue = place(new QLabel(QStringLiteral("Time between breaks:"), fmeTiming), "lblOwnValue", 130, 1530, 1900, 225);
+    lblOwnValue = place(new QLabel(QStringLiteral("Time between breaks:"), fmeTiming), "lblOwnValue", 130, 1530, 1900,
+                        225);
     TimeSelect = place(new QLineEdit(fmeTiming), "TimeSelect", 2200, 1500, 570, 315);
     TimeSelect->setMaxLength(3);
     TimeSelect->setAccessibleName(QStringLiteral("Time between breaks"));
-    lblDuration = place(new QLabel(QStringLiteral("Duration of break:"), fmeTiming), "lblDuration", 130, 2060, 1900, 255);
+    lblDuration = place(new QLabel(QStringLiteral("Duration of break:"), fmeTiming), "lblDuration", 130, 2060, 1900,
+                        255);
     txtTime = place(new QLineEdit(fmeTiming), "txtTime", 2200, 2040, 570, 315);
     txtTime->setMaxLength(2);
     txtTime->setAccessibleName(QStringLiteral("Duration of break"));
     lblOwnValue->setBuddy(TimeSelect);
     lblDuration->setBuddy(txtTime);
 
-    static const char *const hierarchyNames[4] = {"txtHierarchy[0]", "txtHierarchy[1]", "txtHierarchy[2]", "txtHierarchy[3]"};
-    static const char *const hierarchyLabels[4] = {"lblHierarchy[0]", "lblHierarchy[1]", "lblHierarchy[2]", "lblHierarchy[3]"};
+    static const char *const hierarchyNames[4] = {"txtHierarchy[0]", "txtHierarchy[1]", "txtHierarchy[2]",
+                                                  "txtHierarchy[3]"};
+    static const char *const hierarchyLabels[4] = {"lblHierarchy[0]", "lblHierarchy[1]", "lblHierarchy[2]",
+                                                   "lblHierarchy[3]"};
     static const char *const andNames[3] = {"Label1[0]", "Label1[1]", "Label1[2]"};
     const int boxTops[4] = {960, 1320, 1680, 2040};
     const int labelTops[4] = {984, 1356, 1692, 2060};
@@ -80,12 +88,14 @@ void frmSettings::createControls()
     for (int i = 0; i < 4; ++i) {
         txtHierarchy[size_t(i)] = place(new QLineEdit(fmeTiming), hierarchyNames[i], 3600, boxTops[i], 375, 285);
         txtHierarchy[size_t(i)]->setMaxLength(2);
-        lblHierarchy[size_t(i)] = place(new QLabel(labelTexts[i], fmeTiming), hierarchyLabels[i], 4080, labelTops[i], 2100, 255);
+        lblHierarchy[size_t(i)] = place(new QLabel(labelTexts[i], fmeTiming), hierarchyLabels[i], 4080, labelTops[i],
+                                        2100, 255);
         lblHierarchy[size_t(i)]->setBuddy(txtHierarchy[size_t(i)]);
         txtHierarchy[size_t(i)]->setAccessibleName(QStringLiteral("Break ") + labelTexts[i]);
     }
     for (int i = 0; i < 3; ++i)
-        Label1[size_t(i)] = place(new QLabel(QStringLiteral("and"), fmeTiming), andNames[i], 3200, labelTops[i + 1], 360, 255);
+        Label1[size_t(i)] = place(new QLabel(QStringLiteral("and"), fmeTiming), andNames[i], 3200, labelTops[i + 1],
+                                  360, 255);
 
     Line1[0] = place(new QFrame(fmeTiming), "Line1[0]", 120, 690, 6015, 15);
     Line1[0]->setFrameShape(QFrame::HLine);
@@ -95,15 +105,20 @@ void frmSettings::createControls()
         l->setFrameShadow(QFrame::Sunken);
 
     fmeOptions = place(new QGroupBox(QStringLiteral("Other settings"), this), "fmeOptions", 120, 2760, 6255, 2475);
-    chkExercise = place(new QCheckBox(QStringLiteral("View exercises"), fmeOptions), "chkExercise", 240, 360, 2900, 285);
+    chkExercise = place(new QCheckBox(QStringLiteral("View exercises"), fmeOptions), "chkExercise", 240, 360, 2900,
+                        285);
     chkBeep = place(new QCheckBox(QStringLiteral("Use warning sounds"), fmeOptions), "chkBeep", 3300, 360, 2900, 285);
-    chkMinimise = place(new QCheckBox(QStringLiteral("Hide immediately on start up"), fmeOptions), "chkMinimise", 240, 830, 2960, 285);
+    chkMinimise = place(new QCheckBox(QStringLiteral("Hide immediately on start up"), fmeOptions), "chkMinimise", 240,
+                        830, 2960, 285);
     chkOnTop = place(new QCheckBox(QStringLiteral("Appear on Top"), fmeOptions), "chkOnTop", 3300, 830, 2900, 285);
-    chkMaximise = place(new QCheckBox(QStringLiteral("Maximise when activated"), fmeOptions), "chkMaximise", 240, 1300, 2900, 285);
+    chkMaximise = place(new QCheckBox(QStringLiteral("Maximise when activated"), fmeOptions), "chkMaximise", 240, 1300,
+                        2900, 285);
     lblShowColour = place(new QLabel(fmeOptions), "lblShowColour", 3300, 1240, 2655, 495);
     lblShowColour->setAccessibleName(QStringLiteral("Current screen colour"));
-    cmdColour = place(new QPushButton(QStringLiteral("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300, 2535, 375);
-    lblPause = place(new QLabel(QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"), fmeOptions),
+    cmdColour = place(new QPushButton(QStringLiteral("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300,
+                      2535, 375);
+    lblPause = place(new QLabel(QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"),
+                                fmeOptions),
                      "lblPause", 180, 2000, 6015, 255);
     txtPause = place(new QLineEdit(fmeOptions), "txtPause", 1575, 1960, 495, 285);
     txtPause->setMaxLength(2);
@@ -117,8 +132,9 @@ void frmSettings::createControls()
 
     fmeColour = place(new QGroupBox(QStringLiteral("Please select a colour:"), this), "fmeColour", 60, 0, 6360, 5910);
     fmeColour->setAutoFillBackground(true);
-    Label2 = place(new QLabel(QStringLiteral("Select a colour either by double-clicking it with the mouse or by pressing the "
-                                             "appropriate number and selecting the OK button."),
+    Label2 = place(new QLabel(QStringLiteral(
+                                  "Select a colour either by double-clicking it with the mouse or by pressing the "
+                                  "appropriate number and selecting the OK button."),
                               fmeColour),
                    "Label2", 480, 345, 5460, 510);
     Label2->setWordWrap(true);
@@ -141,7 +157,8 @@ void frmSettings::createControls()
     fmeColour->raise();
 
     // Keyboard rules of the boxes and the option buttons.
-    for (QLineEdit *e : {TimeSelect, txtTime, txtHierarchy[0], txtHierarchy[1], txtHierarchy[2], txtHierarchy[3], txtPause})
+    for (QLineEdit *e :
+         {TimeSelect, txtTime, txtHierarchy[0], txtHierarchy[1], txtHierarchy[2], txtHierarchy[3], txtPause})
         e->installEventFilter(this);
     for (QRadioButton *o : optHierarchy)
         o->installEventFilter(this);
@@ -291,9 +308,11 @@ void frmSettings::refresh()
     show(lblRecoTime, s.lblRecoTime);
     showText(txtPause, s.txtPause);
     show(lblPause, s.lblPause);
-    const std::pair<QCheckBox *, const core::CheckControl *> checks[] = {
-        {chkExercise, &s.chkExercise}, {chkBeep, &s.chkBeep}, {chkMinimise, &s.chkMinimise},
-        {chkOnTop, &s.chkOnTop}, {chkMaximise, &s.chkMaximise}};
+    const std::pair<QCheckBox *, const core::CheckControl *> checks[] = {{chkExercise, &s.chkExercise},
+                                                                         {chkBeep, &s.chkBeep},
+                                                                         {chkMinimise, &s.chkMinimise},
+                                                                         {chkOnTop, &s.chkOnTop},
+                                                                         {chkMaximise, &s.chkMaximise}};
     for (const auto &[box, model] : checks) {
         box->setChecked(model->checked);
         show(box, *model);
@@ -352,7 +371,8 @@ void frmSettings::open(bool stayOnTop)
     refresh();
     if (const QScreen *screen = QGuiApplication::primaryScreen()) {
         const QRect s = screen->geometry();
-        move(s.left() + (s.width() - frameGeometry().width()) / 2, s.top() + (s.height() - frameGeometry().height()) / 2);
+        move(s.left() + (s.width() - frameGeometry().width()) / 2,
+             s.top() + (s.height() - frameGeometry().height()) / 2);
     }
     show();
     widgets::raiseWindow(this, parentWidget(), stayOnTop);
@@ -432,7 +452,8 @@ bool frmSettings::eventFilter(QObject *watched, QEvent *event)
             }
             // Typed characters only; editing keys and shortcuts (paste) pass untouched.
             const QString text = key->text();
-            if (key->key() == Qt::Key_Backspace || text.isEmpty() || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+            if (key->key() == Qt::Key_Backspace || text.isEmpty()
+                || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
                 return false;
             if (!text.at(0).isPrint())
                 return false;

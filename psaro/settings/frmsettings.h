@@ -22,8 +22,7 @@ class frmSettings : public QDialog
 {
     Q_OBJECT
 public:
-    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages,
-                QWidget *parent = nullptr);
+    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages, QWidget *parent = nullptr);
 
     SettingsLogic &logic() { return m_logic; }
 

@@ -15,7 +15,7 @@ namespace keys = core::keys;
 Palette paletteFor(double n)
 {
     if (n == 16)
-        return {rgb(192, 64, 0),   rgb(255, 255, 128), rgb(128, 255, 128), rgb(128, 255, 255),
+        return {rgb(192, 64, 0),    rgb(255, 255, 128), rgb(128, 255, 128), rgb(128, 255, 255),
                 rgb(255, 255, 255), rgb(192, 192, 192), rgb(128, 0, 128),   rgb(0, 0, 255),
                 rgb(255, 0, 0),     rgb(0, 128, 128),   rgb(0, 128, 0),     rgb(255, 0, 255)};
     if (n > 256)
@@ -235,7 +235,8 @@ bool SettingsLogic::confirm()
             return false;
         }
         st.TimerMinutes = *t;
-        m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.") : core::texts::timerSetMins(*t);
+        m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.")
+                                               : core::texts::timerSetMins(*t);
         m_host.setIntervalCaption(m_reminder.window.lblSetTime);
     } else if (s.optHierarchySelected == 1) {
         st.TimerMinutes = core::hierarchyTimerMinutes(s);

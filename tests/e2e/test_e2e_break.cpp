@@ -60,7 +60,8 @@ struct Copy
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", path(QStringLiteral("run")).toLocal8Bit());
         link::LinkClient client;
-        const bool ok = client.initiate(QStringLiteral("Psaro"), QStringLiteral("Form1")) && client.poke(QStringLiteral("Text1"), text);
+        const bool ok = client.initiate(QStringLiteral("Psaro"), QStringLiteral("Form1"))
+            && client.poke(QStringLiteral("Text1"), text);
         qputenv("XDG_RUNTIME_DIR", saved);
         return ok;
     }
@@ -89,7 +90,6 @@ void TestE2eBreak::breakWhileTheSaverRunsIsLoggedWithoutAPrompt()
     control.start();
     QTRY_VERIFY_WITH_TIMEOUT(saver.log().contains("=Start") && control.log().contains("=Start"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(saver.poke(QStringLiteral("On")), 5000);
-
 
     // The minute tick falls due about a minute after the start.
     QTRY_VERIFY_WITH_TIMEOUT(saver.log().contains("min break") && control.log().contains("min break"), 75000);

@@ -43,7 +43,8 @@ void TestE2eStartup::init()
     QFile::remove(m_dir.filePath(QStringLiteral("PSARO.LOG")));
     QFile::remove(m_dir.filePath(QStringLiteral("messages.txt")));
     // A user who has saved settings and records breaks into a log of the test's own.
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"), QStringLiteral("PSARO.INI"));
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"),
+                    QStringLiteral("PSARO.INI"));
     store.beginGroup(QStringLiteral("Psaro"));
     store.setValue(QStringLiteral("Timer"), QStringLiteral("30"));
     store.setValue(QStringLiteral("Record"), QStringLiteral("Yes"));

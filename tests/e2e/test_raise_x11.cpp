@@ -74,7 +74,9 @@ void TestRaiseX11::initTestCase()
         QSKIP("needs openbox, xmessage and xprop");
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_wm.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+                                 .contains(QLatin1String("window id")),
+                             10000);
 }
 
 void TestRaiseX11::cleanupTestCase()
@@ -125,7 +127,8 @@ void TestRaiseX11::promptComesToTheFront()
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     // The user works in another program, which has the focus.
-    m_work.start(QStringLiteral("xmessage"), {QStringLiteral("-title"), QStringLiteral("Work"), QStringLiteral("Working hard")});
+    m_work.start(QStringLiteral("xmessage"),
+                 {QStringLiteral("-title"), QStringLiteral("Work"), QStringLiteral("Working hard")});
     QVERIFY(m_work.waitForStarted());
     QTRY_COMPARE_WITH_TIMEOUT(widgets::foregroundWindow().title, QStringLiteral("Work"), 10000);
 

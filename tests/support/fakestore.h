@@ -15,8 +15,7 @@ public:
     {
         return values.value(application + QLatin1Char('/') + section + QLatin1Char('/') + key);
     }
-    void write(const QString &application, const QString &section, const QString &key,
-               const QString &value) override
+    void write(const QString &application, const QString &section, const QString &key, const QString &value) override
     {
         values.insert(application + QLatin1Char('/') + section + QLatin1Char('/') + key, value);
         ++writes;

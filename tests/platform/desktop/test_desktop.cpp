@@ -125,12 +125,15 @@ void TestDesktop::hasExactFile_data()
     const QStringList lower = {QStringLiteral("psaro.ini")};
     QTest::newRow("same spelling") << lower << QStringLiteral("psaro.ini") << true;
     QTest::newRow("other case") << lower << QStringLiteral("PSARO.INI") << false;
-    QTest::newRow("upper on disk, lower asked") << QStringList{QStringLiteral("PSARO.INI")} << QStringLiteral("psaro.ini") << false;
-    QTest::newRow("both spellings on disk") << QStringList{QStringLiteral("PSARO.INI"), QStringLiteral("psaro.ini")} << QStringLiteral("PSARO.INI") << true;
+    QTest::newRow("upper on disk, lower asked")
+        << QStringList{QStringLiteral("PSARO.INI")} << QStringLiteral("psaro.ini") << false;
+    QTest::newRow("both spellings on disk")
+        << QStringList{QStringLiteral("PSARO.INI"), QStringLiteral("psaro.ini")} << QStringLiteral("PSARO.INI") << true;
     QTest::newRow("prefix only") << lower << QStringLiteral("psaro.in") << false;
     QTest::newRow("wildcard is not a pattern") << lower << QStringLiteral("psaro.*") << false;
     QTest::newRow("hidden file") << QStringList{QStringLiteral(".psaro")} << QStringLiteral(".psaro") << true;
-    QTest::newRow("folder is not a file") << QStringList{QStringLiteral("PSARO.INI/")} << QStringLiteral("PSARO.INI") << false;
+    QTest::newRow("folder is not a file")
+        << QStringList{QStringLiteral("PSARO.INI/")} << QStringLiteral("PSARO.INI") << false;
     QTest::newRow("empty name") << lower << QString() << false;
 }
 
@@ -217,14 +220,15 @@ void TestDesktop::startCommandLine_data()
 
     // Shell syntax inside and outside the quotes stays literal: no shell reads the line.
     QTest::newRow("quoted arguments, no shell")
-        << QStringLiteral("/usr/bin/touch \"{out}/a b;c\" \"{out}/$(touch pwned)\" \"{out}/`touch pwned2`\" \"{out}/x|y&z\"")
+        << QStringLiteral(
+               "/usr/bin/touch \"{out}/a b;c\" \"{out}/$(touch pwned)\" \"{out}/`touch pwned2`\" \"{out}/x|y&z\"")
         << true
         << QStringList{QStringLiteral("a b;c"), QStringLiteral("$(touch pwned)"), QStringLiteral("`touch pwned2`"),
                        QStringLiteral("x|y&z")};
-    QTest::newRow("quoted program with a space") << QStringLiteral("\"{tools}/tool box/toucher\" {out}/made") << true
-                                                 << QStringList{QStringLiteral("made")};
-    QTest::newRow("program found on PATH") << QStringLiteral("touch {out}/viaPath") << true
-                                           << QStringList{QStringLiteral("viaPath")};
+    QTest::newRow("quoted program with a space")
+        << QStringLiteral("\"{tools}/tool box/toucher\" {out}/made") << true << QStringList{QStringLiteral("made")};
+    QTest::newRow("program found on PATH")
+        << QStringLiteral("touch {out}/viaPath") << true << QStringList{QStringLiteral("viaPath")};
     QTest::newRow("empty line") << QString() << false << QStringList();
     QTest::newRow("blank line") << QStringLiteral("   ") << false << QStringList();
     QTest::newRow("missing program") << QStringLiteral("{tools}/nosuch {out}/made") << false << QStringList();

@@ -20,11 +20,11 @@
 
 #include <memory>
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 using namespace pausaro;
@@ -92,17 +92,21 @@ public:
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
-        QMetaObject::invokeMethod(&m_context, [this, withHandlers] {
-            m_server = std::make_unique<link::LinkServer>(Service);
-            if (withHandlers)
-                installHandlers();
-            m_listening = m_server->listen();
-        }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context,
+            [this, withHandlers] {
+                m_server = std::make_unique<link::LinkServer>(Service);
+                if (withHandlers)
+                    installHandlers();
+                m_listening = m_server->listen();
+            },
+            Qt::BlockingQueuedConnection);
     }
 
     ~ServerThread()
     {
-        QMetaObject::invokeMethod(&m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            &m_context, [this] { m_server.reset(); }, Qt::BlockingQueuedConnection);
         m_thread.quit();
         m_thread.wait();
     }
@@ -334,14 +338,20 @@ void TestLink::conversation_data()
     const QString item = QStringLiteral("Text1");
     QTest::newRow("on") << Service << form << item << QStringLiteral("On") << true << true;
     QTest::newRow("off") << Service << form << item << QStringLiteral("Off") << true << true;
-    QTest::newRow("service in other case") << QStringLiteral("PSARO") << form << item << QStringLiteral("On") << true << true;
+    QTest::newRow("service in other case")
+        << QStringLiteral("PSARO") << form << item << QStringLiteral("On") << true << true;
     QTest::newRow("non-ASCII text") << Service << form << item << QStringLiteral("Grüße ✓ 休憩") << true << true;
     QTest::newRow("empty text") << Service << form << item << QString() << true << true;
-    QTest::newRow("text of MaxTextBytes") << Service << form << item << QString(link::MaxTextBytes, QLatin1Char('x')) << true << true;
-    QTest::newRow("text over MaxTextBytes") << Service << form << item << QString(link::MaxTextBytes + 1, QLatin1Char('x')) << true << false;
-    QTest::newRow("unknown item") << Service << form << QStringLiteral("Text2") << QStringLiteral("On") << true << false;
-    QTest::newRow("unknown topic") << Service << QStringLiteral("Form2") << item << QStringLiteral("On") << false << false;
-    QTest::newRow("unknown service") << QStringLiteral("Other") << form << item << QStringLiteral("On") << false << false;
+    QTest::newRow("text of MaxTextBytes")
+        << Service << form << item << QString(link::MaxTextBytes, QLatin1Char('x')) << true << true;
+    QTest::newRow("text over MaxTextBytes")
+        << Service << form << item << QString(link::MaxTextBytes + 1, QLatin1Char('x')) << true << false;
+    QTest::newRow("unknown item") << Service << form << QStringLiteral("Text2") << QStringLiteral("On") << true
+                                  << false;
+    QTest::newRow("unknown topic") << Service << QStringLiteral("Form2") << item << QStringLiteral("On") << false
+                                   << false;
+    QTest::newRow("unknown service") << QStringLiteral("Other") << form << item << QStringLiteral("On") << false
+                                     << false;
 }
 
 void TestLink::conversation()
@@ -383,9 +393,9 @@ void TestLink::execute()
     QVERIFY(client.execute(QStringLiteral("Restore")));
     QVERIFY(!client.execute(QStringLiteral("Format")));
     QVERIFY(client.execute(QStringLiteral("Restore")));
-    QCOMPARE(server.calls(), (QStringList{QStringLiteral("topic Form1"), QStringLiteral("execute Form1 Restore"),
-                                          QStringLiteral("execute Form1 Format"),
-                                          QStringLiteral("execute Form1 Restore")}));
+    QCOMPARE(server.calls(),
+             (QStringList{QStringLiteral("topic Form1"), QStringLiteral("execute Form1 Restore"),
+                          QStringLiteral("execute Form1 Format"), QStringLiteral("execute Form1 Restore")}));
 }
 
 void TestLink::noHandlersRefuseEverything()
@@ -421,15 +431,20 @@ void TestLink::malformedFrameIsDropped_data()
     QTest::newRow("unknown op") << frame(0x07, {"Psaro", "Form1"}) << QByteArray() << false;
     QTest::newRow("too few fields") << frame(0x01, {"Psaro"}) << QByteArray() << false;
     QTest::newRow("too many fields") << frame(0x01, {"Psaro", "Form1", "x"}) << QByteArray() << false;
-    QTest::newRow("field count beyond fields") << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro")) << QByteArray() << false;
-    QTest::newRow("field length past end") << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro") + QByteArray("\x01\x00Form1", 7)) << QByteArray() << false;
+    QTest::newRow("field count beyond fields")
+        << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro")) << QByteArray() << false;
+    QTest::newRow("field length past end")
+        << frameOfBody(QByteArray("\x01\x02", 2) + field("Psaro") + QByteArray("\x01\x00Form1", 7)) << QByteArray()
+        << false;
     QTest::newRow("trailing bytes") << frameOfBody(goodBody + "x") << QByteArray() << false;
     QTest::newRow("truncated frame then close") << initiate.left(initiate.size() - 3) << QByteArray() << true;
     QTest::newRow("wrong service") << initiateFrame("Other") << QByteArray() << false;
     QTest::newRow("poke before initiate") << pokeFrame("Text1", "On") << QByteArray() << false;
     QTest::newRow("execute before initiate") << frame(0x03, {"Restore"}) << QByteArray() << false;
-    QTest::newRow("poke after refused topic") << initiateFrame("Psaro", "Form2") + pokeFrame("Text1", "On") << QByteArray(1, '\x00') << false;
-    QTest::newRow("text over MaxTextBytes") << initiate + pokeFrame("Text1", QByteArray(link::MaxTextBytes + 1, 'x')) << ok << false;
+    QTest::newRow("poke after refused topic")
+        << initiateFrame("Psaro", "Form2") + pokeFrame("Text1", "On") << QByteArray(1, '\x00') << false;
+    QTest::newRow("text over MaxTextBytes")
+        << initiate + pokeFrame("Text1", QByteArray(link::MaxTextBytes + 1, 'x')) << ok << false;
     QTest::newRow("invalid UTF-8 text") << initiate + pokeFrame("Text1", "O\xc3\x28") << ok << false;
     QTest::newRow("overlong UTF-8 text") << initiate + pokeFrame("Text1", "\xc0\xaf") << ok << false;
     QTest::newRow("binary text") << initiate + pokeFrame("Text1", QByteArray("O\0\x01\x02n", 5)) << ok << false;
@@ -569,8 +584,9 @@ void TestLink::socketIsPrivate()
     // A runtime folder left open to others is narrowed before the socket is made.
     const QString dir = desktop::runtimeDir();
     QVERIFY(!dir.isEmpty());
-    QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther
-                                           | QFile::ReadGroup | QFile::ExeGroup));
+    QVERIFY(QFile::setPermissions(dir,
+                                  QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
+                                      | QFile::ExeGroup));
     ServerThread server;
     QVERIFY(server.listening());
     const QString path = link::socketPath(Service);
@@ -681,7 +697,8 @@ void TestLink::longRuntimeFolder_data()
     QTest::newRow("150-character runtime folder, fallback made") << 150 << QString() << false << true << true;
     QTest::newRow("fallback folder already there") << 150 << QStringLiteral("private") << false << true << true;
     QTest::newRow("fallback is a file") << 150 << QStringLiteral("file") << false << false << false;
-    QTest::newRow("fallback is a link to a private folder") << 150 << QStringLiteral("symlink") << false << false << false;
+    QTest::newRow("fallback is a link to a private folder")
+        << 150 << QStringLiteral("symlink") << false << false << false;
     QTest::newRow("fallback open to others") << 150 << QStringLiteral("open") << false << false << false;
     QTest::newRow("fallback of another user") << 150 << QStringLiteral("foreign") << false << false << false;
     QTest::newRow("fallback path too long as well") << 150 << QString() << true << false << false;
@@ -736,7 +753,8 @@ void TestLink::longRuntimeFolder()
             QCOMPARE(QFileInfo(path).absolutePath(), inFallback ? dir : runtime);
             QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
             QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
-            QCOMPARE(server.pokes(), (QList<Poke>{{QStringLiteral("Form1"), QStringLiteral("Text1"), QStringLiteral("On")}}));
+            QCOMPARE(server.pokes(),
+                     (QList<Poke>{{QStringLiteral("Form1"), QStringLiteral("Text1"), QStringLiteral("On")}}));
             QVERIFY(catcher.warnings().isEmpty());
         } else {
             QVERIFY(path.isEmpty());
@@ -745,8 +763,10 @@ void TestLink::longRuntimeFolder()
             // One line says why; the client, whose errors are all ignored, says nothing.
             const QStringList warnings = catcher.warnings();
             QCOMPARE(warnings.size(), 1);
-            QVERIFY2(QRegularExpression(QStringLiteral("^Pausaro: no link for Psaro \\(.*too long.*\\); going on without it\\.$"))
-                         .match(warnings.first()).hasMatch(),
+            QVERIFY2(QRegularExpression(
+                         QStringLiteral("^Pausaro: no link for Psaro \\(.*too long.*\\); going on without it\\.$"))
+                         .match(warnings.first())
+                         .hasMatch(),
                      qPrintable(warnings.first()));
         }
     }

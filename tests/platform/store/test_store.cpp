@@ -48,8 +48,7 @@ void TestStore::initTestCase()
 
 void TestStore::writeLandsInUserConfigFile()
 {
-    m_store.write(QStringLiteral("PSARO.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer"),
-                  QStringLiteral("30"));
+    m_store.write(QStringLiteral("PSARO.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer"), QStringLiteral("30"));
 
     // On disk at once, in the file the other programs read.
     const QByteArray bytes = test::readBytes(file(QStringLiteral("PSARO.INI")));
@@ -83,8 +82,7 @@ void TestStore::valuesRoundTrip()
     QFETCH(QString, value);
 
     m_store.write(QStringLiteral("ROUNDTRIP.INI"), QStringLiteral("S"), QStringLiteral("Key"), value);
-    QCOMPARE(store::QSettingsStore().read(QStringLiteral("ROUNDTRIP.INI"), QStringLiteral("S"),
-                                          QStringLiteral("Key")),
+    QCOMPARE(store::QSettingsStore().read(QStringLiteral("ROUNDTRIP.INI"), QStringLiteral("S"), QStringLiteral("Key")),
              value);
 }
 
@@ -105,8 +103,7 @@ void TestStore::sectionsAreSeparate()
 
 void TestStore::missingGivesEmpty()
 {
-    m_store.write(QStringLiteral("MISSING.INI"), QStringLiteral("S"), QStringLiteral("Present"),
-                  QStringLiteral("x"));
+    m_store.write(QStringLiteral("MISSING.INI"), QStringLiteral("S"), QStringLiteral("Present"), QStringLiteral("x"));
 
     QCOMPARE(m_store.read(QStringLiteral("NOFILE.INI"), QStringLiteral("S"), QStringLiteral("Present")), QString());
     QVERIFY(!QFileInfo::exists(file(QStringLiteral("NOFILE.INI")))); // reading creates nothing
@@ -118,8 +115,8 @@ void TestStore::missingGivesEmpty()
 void TestStore::handWrittenValuesReadAsText()
 {
     QVERIFY(QDir().mkpath(folder()));
-    QVERIFY(test::writeBytes(file(QStringLiteral("HAND.INI")),
-                             "[Psaro]\nTimer=30\nColour=16777215, 0\nQuoted=\"a, b\"\n"));
+    QVERIFY(
+        test::writeBytes(file(QStringLiteral("HAND.INI")), "[Psaro]\nTimer=30\nColour=16777215, 0\nQuoted=\"a, b\"\n"));
     {
         QSettings typed(file(QStringLiteral("HAND.INI")), QSettings::IniFormat);
         typed.setValue(QStringLiteral("Psaro/Count"), 42);
@@ -156,11 +153,9 @@ void TestStore::unwritableFolderLosesWriteSilently()
         QDir().mkpath(folder());
     });
 
-    m_store.write(QStringLiteral("LOST.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer"),
-                  QStringLiteral("30"));
+    m_store.write(QStringLiteral("LOST.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer"), QStringLiteral("30"));
     QCOMPARE(test::readBytes(folder()), QByteArray("not a folder"));
-    QCOMPARE(m_store.read(QStringLiteral("LOST.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer")),
-             QString());
+    QCOMPARE(m_store.read(QStringLiteral("LOST.INI"), QStringLiteral("Psaro"), QStringLiteral("Timer")), QString());
 }
 
 void TestStore::readOnlyFolderLosesWriteSilently()

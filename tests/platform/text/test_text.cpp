@@ -83,7 +83,12 @@ void TestText::val_data()
     row("letters", s("abc"), 0);
     row("sign only", s("-"), 0);
     row("point only", s("."), 0);
-    row("NUL stops", QString(QStringLiteral("5\0" "7").constData(), 3), 5);
+    row("NUL stops",
+        QString(QStringLiteral("5\0"
+                               "7")
+                    .constData(),
+                3),
+        5);
     row("Arabic-Indic digit is no digit", QString(QChar(0x0663)), 0);
     row("no-break space is no blank", QString(QChar(0x00A0)) + s("5"), 0);
 
@@ -115,8 +120,7 @@ void TestText::val_data()
     row("underflow is zero", s("1e-999"), 0);
     row("smallest subnormal", s("5e-324"), std::numeric_limits<double>::denorm_min());
     row("zero mantissa huge exponent", s("0e999999"), 0);
-    row("long mantissa rounds correctly", s("123456789012345678901234567890"),
-        123456789012345678901234567890.0);
+    row("long mantissa rounds correctly", s("123456789012345678901234567890"), 123456789012345678901234567890.0);
     row("1000 digits scaled down", QString(1000, QLatin1Char('1')) + s("e-999"), 1.11111111111111111111);
     row("leading zeros of a fraction", s("0.") + QString(500, QLatin1Char('0')) + s("1e501"), 1);
     // 2^53 + 1 lies halfway between two doubles; a non-zero digit far beyond it must round up.
@@ -146,8 +150,7 @@ void TestText::valNeverCrashes()
     QVERIFY(oor);
     QCOMPARE(text::val(QString(10 * 1024 * 1024, QLatin1Char(' ')) + QLatin1String("5"), &oor), 5.0);
     QVERIFY(!oor);
-    QCOMPARE(text::val(QLatin1String("0.") + QString(10 * 1024 * 1024, QLatin1Char('0')) + QLatin1String("3")),
-             0.0);
+    QCOMPARE(text::val(QLatin1String("0.") + QString(10 * 1024 * 1024, QLatin1Char('0')) + QLatin1String("3")), 0.0);
     QCOMPARE(text::val(QString(10 * 1024 * 1024, QChar(0))), 0.0);
 
     // Random texts from the characters that matter: always finite, zero when out of range.
@@ -365,10 +368,10 @@ void TestText::dates_data()
                                          << QStringLiteral("31/12/99 23:59:59");
     QTest::newRow("padded, day first") << QDateTime(QDate(1998, 12, 19), QTime(9, 5, 33))
                                        << QStringLiteral("19/12/98 09:05:33");
-    QTest::newRow("afternoon in 24 hours") << QDateTime(QDate(2005, 3, 4), QTime(13, 7, 0))
-                                           << QStringLiteral("04/03/05 13:07:00");
-    QTest::newRow("milliseconds dropped") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999))
-                                          << QStringLiteral("29/02/24 23:59:59");
+    QTest::newRow("afternoon in 24 hours")
+        << QDateTime(QDate(2005, 3, 4), QTime(13, 7, 0)) << QStringLiteral("04/03/05 13:07:00");
+    QTest::newRow("milliseconds dropped")
+        << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59, 999)) << QStringLiteral("29/02/24 23:59:59");
     QTest::newRow("invalid gives empty (chosen)") << QDateTime() << QString();
 }
 
@@ -390,8 +393,7 @@ void TestText::localeIndependent_data()
     QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << QByteArray("de_DE.UTF-8");
     QTest::newRow("Arabic digits") << QLocale(QLocale::Arabic, QLocale::Egypt) << QByteArray("ar_EG.UTF-8");
     QTest::newRow("Persian digits") << QLocale(QLocale::Persian, QLocale::Iran) << QByteArray("fa_IR.UTF-8");
-    QTest::newRow("US 12-hour clock") << QLocale(QLocale::English, QLocale::UnitedStates)
-                                      << QByteArray("en_US.UTF-8");
+    QTest::newRow("US 12-hour clock") << QLocale(QLocale::English, QLocale::UnitedStates) << QByteArray("en_US.UTF-8");
 }
 
 void TestText::localeIndependent()
@@ -407,8 +409,7 @@ void TestText::localeIndependent()
         std::setlocale(LC_ALL, "C");
     });
 
-    QCOMPARE(text::logTimestamp(QDateTime(QDate(1998, 12, 19), QTime(13, 5, 9))),
-             QStringLiteral("19/12/98 13:05:09"));
+    QCOMPARE(text::logTimestamp(QDateTime(QDate(1998, 12, 19), QTime(13, 5, 9))), QStringLiteral("19/12/98 13:05:09"));
     QCOMPARE(text::val(QStringLiteral("2.5")), 2.5);
     QCOMPARE(text::val(QStringLiteral("2,5")), 2.0);
     QCOMPARE(text::numberText(1234.5), QStringLiteral("1234.5"));

@@ -181,8 +181,9 @@ void TestColours::paintedWindow_data()
         {"swatch b", rgb(0, 128, 0)},
         {"swatch c", rgb(255, 0, 255)},
     };
-    const std::pair<const char *, Desktop> desktops[] = {
-        {"light", Desktop::Light}, {"Breeze dark", Desktop::BreezeDark}, {"Adwaita dark", Desktop::AdwaitaDark}};
+    const std::pair<const char *, Desktop> desktops[] = {{"light", Desktop::Light},
+                                                         {"Breeze dark", Desktop::BreezeDark},
+                                                         {"Adwaita dark", Desktop::AdwaitaDark}};
     for (const auto &[desktopName, desktop] : desktops)
         for (const auto &[colourName, ref] : colours)
             QTest::addRow("%s, %s", desktopName, colourName) << int(desktop) << ref;
@@ -269,8 +270,10 @@ void TestColours::paintedWindow()
 
         // What the style really draws, which catches a role the style takes that is not the one set:
         // the title, an option's caption, a label and a swatch. The slack allows for anti-aliasing.
-        const std::pair<QWidget *, QRect> drawn[] = {
-            {group, group->titleRect()}, {check, check->textRect()}, {label, label->rect()}, {swatch, swatch->rect()}};
+        const std::pair<QWidget *, QRect> drawn[] = {{group, group->titleRect()},
+                                                     {check, check->textRect()},
+                                                     {label, label->rect()},
+                                                     {swatch, swatch->rect()}};
         for (const auto &[w, area] : drawn) {
             const QColor background = w == swatch ? swatchColour : screen;
             const double ratio = strongestContrast(w, area, background);

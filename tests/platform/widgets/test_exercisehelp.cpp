@@ -113,7 +113,8 @@ void TestExerciseHelp::everyPageLoads()
 {
     QFETCH(QString, topic);
     const QString html = pageText(HelpRoot + QLatin1Char('/') + topic + QStringLiteral(".html"));
-    const QString title = QRegularExpression(QStringLiteral("<title>([^<]+)</title>")).match(html).captured(1).trimmed();
+    const QString title =
+        QRegularExpression(QStringLiteral("<title>([^<]+)</title>")).match(html).captured(1).trimmed();
     QVERIFY2(!title.isEmpty(), "every page has a title");
     QVERIFY2(!html.contains(QLatin1String("<script"), Qt::CaseInsensitive), "pages have no scripts");
 

@@ -223,14 +223,30 @@ void TestHelpViewer::topics_data()
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("fragment");
-    QTest::newRow("page") << "mainwindow" << "mainwindow" << "";
-    QTest::newRow("with extension") << "tray.html" << "tray" << "";
-    QTest::newRow("with anchor") << "menus#settings" << "menus" << "settings";
-    QTest::newRow("unknown") << "nosuchpage" << "contents" << "";
-    QTest::newRow("empty") << "" << "contents" << "";
-    QTest::newRow("wrong case") << "MENUS" << "contents" << "";
-    QTest::newRow("path out of the folder") << "../psaro/menus" << "contents" << "";
-    QTest::newRow("resource path") << ":/help/psaro/menus" << "contents" << "";
+    QTest::newRow("page") << "mainwindow"
+                          << "mainwindow"
+                          << "";
+    QTest::newRow("with extension") << "tray.html"
+                                    << "tray"
+                                    << "";
+    QTest::newRow("with anchor") << "menus#settings"
+                                 << "menus"
+                                 << "settings";
+    QTest::newRow("unknown") << "nosuchpage"
+                             << "contents"
+                             << "";
+    QTest::newRow("empty") << ""
+                           << "contents"
+                           << "";
+    QTest::newRow("wrong case") << "MENUS"
+                                << "contents"
+                                << "";
+    QTest::newRow("path out of the folder") << "../psaro/menus"
+                                            << "contents"
+                                            << "";
+    QTest::newRow("resource path") << ":/help/psaro/menus"
+                                   << "contents"
+                                   << "";
 }
 
 void TestHelpViewer::topics()
@@ -299,13 +315,27 @@ void TestHelpViewer::clickedLinks_data()
     QTest::addColumn<QString>("href");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("external");
-    QTest::newRow("page") << "other.html" << "other" << "";
-    QTest::newRow("anchor") << "other.html#part" << "other" << "";
-    QTest::newRow("missing page") << "missing.html" << "contents" << "";
-    QTest::newRow("page outside the help") << "../outside.html" << "contents" << "";
-    QTest::newRow("https") << "https://example.org/page" << "links" << "https://example.org/page";
-    QTest::newRow("mailto") << "mailto:help@example.org" << "links" << "mailto:help@example.org";
-    QTest::newRow("file") << "file:///etc/hostname" << "links" << "";
+    QTest::newRow("page") << "other.html"
+                          << "other"
+                          << "";
+    QTest::newRow("anchor") << "other.html#part"
+                            << "other"
+                            << "";
+    QTest::newRow("missing page") << "missing.html"
+                                  << "contents"
+                                  << "";
+    QTest::newRow("page outside the help") << "../outside.html"
+                                           << "contents"
+                                           << "";
+    QTest::newRow("https") << "https://example.org/page"
+                           << "links"
+                           << "https://example.org/page";
+    QTest::newRow("mailto") << "mailto:help@example.org"
+                            << "links"
+                            << "mailto:help@example.org";
+    QTest::newRow("file") << "file:///etc/hostname"
+                          << "links"
+                          << "";
 }
 
 void TestHelpViewer::clickedLinks()

@@ -18,8 +18,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 
 using namespace pausaro;
 
@@ -101,16 +101,15 @@ void TestApp::helpOfTheAskingWindow_data()
     const QString settings = QStringLiteral("qrc:/help/psaro/settings.html");
     const QString exercises = QStringLiteral("qrc:/help/exercise/");
     QTest::newRow("main window alone") << QStringLiteral("main") << QStringList{} << main;
-    QTest::newRow("main window, exercises open") << QStringLiteral("main") << QStringList{QStringLiteral("exercises")}
-                                                 << main;
-    QTest::newRow("main window, exercises closed") << QStringLiteral("main")
-                                                   << QStringList{QStringLiteral("exercises"), QStringLiteral("close")}
-                                                   << main;
-    QTest::newRow("settings, exercises open") << QStringLiteral("settings")
-                                              << QStringList{QStringLiteral("exercises")} << settings;
+    QTest::newRow("main window, exercises open")
+        << QStringLiteral("main") << QStringList{QStringLiteral("exercises")} << main;
+    QTest::newRow("main window, exercises closed")
+        << QStringLiteral("main") << QStringList{QStringLiteral("exercises"), QStringLiteral("close")} << main;
+    QTest::newRow("settings, exercises open")
+        << QStringLiteral("settings") << QStringList{QStringLiteral("exercises")} << settings;
     QTest::newRow("exercises alone") << QStringLiteral("exercises") << QStringList{} << exercises;
-    QTest::newRow("exercises, settings open") << QStringLiteral("exercises")
-                                              << QStringList{QStringLiteral("settings")} << exercises;
+    QTest::newRow("exercises, settings open")
+        << QStringLiteral("exercises") << QStringList{QStringLiteral("settings")} << exercises;
     QTest::newRow("exercises after help of the main window")
         << QStringLiteral("exercises") << QStringList{QStringLiteral("mainhelp")} << exercises;
 }

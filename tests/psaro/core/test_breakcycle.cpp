@@ -124,18 +124,19 @@ void TestBreakCycle::schedule_data()
         << QStringLiteral("Timer=1|ExerciseTime=0") << 4 << QStringLiteral("1:0,2:0,3:0,4:0");
     QTest::newRow("regular 0 becomes 20") << QStringLiteral("Timer=0") << 45 << QStringLiteral("20:5,40:5");
     QTest::newRow("increasingly long with the defaults, cycle restarts after 240")
-        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
-        << 280
-        << QStringLiteral("20:2,40:2,60:5,80:2,100:2,120:15,140:2,160:2,180:5,200:2,220:2,240:20,280:2");
-    QTest::newRow("increasingly long without the 20-minute break")
-        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
-        << 240 << QStringLiteral("60:5,120:15,180:5,240:20");
+        << QStringLiteral(
+               "Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+        << 280 << QStringLiteral("20:2,40:2,60:5,80:2,100:2,120:15,140:2,160:2,180:5,200:2,220:2,240:20,280:2");
+    QTest::newRow("increasingly long without the 20-minute break") << QStringLiteral(
+        "Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+                                                                   << 240 << QStringLiteral("60:5,120:15,180:5,240:20");
     QTest::newRow("increasingly long with every length 0: 5 minutes every 20")
-        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=0|HierarchyTime3=0|HierarchyTime4=0")
+        << QStringLiteral(
+               "Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=0|HierarchyTime3=0|HierarchyTime4=0")
         << 60 << QStringLiteral("20:5,40:5,60:5");
-    QTest::newRow("increasingly long with letters and 9e9 reads them as 0")
-        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=abc|HierarchyTime2=9e9|HierarchyTime3=|HierarchyTime4=")
-        << 60 << QStringLiteral("20:5,40:5,60:5");
+    QTest::newRow("increasingly long with letters and 9e9 reads them as 0") << QStringLiteral(
+        "Timer=30|UseHierarchy=Yes|HierarchyTime1=abc|HierarchyTime2=9e9|HierarchyTime3=|HierarchyTime4=")
+                                                                            << 60 << QStringLiteral("20:5,40:5,60:5");
 }
 
 void TestBreakCycle::schedule()
@@ -157,10 +158,11 @@ void TestBreakCycle::countdownTexts()
         sim.minute();
         seen << sim.view.Label2;
     }
-    QCOMPARE(seen, (QStringList{QStringLiteral("Timer set to 2 minutes"), QStringLiteral("Take a 3 minute break"),
-                                QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
-                                QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
-                                QStringLiteral("Take a 2 minute break")}));
+    QCOMPARE(seen,
+             (QStringList{QStringLiteral("Timer set to 2 minutes"), QStringLiteral("Take a 3 minute break"),
+                          QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
+                          QStringLiteral("Take a 2 minute break"), QStringLiteral("Take a 3 minute break"),
+                          QStringLiteral("Take a 2 minute break")}));
 
     // Left alone long enough, a break counts down to its end.
     Sim longer(QStringLiteral("Timer=30|ExerciseTime=2"));
@@ -186,7 +188,8 @@ void TestBreakCycle::attentionPhase_data()
         << QStringLiteral("Timer=1|Maximise=Yes") << 3
         << QStringLiteral("raise,beep,raise,focusReset,beep,beep,focusReset,maximise,colour,focusReset");
     QTest::newRow("sounds off: silent, the same steps")
-        << QStringLiteral("Timer=1|Sound=No") << 0 << QStringLiteral("raise,raise,focusReset,focusReset,colour,focusReset");
+        << QStringLiteral("Timer=1|Sound=No") << 0
+        << QStringLiteral("raise,raise,focusReset,focusReset,colour,focusReset");
     QTest::newRow("exercises on, regular mode")
         << QStringLiteral("Timer=1|ShowExercise=Yes") << 3
         << QStringLiteral("raise,beep,raise,focusReset,beep,beep,focusReset,exercises:");
@@ -248,15 +251,22 @@ void TestBreakCycle::promptAllowed_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("saver");
     QTest::addColumn<bool>("allowed");
-    QTest::newRow("ordinary window") << QString() << true << QStringLiteral("xterm") << QStringLiteral("Work") << false << true;
-    QTest::newRow("screen saver said On") << QStringLiteral("On") << true << QStringLiteral("xterm") << QStringLiteral("Work") << false << false;
-    QTest::newRow("Off is not On") << QStringLiteral("Off") << true << QStringLiteral("x") << QStringLiteral("Work") << false << true;
+    QTest::newRow("ordinary window") << QString() << true << QStringLiteral("xterm") << QStringLiteral("Work") << false
+                                     << true;
+    QTest::newRow("screen saver said On")
+        << QStringLiteral("On") << true << QStringLiteral("xterm") << QStringLiteral("Work") << false << false;
+    QTest::newRow("Off is not On") << QStringLiteral("Off") << true << QStringLiteral("x") << QStringLiteral("Work")
+                                   << false << true;
     QTest::newRow("desktop saver service active") << QString() << false << QString() << QString() << true << false;
-    QTest::newRow("saver window class") << QString() << true << QStringLiteral("WindowsScreenSaverClassX") << QStringLiteral("a") << false << false;
-    QTest::newRow("title begins with scrnsave") << QString() << true << QStringLiteral("c") << QStringLiteral("  ScrnSave.scr") << false << false;
+    QTest::newRow("saver window class") << QString() << true << QStringLiteral("WindowsScreenSaverClassX")
+                                        << QStringLiteral("a") << false << false;
+    QTest::newRow("title begins with scrnsave")
+        << QString() << true << QStringLiteral("c") << QStringLiteral("  ScrnSave.scr") << false << false;
     QTest::newRow("empty title") << QString() << true << QStringLiteral("c") << QStringLiteral("   ") << false << false;
-    QTest::newRow("screen and saver anywhere") << QString() << true << QStringLiteral("c") << QStringLiteral("My Saver of Screens") << false << false;
-    QTest::newRow("screen alone") << QString() << true << QStringLiteral("c") << QStringLiteral("Screen shot") << false << true;
+    QTest::newRow("screen and saver anywhere")
+        << QString() << true << QStringLiteral("c") << QStringLiteral("My Saver of Screens") << false << false;
+    QTest::newRow("screen alone") << QString() << true << QStringLiteral("c") << QStringLiteral("Screen shot") << false
+                                  << true;
     QTest::newRow("unknown foreground is not a saver") << QString() << false << QString() << QString() << false << true;
 }
 
@@ -353,7 +363,8 @@ void TestBreakCycle::restartDuringAttention_data()
 void TestBreakCycle::restartDuringAttention()
 {
     QFETCH(bool, exercises);
-    Sim sim(QStringLiteral("Timer=1|Record=Yes|ShowExercise=") + (exercises ? QStringLiteral("Yes") : QStringLiteral("No")));
+    Sim sim(QStringLiteral("Timer=1|Record=Yes|ShowExercise=")
+            + (exercises ? QStringLiteral("Yes") : QStringLiteral("No")));
     sim.cycle.minuteTick();
     sim.cycle.attentionTick();
     sim.cycle.attentionTick(); // second tick: the button is enabled again
@@ -381,7 +392,8 @@ void TestBreakCycle::restartIgnoredWhileDisabled()
 
 void TestBreakCycle::offResyncsTheCycle()
 {
-    Sim sim(QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20"));
+    Sim sim(QStringLiteral(
+        "Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20"));
     sim.minutes(37);
     sim.view.Text1 = QStringLiteral("Off");
     sim.cycle.linkTextChanged(QStringLiteral("Off"));
@@ -415,7 +427,7 @@ void TestBreakCycle::exercisesHandBack()
     Sim sim(QStringLiteral("Timer=1|Record=Yes|ShowExercise=Yes|ExerciseTime=0"));
     sim.minute();
     QCOMPARE(sim.cycle.formTag, QString());
-    sim.cycle.exercisesClosed(); // break-opened: Restart Timer, which cancels the break still shown
+    sim.cycle.exercisesClosed();             // break-opened: Restart Timer, which cancels the break still shown
     QCOMPARE(sim.log().count("=Cancel"), 0); // a 0-minute break shows "Pausaro", not "Take a"
     QVERIFY(sim.view.calls.endsWith(QStringLiteral("tray")));
 

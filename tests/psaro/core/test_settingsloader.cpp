@@ -33,43 +33,78 @@ QString observe(const core::Reminder &r, const QString &what)
     if (what == QLatin1String("hierarchy"))
         return s.txtHierarchy[0].text + QLatin1Char(',') + s.txtHierarchy[1].text + QLatin1Char(',')
             + s.txtHierarchy[2].text + QLatin1Char(',') + s.txtHierarchy[3].text;
-    if (what == QLatin1String("chkBeep")) return b(s.chkBeep.checked);
-    if (what == QLatin1String("chkBeep.enabled")) return b(s.chkBeep.enabled);
-    if (what == QLatin1String("chkOnTop")) return b(s.chkOnTop.checked);
-    if (what == QLatin1String("chkMinimise")) return b(s.chkMinimise.checked);
-    if (what == QLatin1String("chkMaximise")) return b(s.chkMaximise.checked);
-    if (what == QLatin1String("chkExercise")) return b(s.chkExercise.checked);
-    if (what == QLatin1String("txtPause.enabled")) return b(s.txtPause.enabled && s.lblPause.enabled);
-    if (what == QLatin1String("cmdColour.enabled")) return b(s.cmdColour.enabled);
-    if (what == QLatin1String("cmdStartUp.visible")) return b(s.cmdStartUp.visible || s.cmdStartUp.enabled);
-    if (what == QLatin1String("lblRecord.enabled")) return b(s.lblRecord.enabled);
-    if (what == QLatin1String("optHierarchy")) return QString::number(s.optHierarchySelected);
-    if (what == QLatin1String("optHierarchy.enabled")) return b(s.optHierarchy[0].enabled || s.optHierarchy[1].enabled);
-    if (what == QLatin1String("fmeTiming")) return s.fmeTimingCaption;
-    if (what == QLatin1String("TimeSelect.visible")) return b(s.TimeSelect.visible);
-    if (what == QLatin1String("txtHierarchy.visible")) return b(s.txtHierarchy[0].visible);
-    if (what == QLatin1String("BeepCount")) return QString::number(st.BeepCount);
-    if (what == QLatin1String("StayOnTop")) return b(st.StayOnTop);
-    if (what == QLatin1String("HierarchyOn")) return b(st.HierarchyOn);
-    if (what == QLatin1String("BreakMinutes")) return QString::number(st.BreakMinutes);
-    if (what == QLatin1String("TimerMinutes")) return QString::number(st.TimerMinutes);
-    if (what == QLatin1String("Recording")) return b(st.Recording);
-    if (what == QLatin1String("LogFile")) return st.LogFile;
-    if (what == QLatin1String("ExitAllowed")) return b(st.ExitAllowed);
-    if (what == QLatin1String("CurrentColour")) return QString::number(st.CurrentColour);
-    if (what == QLatin1String("RunAtBreak")) return b(st.RunAtBreak) + QLatin1Char(':') + st.RunAtBreakCommand;
-    if (what == QLatin1String("Aligned")) return b(st.shape != core::Shape::Normal) + QLatin1Char('/') + b(st.shape == core::Shape::StripLeft);
-    if (what == QLatin1String("lblSetTime")) return w.lblSetTime;
-    if (what == QLatin1String("Label2")) return w.Label2;
-    if (what == QLatin1String("mnuStrip")) return core::shapeMenuCaption(st.shape);
-    if (what == QLatin1String("mnuExit")) return b(w.mnuExitEnabled);
-    if (what == QLatin1String("mnuLogging")) return b(w.mnuLoggingVisible);
-    if (what == QLatin1String("lblPausaro")) return w.lblPausaro + QLatin1Char('/') + b(w.lblTrademark1Visible);
-    if (what == QLatin1String("lblCopyright")) return w.lblCopyright;
+    if (what == QLatin1String("chkBeep"))
+        return b(s.chkBeep.checked);
+    if (what == QLatin1String("chkBeep.enabled"))
+        return b(s.chkBeep.enabled);
+    if (what == QLatin1String("chkOnTop"))
+        return b(s.chkOnTop.checked);
+    if (what == QLatin1String("chkMinimise"))
+        return b(s.chkMinimise.checked);
+    if (what == QLatin1String("chkMaximise"))
+        return b(s.chkMaximise.checked);
+    if (what == QLatin1String("chkExercise"))
+        return b(s.chkExercise.checked);
+    if (what == QLatin1String("txtPause.enabled"))
+        return b(s.txtPause.enabled && s.lblPause.enabled);
+    if (what == QLatin1String("cmdColour.enabled"))
+        return b(s.cmdColour.enabled);
+    if (what == QLatin1String("cmdStartUp.visible"))
+        return b(s.cmdStartUp.visible || s.cmdStartUp.enabled);
+    if (what == QLatin1String("lblRecord.enabled"))
+        return b(s.lblRecord.enabled);
+    if (what == QLatin1String("optHierarchy"))
+        return QString::number(s.optHierarchySelected);
+    if (what == QLatin1String("optHierarchy.enabled"))
+        return b(s.optHierarchy[0].enabled || s.optHierarchy[1].enabled);
+    if (what == QLatin1String("fmeTiming"))
+        return s.fmeTimingCaption;
+    if (what == QLatin1String("TimeSelect.visible"))
+        return b(s.TimeSelect.visible);
+    if (what == QLatin1String("txtHierarchy.visible"))
+        return b(s.txtHierarchy[0].visible);
+    if (what == QLatin1String("BeepCount"))
+        return QString::number(st.BeepCount);
+    if (what == QLatin1String("StayOnTop"))
+        return b(st.StayOnTop);
+    if (what == QLatin1String("HierarchyOn"))
+        return b(st.HierarchyOn);
+    if (what == QLatin1String("BreakMinutes"))
+        return QString::number(st.BreakMinutes);
+    if (what == QLatin1String("TimerMinutes"))
+        return QString::number(st.TimerMinutes);
+    if (what == QLatin1String("Recording"))
+        return b(st.Recording);
+    if (what == QLatin1String("LogFile"))
+        return st.LogFile;
+    if (what == QLatin1String("ExitAllowed"))
+        return b(st.ExitAllowed);
+    if (what == QLatin1String("CurrentColour"))
+        return QString::number(st.CurrentColour);
+    if (what == QLatin1String("RunAtBreak"))
+        return b(st.RunAtBreak) + QLatin1Char(':') + st.RunAtBreakCommand;
+    if (what == QLatin1String("Aligned"))
+        return b(st.shape != core::Shape::Normal) + QLatin1Char('/') + b(st.shape == core::Shape::StripLeft);
+    if (what == QLatin1String("lblSetTime"))
+        return w.lblSetTime;
+    if (what == QLatin1String("Label2"))
+        return w.Label2;
+    if (what == QLatin1String("mnuStrip"))
+        return core::shapeMenuCaption(st.shape);
+    if (what == QLatin1String("mnuExit"))
+        return b(w.mnuExitEnabled);
+    if (what == QLatin1String("mnuLogging"))
+        return b(w.mnuLoggingVisible);
+    if (what == QLatin1String("lblPausaro"))
+        return w.lblPausaro + QLatin1Char('/') + b(w.lblTrademark1Visible);
+    if (what == QLatin1String("lblCopyright"))
+        return w.lblCopyright;
     if (what == QLatin1String("cmdPolicy"))
         return w.cmdPolicyCaption + QLatin1Char('/') + w.cmdPolicyTag + QLatin1Char('/') + b(w.cmdPolicyVisible);
-    if (what == QLatin1String("training")) return b(w.trainingItemsVisible);
-    if (what == QLatin1String("WarningTexts")) return st.WarningTexts[1];
+    if (what == QLatin1String("training"))
+        return b(w.trainingItemsVisible);
+    if (what == QLatin1String("WarningTexts"))
+        return st.WarningTexts[1];
     qFatal("unknown observation %s", qPrintable(what));
     return {};
 }
@@ -77,8 +112,16 @@ QString observe(const core::Reminder &r, const QString &what)
 class RecordingPictures : public core::PictureLoader
 {
 public:
-    bool loadLogo(const QString &path) override { logo = path; return logoOk; }
-    bool loadAdvert(const QString &path) override { advert = path; return advertOk; }
+    bool loadLogo(const QString &path) override
+    {
+        logo = path;
+        return logoOk;
+    }
+    bool loadAdvert(const QString &path) override
+    {
+        advert = path;
+        return advertOk;
+    }
     QString logo, advert;
     bool logoOk = true, advertOk = true;
 };
@@ -133,7 +176,9 @@ void TestSettingsLoader::merge_data()
         << QByteArray("-") << QStringLiteral("Timer=1")
         << QStringLiteral("lblSetTime=Timer set to 1 minute|Label2=Timer set to 1 minute");
     QTest::newRow("increasingly long: shortest period with a break is shown")
-        << QByteArray("-") << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=0|HierarchyTime3=4|HierarchyTime4=8")
+        << QByteArray("-")
+        << QStringLiteral(
+               "Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=0|HierarchyTime3=4|HierarchyTime4=8")
         << QStringLiteral("lblSetTime=Timer set to 120 minutes|TimerMinutes=20");
     QTest::newRow("OnTop only exactly No switches off")
         << QByteArray("-") << QStringLiteral("Timer=30|OnTop=no") << QStringLiteral("chkOnTop=true|StayOnTop=true");
@@ -143,14 +188,16 @@ void TestSettingsLoader::merge_data()
         << QByteArray("-") << QStringLiteral("Timer=30|Record=Yes")
         << QStringLiteral("Recording=true|LogFile=") + log::defaultLogFile();
     QTest::newRow("Align Left then unknown value keeps the shape")
-        << QByteArray("-") << QStringLiteral("Timer=30|Align=Left") << QStringLiteral("Aligned=true/true|mnuStrip=Align on right");
-    QTest::newRow("Align unknown leaves normal shape")
-        << QByteArray("-") << QStringLiteral("Timer=30|Align=Middle") << QStringLiteral("Aligned=false/false|mnuStrip=Align on left");
+        << QByteArray("-") << QStringLiteral("Timer=30|Align=Left")
+        << QStringLiteral("Aligned=true/true|mnuStrip=Align on right");
+    QTest::newRow("Align unknown leaves normal shape") << QByteArray("-") << QStringLiteral("Timer=30|Align=Middle")
+                                                       << QStringLiteral("Aligned=false/false|mnuStrip=Align on left");
     QTest::newRow("non-numeric timer gives 20")
         << QByteArray("-") << QStringLiteral("Timer=abc") << QStringLiteral("TimeSelect=20|TimerMinutes=20");
     QTest::newRow("huge timer does not overflow: 20")
         << QByteArray("-") << QStringLiteral("Timer=9e9|ExerciseTime=9e9|PauseTime=9e9|ScreenColour=9e99")
-        << QStringLiteral("TimerMinutes=20|TimeSelect=20|BreakMinutes=5|txtTime=5|txtPause=9000000000|CurrentColour=16761024");
+        << QStringLiteral(
+               "TimerMinutes=20|TimeSelect=20|BreakMinutes=5|txtTime=5|txtPause=9000000000|CurrentColour=16761024");
     QTest::newRow("negative values are taken as numbers")
         << QByteArray("-") << QStringLiteral("Timer=-5|ExerciseTime=-3|PauseTime=-2")
         << QStringLiteral("TimerMinutes=-5|BreakMinutes=-3|txtTime=-3|txtPause=-2");
@@ -177,10 +224,12 @@ void TestSettingsLoader::merge_data()
     QTest::newRow("TimerX with a digit after the key")
         << QByteArray("Timer=15\r\nTimer545\r\n") << QString() << QStringLiteral("TimerMinutes=45");
     QTest::newRow("the last line wins and the section is ignored")
-        << QByteArray("[Other]\r\nTimer=10\r\n[Psaro]\r\nTimer=12\r\n") << QString() << QStringLiteral("TimerMinutes=12");
+        << QByteArray("[Other]\r\nTimer=10\r\n[Psaro]\r\nTimer=12\r\n") << QString()
+        << QStringLiteral("TimerMinutes=12");
     QTest::newRow("CanChangeTimings No locks, but stored timings still apply")
         << QByteArray("CanChangeTimings=No\r\nUseHierarchy=No\r\n")
-        << QStringLiteral("Timer=33|ExerciseTime=4|UseHierarchy=Yes|HierarchyTime1=1|HierarchyTime2=2|HierarchyTime3=3|HierarchyTime4=4")
+        << QStringLiteral(
+               "Timer=33|ExerciseTime=4|UseHierarchy=Yes|HierarchyTime1=1|HierarchyTime2=2|HierarchyTime3=3|HierarchyTime4=4")
         << QStringLiteral("TimeSelect=33|BreakMinutes=4|hierarchy=1,2,3,4|HierarchyOn=false|optHierarchy=0|"
                           "optHierarchy.enabled=false|fmeTiming=These timings have been set across the network:|"
                           "TimeSelect.visible=true|txtHierarchy.visible=false");
@@ -203,10 +252,13 @@ void TestSettingsLoader::merge_data()
     QTest::newRow("PauseTime 0 leaves it unlocked")
         << QByteArray("PauseTime=0\r\nScreenColour=abc\r\n") << QStringLiteral("Timer=30|PauseTime=20")
         << QStringLiteral("txtPause=20|txtPause.enabled=true|cmdColour.enabled=true");
-    QTest::newRow("administrator Timer 0 leaves the timer") << QByteArray("Timer=0\r\n") << QString() << QStringLiteral("TimerMinutes=30");
-    QTest::newRow("administrator Timer 241 is taken") << QByteArray("Timer=241\r\n") << QString()
-                                                      << QStringLiteral("TimerMinutes=241|lblSetTime=Timer set to 241 minutes");
-    QTest::newRow("administrator Timer 9e9 does not fit: 20") << QByteArray("Timer=9e9\r\n") << QString() << QStringLiteral("TimerMinutes=20|TimeSelect=20");
+    QTest::newRow("administrator Timer 0 leaves the timer")
+        << QByteArray("Timer=0\r\n") << QString() << QStringLiteral("TimerMinutes=30");
+    QTest::newRow("administrator Timer 241 is taken")
+        << QByteArray("Timer=241\r\n") << QString()
+        << QStringLiteral("TimerMinutes=241|lblSetTime=Timer set to 241 minutes");
+    QTest::newRow("administrator Timer 9e9 does not fit: 20")
+        << QByteArray("Timer=9e9\r\n") << QString() << QStringLiteral("TimerMinutes=20|TimeSelect=20");
     QTest::newRow("administrator numbers: huge, negative, letters")
         << QByteArray("Timer=9e9\r\nExerciseTime=99999\r\nPauseTime=-3\r\nScreenColour=-1\r\n") << QString()
         << QStringLiteral("TimerMinutes=20|BreakMinutes=5|txtTime=5|txtPause=-3|CurrentColour=-1");
@@ -246,18 +298,22 @@ void TestSettingsLoader::readGlobalIniFile_data()
     QTest::newRow("plain") << QByteArray("Timer=30\r\n") << QStringLiteral("Timer") << QStringLiteral("30");
     QTest::newRow("case-sensitive key") << QByteArray("timer=30\r\n") << QStringLiteral("Timer") << QString();
     QTest::newRow("not at the first character") << QByteArray(" Timer=30\r\n") << QStringLiteral("Timer") << QString();
-    QTest::newRow("blanks after = are kept") << QByteArray("Timer=  30 \r\n") << QStringLiteral("Timer") << QStringLiteral("  30 ");
+    QTest::newRow("blanks after = are kept")
+        << QByteArray("Timer=  30 \r\n") << QStringLiteral("Timer") << QStringLiteral("  30 ");
     QTest::newRow("key alone gives empty") << QByteArray("Timer\r\n") << QStringLiteral("Timer") << QString();
-    QTest::newRow("last match wins even if empty") << QByteArray("Timer=3\r\nTimer=\r\n") << QStringLiteral("Timer") << QString();
-    QTest::newRow("LF-only endings") << QByteArray("A=1\nTimer=7\nB=2\n") << QStringLiteral("Timer") << QStringLiteral("7");
-    QTest::newRow("CR-only endings") << QByteArray("A=1\rTimer=7\rB=2") << QStringLiteral("Timer") << QStringLiteral("7");
+    QTest::newRow("last match wins even if empty")
+        << QByteArray("Timer=3\r\nTimer=\r\n") << QStringLiteral("Timer") << QString();
+    QTest::newRow("LF-only endings") << QByteArray("A=1\nTimer=7\nB=2\n") << QStringLiteral("Timer")
+                                     << QStringLiteral("7");
+    QTest::newRow("CR-only endings") << QByteArray("A=1\rTimer=7\rB=2") << QStringLiteral("Timer")
+                                     << QStringLiteral("7");
     QTest::newRow("no final newline") << QByteArray("A=1\r\nTimer=8") << QStringLiteral("Timer") << QStringLiteral("8");
     QTest::newRow("byte-order mark before the first key (chosen)")
         << QByteArray("\xEF\xBB\xBFTimer=9\r\n") << QStringLiteral("Timer") << QStringLiteral("9");
-    QTest::newRow("binary bytes around")
-        << QByteArray("\x01\xFF\xFE\x00garbage\r\nTimer=6\r\n\x80\x81", 24) << QStringLiteral("Timer") << QStringLiteral("6");
-    QTest::newRow("NUL inside the value is kept")
-        << QByteArray("MainName=a\0b\r\n", 14) << QStringLiteral("MainName") << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
+    QTest::newRow("binary bytes around") << QByteArray("\x01\xFF\xFE\x00garbage\r\nTimer=6\r\n\x80\x81", 24)
+                                         << QStringLiteral("Timer") << QStringLiteral("6");
+    QTest::newRow("NUL inside the value is kept") << QByteArray("MainName=a\0b\r\n", 14) << QStringLiteral("MainName")
+                                                  << QString(QStringLiteral("a") + QChar(0) + QStringLiteral("b"));
     QTest::newRow("empty file") << QByteArray() << QStringLiteral("Timer") << QString();
 }
 
@@ -278,13 +334,17 @@ void TestSettingsLoader::badAdministratorFiles_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::addColumn<QString>("expect");
-    QTest::newRow("binary bytes") << QStringLiteral("admin/binary.ini") << QStringLiteral("TimerMinutes=25|chkBeep=false");
-    QTest::newRow("LF only, no final newline") << QStringLiteral("admin/lf-only.ini") << QStringLiteral("TimerMinutes=35|ExitAllowed=false");
-    QTest::newRow("byte-order mark") << QStringLiteral("admin/bom.ini") << QStringLiteral("TimerMinutes=40|chkOnTop=false");
-    QTest::newRow("duplicated sections and keys") << QStringLiteral("admin/duplicates.ini")
-                                                  << QStringLiteral("TimerMinutes=50|lblPausaro=Second/false");
-    QTest::newRow("non-numeric and huge numbers") << QStringLiteral("admin/numbers.ini")
-                                                  << QStringLiteral("TimerMinutes=20|BreakMinutes=0|txtTime=0|txtPause=60|CurrentColour=16761024");
+    QTest::newRow("binary bytes") << QStringLiteral("admin/binary.ini")
+                                  << QStringLiteral("TimerMinutes=25|chkBeep=false");
+    QTest::newRow("LF only, no final newline")
+        << QStringLiteral("admin/lf-only.ini") << QStringLiteral("TimerMinutes=35|ExitAllowed=false");
+    QTest::newRow("byte-order mark") << QStringLiteral("admin/bom.ini")
+                                     << QStringLiteral("TimerMinutes=40|chkOnTop=false");
+    QTest::newRow("duplicated sections and keys")
+        << QStringLiteral("admin/duplicates.ini") << QStringLiteral("TimerMinutes=50|lblPausaro=Second/false");
+    QTest::newRow("non-numeric and huge numbers")
+        << QStringLiteral("admin/numbers.ini")
+        << QStringLiteral("TimerMinutes=20|BreakMinutes=0|txtTime=0|txtPause=60|CurrentColour=16761024");
 }
 
 void TestSettingsLoader::badAdministratorFiles()

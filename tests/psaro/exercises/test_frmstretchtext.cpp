@@ -93,9 +93,9 @@ QString show(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-#define COMPARE_TWIPS(widget, expected)                                                                   \
-    QVERIFY2(near(twipsOf(widget), expected),                                                              \
-             qPrintable((widget)->objectName() + QStringLiteral(": ") + show(twipsOf(widget))                \
+#define COMPARE_TWIPS(widget, expected)                                                                                \
+    QVERIFY2(near(twipsOf(widget), expected),                                                                          \
+             qPrintable((widget)->objectName() + QStringLiteral(": ") + show(twipsOf(widget))                          \
                         + QStringLiteral(" not ") + show(expected)))
 
 // One minute of Timer3, through its connection.
@@ -182,8 +182,9 @@ void TestFrmStretchText::designedWindow()
     QCOMPARE(w.cmdExit->text(), QStringLiteral("E&xit"));
     QCOMPARE(w.cmdYesNo[0]->text(), QStringLiteral("&Yes"));
     QCOMPARE(w.cmdYesNo[1]->text(), QStringLiteral("&No"));
-    QCOMPARE(w.Label3->text(), QStringLiteral("Your exercise time is now over.  You may return to your work.  "
-                                              "Would you like to stop exercising?"));
+    QCOMPARE(w.Label3->text(),
+             QStringLiteral("Your exercise time is now over.  You may return to your work.  "
+                            "Would you like to stop exercising?"));
     COMPARE_TWIPS(w.cmdYesNo[0], QRect(3570, 3225, 1230, 480));
     COMPARE_TWIPS(w.cmdYesNo[1], QRect(4845, 3225, 1230, 480));
     COMPARE_TWIPS(w.Image1, QRect(2850, 2190, 480, 480));
@@ -219,8 +220,8 @@ void TestFrmStretchText::companyPicture_data()
     QTest::newRow("small picture at its own size") << bmp(150, 60) << true << QSize(150, 60);
     QTest::newRow("huge picture scaled into its box")
         << bmp(2400, 900) << true << QSize(box.height() * 2400 / 900, box.height());
-    QTest::newRow("corrupt file counts as missing") << QByteArray("BM\x12\x00garbage that is no bitmap") << false
-                                                     << QSize();
+    QTest::newRow("corrupt file counts as missing")
+        << QByteArray("BM\x12\x00garbage that is no bitmap") << false << QSize();
     QTest::newRow("header claiming 60000x60000 counts as missing") << lyingBmp() << false << QSize();
 }
 
@@ -265,8 +266,7 @@ void TestFrmStretchText::exerciseTitle_data()
     QTest::addColumn<bool>("cut");
 
     QTest::newRow("the administrator's title replaces the caption") << QByteArray("Stretch now, team!") << false;
-    QTest::newRow("10 000 characters of words")
-        << QByteArray("Stretch ").repeated(1250) << true;
+    QTest::newRow("10 000 characters of words") << QByteArray("Stretch ").repeated(1250) << true;
     QTest::newRow("10 000 characters without a blank") << QByteArray(10000, 'W') << true;
 }
 

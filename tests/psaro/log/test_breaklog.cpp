@@ -52,7 +52,8 @@ void TestBreakLog::oneRunLayout()
 
     // A later run adds to the same sections.
     log::WriteLogEntry(log::BreakStarted, file, 12, QDateTime(QDate(2001, 1, 2), QTime(23, 59, 59)));
-    QVERIFY(test::readBytes(file).contains("19/12/98 09:35:33=5 min break\r\n02/01/01 23:59:59=12 min break\r\n[Break cancelled]"));
+    QVERIFY(test::readBytes(file).contains(
+        "19/12/98 09:35:33=5 min break\r\n02/01/01 23:59:59=12 min break\r\n[Break cancelled]"));
 }
 
 void TestBreakLog::sameSecondReplaces()
@@ -70,7 +71,8 @@ void TestBreakLog::keyLayout_data()
     QTest::addColumn<QDateTime>("at");
     QTest::addColumn<QString>("key");
     QTest::newRow("midnight") << QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0)) << QStringLiteral("01/01/00 00:00:00");
-    QTest::newRow("afternoon is 24-hour") << QDateTime(QDate(2099, 11, 30), QTime(13, 7, 9)) << QStringLiteral("30/11/99 13:07:09");
+    QTest::newRow("afternoon is 24-hour")
+        << QDateTime(QDate(2099, 11, 30), QTime(13, 7, 9)) << QStringLiteral("30/11/99 13:07:09");
 }
 
 void TestBreakLog::keyLayout()
@@ -139,14 +141,18 @@ void TestBreakLog::classify_data()
                             "[Break cancelled]\r\n19/12/98 09:36:00=Cancel\r\n"
                             "[Program Stopped]\r\n19/12/98 17:00:00=Stop\r\n");
     QTest::newRow("whole log") << sample << QString() << 2 << 1
-                               << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("20/12/98 08:00:00=Start"),
+                               << QStringList{QStringLiteral("19/12/98 09:05:33=Start"),
+                                              QStringLiteral("20/12/98 08:00:00=Start"),
                                               QStringLiteral("19/12/98 17:00:00=Stop")};
-    QTest::newRow("criterion at the start") << sample << QStringLiteral("19/12/98") << 1 << 1
-                                            << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("19/12/98 17:00:00=Stop")};
-    QTest::newRow("criterion with / matches anywhere") << sample << QStringLiteral("/12/98") << 2 << 1
-                                                       << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("20/12/98 08:00:00=Start"),
-                                                                      QStringLiteral("19/12/98 17:00:00=Stop")};
-    QTest::newRow("criterion is case-sensitive and exact") << sample << QStringLiteral("19/12/99") << 0 << 0 << QStringList{};
+    QTest::newRow("criterion at the start")
+        << sample << QStringLiteral("19/12/98") << 1 << 1
+        << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("19/12/98 17:00:00=Stop")};
+    QTest::newRow("criterion with / matches anywhere")
+        << sample << QStringLiteral("/12/98") << 2 << 1
+        << QStringList{QStringLiteral("19/12/98 09:05:33=Start"), QStringLiteral("20/12/98 08:00:00=Start"),
+                       QStringLiteral("19/12/98 17:00:00=Stop")};
+    QTest::newRow("criterion is case-sensitive and exact")
+        << sample << QStringLiteral("19/12/99") << 0 << 0 << QStringList{};
     QTest::newRow("break tested before Cancel, exact endings")
         << QByteArray("a=Cancel break\nb=5 min Break\nc=x Cancel\nd=Cancel \n") << QString() << 1 << 1
         << QStringList{QStringLiteral("b=5 min Break"), QStringLiteral("d=Cancel ")};

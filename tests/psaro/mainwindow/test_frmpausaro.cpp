@@ -104,8 +104,9 @@ void TestFrmPausaro::firstStart()
             l << a->text();
         return l;
     }();
-    QCOMPARE(bar, (QStringList{QStringLiteral("&File"), QStringLiteral("&Settings"), QStringLiteral("S&tretch"),
-                               QStringLiteral("S&uspend"), QStringLiteral("&Help")}));
+    QCOMPARE(bar,
+             (QStringList{QStringLiteral("&File"), QStringLiteral("&Settings"), QStringLiteral("S&tretch"),
+                          QStringLiteral("S&uspend"), QStringLiteral("&Help")}));
     QVERIFY(!w.findChild<QAction *>(QStringLiteral("mnuTrainingFile"))->isVisible());
     QCOMPARE(w.findChild<QAction *>(QStringLiteral("mnuExit"))->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_X));
     QVERIFY(w.findChild<QAction *>(QStringLiteral("mnuExit"))->isEnabled());
@@ -125,8 +126,10 @@ void TestFrmPausaro::administratorFileOnTheWindow()
     QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")),
                              "MainName=Acme Care\r\nMainTelephone=Help desk 1234\r\nPolicyName=Our &policy\r\n"
                              "RunPolicyFile=/nonexistent/viewer --page 2\r\nRecord=No\r\n"));
-    QVERIFY(QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")), f.dir.filePath(QStringLiteral("LOGO.ICO"))));
-    QVERIFY(QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")), f.dir.filePath(QStringLiteral("ADVERT.BMP"))));
+    QVERIFY(
+        QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")), f.dir.filePath(QStringLiteral("LOGO.ICO"))));
+    QVERIFY(QFile::copy(test::fixture(QStringLiteral("pictures/corrupt.ico")),
+                        f.dir.filePath(QStringLiteral("ADVERT.BMP"))));
     QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("ergovana")), "#!/bin/sh\n"));
     f.start();
     frmPausaro &w = *f.window;
@@ -154,7 +157,8 @@ void TestFrmPausaro::administratorFileOnTheWindow()
     QTest::mouseClick(g.window->cmdPolicy, Qt::LeftButton);
     QCOMPARE(g.messages.shown.size(), 1);
     QCOMPARE(g.messages.shown[0].title, QStringLiteral("No current link set up"));
-    QVERIFY(g.messages.shown[0].text.startsWith(QLatin1String("When set up on a network, this button will provide a link")));
+    QVERIFY(g.messages.shown[0].text.startsWith(
+        QLatin1String("When set up on a network, this button will provide a link")));
 }
 
 void TestFrmPausaro::closeIsRefusedWhenExitIsNotAllowed()
@@ -212,7 +216,8 @@ void TestFrmPausaro::sessionEndStopsWithoutAQuestion()
     f.window->endSession(); // a second request writes nothing more
     QVERIFY(f.messages.shown.isEmpty());
     QCOMPARE(test::readBytes(f.logPath()),
-             QByteArray("[Program Started]\r\n19/12/98 09:05:33=Start\r\n[Program Stopped]\r\n19/12/98 10:35:33=Stop\r\n"));
+             QByteArray(
+                 "[Program Started]\r\n19/12/98 09:05:33=Start\r\n[Program Stopped]\r\n19/12/98 10:35:33=Stop\r\n"));
     QVERIFY(!f.window->Timer1->isActive());
 }
 
@@ -244,7 +249,8 @@ void TestFrmPausaro::shapeCycle()
     frmPausaro &w = *f.window;
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QStringList captions{QStringLiteral("Align on right"), QStringLiteral("Normal shape"), QStringLiteral("Align on left")};
+    const QStringList captions{QStringLiteral("Align on right"), QStringLiteral("Normal shape"),
+                               QStringLiteral("Align on left")};
     const QStringList stored{QStringLiteral("Left"), QStringLiteral("Right"), QString()};
     for (int i = 0; i < 3; ++i) {
         w.mnuStrip->trigger();
@@ -275,10 +281,14 @@ void TestFrmPausaro::exitCodeOnTheFocusedButton_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("asks");
     QTest::newRow("default code") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%%%") << true;
-    QTest::newRow("interrupted by another character") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%a%%") << false;
-    QTest::newRow("the code starts again after a wrong one") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%x%%%%") << true;
-    QTest::newRow("administrator's own code") << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("7391") << true;
-    QTest::newRow("default code no longer works when replaced") << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("%%%%") << false;
+    QTest::newRow("interrupted by another character")
+        << QByteArray("CanExit=No\r\n") << QStringLiteral("%%a%%") << false;
+    QTest::newRow("the code starts again after a wrong one")
+        << QByteArray("CanExit=No\r\n") << QStringLiteral("%%x%%%%") << true;
+    QTest::newRow("administrator's own code")
+        << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("7391") << true;
+    QTest::newRow("default code no longer works when replaced")
+        << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("%%%%") << false;
 }
 
 void TestFrmPausaro::exitCodeOnTheFocusedButton()
@@ -361,7 +371,8 @@ void TestFrmPausaro::breakPromptOnTheWindow()
     // The panel sits in the middle of the screen.
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QPoint frameCentre = w.fmeMain->mapToGlobal(w.fmeMain->rect().center());
-    QVERIFY2(qAbs(frameCentre.x() - screen.center().x()) < widgets::twips(600), qPrintable(QString::number(frameCentre.x())));
+    QVERIFY2(qAbs(frameCentre.x() - screen.center().x()) < widgets::twips(600),
+             qPrintable(QString::number(frameCentre.x())));
 
     // Minimising during the prompt counts as cancelling it.
     w.showMinimized();

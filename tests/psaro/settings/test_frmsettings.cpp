@@ -85,7 +85,8 @@ void TestFrmSettings::controlsAndLayout()
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtPause"))->text(), QStringLiteral("10"));
     QCOMPARE(d.TimeSelect->geometry(), widgets::twipsRect(2200, 1500, 570, 315));
     QCOMPARE(d.lblColour[7]->geometry(), widgets::twipsRect(2130 + 2400 + 1200 - 1200, 2340, 1005, 1005));
-    QCOMPARE(d.lblPause->text(), QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"));
+    QCOMPARE(d.lblPause->text(),
+             QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"));
     QVERIFY(d.optHierarchy[0]->isChecked());
     QVERIFY(!d.txtHierarchy[0]->isEnabled());
     QVERIFY(d.cmdOKSettings->isDefault());

@@ -98,13 +98,15 @@ void TestSettingsLogic::regularValidation_data()
     QTest::addColumn<QString>("caption");
     QTest::newRow("0 refused") << QStringLiteral("0") << false << QString();
     QTest::newRow("empty refused") << QString() << false << QString();
-    QTest::newRow("1 accepted with a full stop") << QStringLiteral("1") << true << QStringLiteral("Timer set to 1 minute.");
+    QTest::newRow("1 accepted with a full stop")
+        << QStringLiteral("1") << true << QStringLiteral("Timer set to 1 minute.");
     QTest::newRow("240 accepted") << QStringLiteral("240") << true << QStringLiteral("Timer set to 240 mins");
     QTest::newRow("241 refused") << QStringLiteral("241") << false << QString();
     QTest::newRow("pasted 9e9 refused, not a crash") << QStringLiteral("9e9") << false << QString();
     QTest::newRow("pasted letters refused") << QStringLiteral("abc") << false << QString();
     QTest::newRow("pasted negative refused") << QStringLiteral("-5") << false << QString();
-    QTest::newRow("pasted blanks and digits") << QStringLiteral(" 45") << true << QStringLiteral("Timer set to 45 mins");
+    QTest::newRow("pasted blanks and digits")
+        << QStringLiteral(" 45") << true << QStringLiteral("Timer set to 45 mins");
 }
 
 void TestSettingsLogic::regularValidation()
@@ -137,12 +139,16 @@ void TestSettingsLogic::increasinglyLong_data()
     QTest::addColumn<QStringList>("boxes");
     QTest::addColumn<QString>("heading");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("all lengths 0: 20") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")}
-                                       << QStringLiteral("Timer set to 30 minutes") << QStringLiteral("Timer set to 20 minutes");
-    QTest::newRow("no 20-minute break: 60") << QStringList{QStringLiteral("0"), QStringLiteral("5"), QString(), QString()}
-                                            << QStringLiteral("Timer set to 30 minutes") << QStringLiteral("Timer set to 60 minutes");
-    QTest::newRow("suspended heading stays") << QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("20")}
-                                             << QStringLiteral("Pausaro is paused") << QStringLiteral("Timer set to 20 minutes");
+    QTest::newRow("all lengths 0: 20") << QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                                      QStringLiteral("0")}
+                                       << QStringLiteral("Timer set to 30 minutes")
+                                       << QStringLiteral("Timer set to 20 minutes");
+    QTest::newRow("no 20-minute break: 60")
+        << QStringList{QStringLiteral("0"), QStringLiteral("5"), QString(), QString()}
+        << QStringLiteral("Timer set to 30 minutes") << QStringLiteral("Timer set to 60 minutes");
+    QTest::newRow("suspended heading stays")
+        << QStringList{QStringLiteral("2"), QStringLiteral("5"), QStringLiteral("15"), QStringLiteral("20")}
+        << QStringLiteral("Pausaro is paused") << QStringLiteral("Timer set to 20 minutes");
 }
 
 void TestSettingsLogic::increasinglyLong()
@@ -160,7 +166,10 @@ void TestSettingsLogic::increasinglyLong()
     QVERIFY(d.messages.shown.isEmpty());
     QCOMPARE(d.host.lblSetTime, caption);
     QCOMPARE(d.host.shown, 1);
-    QCOMPARE(d.host.Label2, heading == QLatin1String("Pausaro is paused") ? heading : QStringLiteral("Timer set to %1 mins").arg(d.reminder.state.TimerMinutes));
+    QCOMPARE(d.host.Label2,
+             heading == QLatin1String("Pausaro is paused")
+                 ? heading
+                 : QStringLiteral("Timer set to %1 mins").arg(d.reminder.state.TimerMinutes));
 }
 
 void TestSettingsLogic::confirmStoresAndKeepsTheCount()
@@ -170,7 +179,8 @@ void TestSettingsLogic::confirmStoresAndKeepsTheCount()
     auto &s = d.reminder.settings;
     s.TimeSelect.text = QStringLiteral("45");
     s.txtTime.text = QStringLiteral("7:");
-    s.txtHierarchy = {{{{}, QStringLiteral("3")}, {{}, QString()}, {{}, QStringLiteral("12")}, {{}, QStringLiteral("ab")}}};
+    s.txtHierarchy = {
+        {{{}, QStringLiteral("3")}, {{}, QString()}, {{}, QStringLiteral("12")}, {{}, QStringLiteral("ab")}}};
     QVERIFY(d.logic.confirm());
     QCOMPARE(d.store.get(QStringLiteral("Timer")), QStringLiteral("45"));
     QCOMPARE(d.store.get(QStringLiteral("ExerciseTime")), QStringLiteral("7"));
@@ -245,7 +255,8 @@ void TestSettingsLogic::typingRules_data()
     QTest::addColumn<int>("box");
     QTest::addColumn<QString>("accepted");
     QTest::addColumn<QString>("refused");
-    QTest::newRow("TimeSelect: digits") << int(Box::TimeSelect) << QStringLiteral("0123456789") << QStringLiteral(":a -.e");
+    QTest::newRow("TimeSelect: digits") << int(Box::TimeSelect) << QStringLiteral("0123456789")
+                                        << QStringLiteral(":a -.e");
     QTest::newRow("txtTime: digits and colon") << int(Box::txtTime) << QStringLiteral("09:") << QStringLiteral("a -.");
     QTest::newRow("hierarchy: digits") << int(Box::txtHierarchy2) << QStringLiteral("59") << QStringLiteral(":x");
     QTest::newRow("txtPause: digits and colon") << int(Box::txtPause) << QStringLiteral("1:") << QStringLiteral("+q");
@@ -322,7 +333,8 @@ void TestSettingsLogic::swatchFound()
     d.reminder.state.CurrentColour = current;
     d.logic.openColourChoice();
     QVERIFY(d.logic.colourChoiceOpen());
-    QVERIFY(!d.logic.cmdOKSettingsEnabled && !d.logic.fmeOptionsEnabled && !d.logic.fmeTimingEnabled && !d.logic.cmdStartUpShown);
+    QVERIFY(!d.logic.cmdOKSettingsEnabled && !d.logic.fmeOptionsEnabled && !d.logic.fmeTimingEnabled
+            && !d.logic.cmdStartUpShown);
     QCOMPARE(d.logic.cmdColourOKTag(), QString::number(found));
     QCOMPARE(d.logic.swatchCaptions()[size_t(found)], settings::swatchCaption(found) + QStringLiteral("\rSelected"));
 }
@@ -360,7 +372,8 @@ void TestSettingsLogic::colourApplied()
     QCOMPARE(d.reminder.state.CurrentColour, rgb(192, 192, 192));
     QCOMPARE(d.store.get(QStringLiteral("ScreenColour")), QString::number(rgb(192, 192, 192)));
     QVERIFY(!d.logic.colourChoiceOpen());
-    QVERIFY(d.logic.cmdOKSettingsEnabled && d.logic.fmeOptionsEnabled && d.logic.fmeTimingEnabled && d.logic.cmdStartUpShown);
+    QVERIFY(d.logic.cmdOKSettingsEnabled && d.logic.fmeOptionsEnabled && d.logic.fmeTimingEnabled
+            && d.logic.cmdStartUpShown);
     QCOMPARE(d.host.colourApplied, 1);
 
     d.logic.openColourChoice();
@@ -381,11 +394,15 @@ void TestSettingsLogic::checkBoxes_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("warning");
     QTest::newRow("exercises on") << int(Check::chkExercise) << true << QStringLiteral("ShowExercise") << QString();
-    QTest::newRow("sounds off warns") << int(Check::chkBeep) << false << QStringLiteral("Sound")
-                                      << QStringLiteral("You have just deactivated the sound option. It is possible that you miss some reminders because of it.");
+    QTest::newRow("sounds off warns")
+        << int(Check::chkBeep) << false << QStringLiteral("Sound")
+        << QStringLiteral(
+               "You have just deactivated the sound option. It is possible that you miss some reminders because of it.");
     QTest::newRow("sounds on is quiet") << int(Check::chkBeep) << true << QStringLiteral("Sound") << QString();
-    QTest::newRow("on top off warns") << int(Check::chkOnTop) << false << QStringLiteral("OnTop")
-                                      << QStringLiteral("You have just deactivated the option which places Pausaro on top of other programs. It is possible that you miss some reminders because of it.");
+    QTest::newRow("on top off warns")
+        << int(Check::chkOnTop) << false << QStringLiteral("OnTop")
+        << QStringLiteral(
+               "You have just deactivated the option which places Pausaro on top of other programs. It is possible that you miss some reminders because of it.");
     QTest::newRow("on top on") << int(Check::chkOnTop) << true << QStringLiteral("OnTop") << QString();
     QTest::newRow("hide on start") << int(Check::chkMinimise) << true << QStringLiteral("Minimise") << QString();
     QTest::newRow("maximise off") << int(Check::chkMaximise) << false << QStringLiteral("Maximise") << QString();
