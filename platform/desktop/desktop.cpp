@@ -2,12 +2,14 @@
 #include "desktop.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
+#include <QMutex>
 #include <QProcess>
-#include <QStandardPaths>
+#include <QUrl>
 
+#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,21 +17,34 @@ namespace pausaro::desktop {
 
 namespace {
 
-constexpr QFile::Permissions OwnerOnly = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
-constexpr QFile::Permissions ModeBits = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-    | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+constexpr auto SubFolderName = "pausaro";
 
-// True when `path` is an absolute folder owned by this user; its mode is narrowed to 0700 if wider.
-bool makePrivateFolder(const QString &path)
+QMutex fallbackBaseMutex;
+QString fallbackBaseOverride;
+
+QString fallbackBase()
 {
-    if (path.isEmpty() || !QDir::isAbsolutePath(path))
+    QMutexLocker lock(&fallbackBaseMutex);
+    // Fixed rather than the temp folder of the environment, so that every program of the user finds
+    // the same folder whatever TMPDIR each was started with.
+    return fallbackBaseOverride.isEmpty() ? QStringLiteral("/tmp") : fallbackBaseOverride;
+}
+
+// True when `dir` is, or has just been made, a real folder (not a symbolic link) owned by this user
+// and closed to everyone else. One that fails is not touched: it may be someone else's.
+bool ensurePrivateFolder(const QString &dir)
+{
+    const QByteArray native = QFile::encodeName(dir);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         return false;
-    const QFileInfo info(path);
-    if (!info.isDir() || info.ownerId() != uint(::geteuid()))
-        return false;
-    if ((QFile::permissions(path) & ModeBits) != OwnerOnly && !QFile::setPermissions(path, OwnerOnly))
-        return false;
-    return true;
+    struct stat st = {};
+    return ::lstat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()
+        && (st.st_mode & 077) == 0;
+}
+
+bool fits(const QString &path, qsizetype maxPathBytes)
+{
+    return maxPathBytes < 0 || QFile::encodeName(path).size() <= maxPathBytes;
 }
 
 } // namespace
@@ -68,19 +83,49 @@ bool startProgram(const QString &program, const QStringList &arguments)
 QString runtimeDir()
 {
     const QString xdg = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (makePrivateFolder(xdg))
-        return QDir::cleanPath(xdg);
-    // Qt's location when the variable is unset or unfit (Qt falls back to a per-user folder under the
-    // temp folder, but passes a relative variable through).
-    const QString qtDir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (makePrivateFolder(qtDir))
-        return QDir::cleanPath(qtDir);
-    // Last resort: our own per-user folder, made 0700 at once; one made by someone else is refused.
-    const QString own = QDir::tempPath() + QStringLiteral("/pausaro-runtime-") + QString::number(::geteuid());
-    ::mkdir(QFile::encodeName(own).constData(), 0700);
-    if (makePrivateFolder(own))
-        return own;
-    return {};
+    if (xdg.isEmpty() || !QDir::isAbsolutePath(xdg))
+        return {};
+    struct stat st = {};
+    if (::stat(QFile::encodeName(xdg).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return {};
+    return QDir::cleanPath(xdg);
+}
+
+PrivateFile privateFile(const QString &name, const QString &suffix, qsizetype maxPathBytes)
+{
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(name));
+    const QString runtime = runtimeDir();
+    QString why;
+    if (runtime.isEmpty()) {
+        why = QStringLiteral("XDG_RUNTIME_DIR names no folder of this user");
+    } else {
+        const QString sub = runtime + QLatin1Char('/') + QLatin1String(SubFolderName);
+        const QString path = sub + QLatin1Char('/') + encoded + suffix;
+        if (!fits(path, maxPathBytes))
+            why = QStringLiteral("the path %1 is too long").arg(path);
+        else if (!ensurePrivateFolder(sub))
+            why = QStringLiteral("%1 is not a private folder of this user").arg(sub);
+        else
+            return {path, {}};
+    }
+
+    // A short private folder of this user under the shared base, the file named after the runtime
+    // folder, which keeps two runtime folders (two sessions) apart there as well.
+    const QString base = fallbackBase();
+    const QString dir = QDir::cleanPath(base) + QStringLiteral("/pausaro-") + QString::number(::geteuid());
+    const QByteArray tag = QCryptographicHash::hash(runtime.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+    const QString path = dir + QLatin1Char('/') + encoded + QLatin1Char('-') + QString::fromLatin1(tag) + suffix;
+    if (!fits(path, maxPathBytes))
+        return {{}, QStringLiteral("%1, and %2 is too long as well").arg(why, path)};
+    if (!QDir::isAbsolutePath(base) || !ensurePrivateFolder(dir))
+        return {{}, QStringLiteral("%1, and %2 is not a private folder of this user").arg(why, dir)};
+    return {path, {}};
+}
+
+void setFallbackBaseForTests(const QString &base)
+{
+    QMutexLocker lock(&fallbackBaseMutex);
+    fallbackBaseOverride = base;
 }
 
 } // namespace pausaro::desktop

@@ -23,7 +23,34 @@ bool hasExactFile(const QString &dir, const QString &name);
 bool startCommandLine(const QString &commandLine);
 bool startProgram(const QString &program, const QStringList &arguments = {});
 
-// The user's private runtime folder (XDG_RUNTIME_DIR or Qt's fallback), created 0700 when missing.
+// The user's runtime folder as XDG_RUNTIME_DIR names it, when that is an absolute folder owned by
+// this user; empty otherwise. It is never created nor changed: a shared 1777 or 2775 folder stays
+// as whoever made it set it.
 QString runtimeDir();
+
+// A file that only this user's programs may reach: the link's sockets, the single-instance lock.
+//
+//   const desktop::PrivateFile lock = desktop::privateFile("psaro", ".lock");
+//   if (lock.path.isEmpty()) qWarning("%s", qUtf8Printable(lock.problem));
+struct PrivateFile
+{
+    QString path;    // empty when no private folder can hold the file
+    QString problem; // why not, for a warning
+};
+
+// "<runtime>/pausaro/<name><suffix>" in Pausaro's own sub-folder of the runtime folder, made 0700
+// when missing. When there is no runtime folder, when that sub-folder is not a real folder of this
+// user closed to everyone else (looked at without following a symbolic link; a refused one is left
+// as it is), or when the path is longer than maxPathBytes (encoded; negative means no limit), the
+// file is "<base>/pausaro-<uid>/<name>-<tag><suffix>" in a folder checked the same way (base /tmp),
+// the tag drawn from the runtime folder's path so that each runtime folder keeps its own files.
+// The name is percent-encoded, so it cannot leave the folder. Every program of the user works out
+// the same place from the same environment, which is how a second copy finds the first one's lock
+// and socket.
+PrivateFile privateFile(const QString &name, const QString &suffix, qsizetype maxPathBytes = -1);
+
+// Redirects the base of the fallback folder (empty: back to /tmp). For tests, which must not touch
+// the user's real fallback folder.
+void setFallbackBaseForTests(const QString &base);
 
 } // namespace pausaro::desktop

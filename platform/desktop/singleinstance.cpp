@@ -4,15 +4,15 @@
 #include "desktop.h"
 
 #include <QLockFile>
-#include <QUrl>
 
 namespace pausaro::desktop {
 
 SingleInstance::SingleInstance(const QString &name)
 {
-    const QString dir = runtimeDir();
-    if (!dir.isEmpty() && !name.isEmpty())
-        m_path = dir + QLatin1Char('/') + QString::fromLatin1(QUrl::toPercentEncoding(name)) + QStringLiteral(".lock");
+    // The same private folder as the link's socket, so whichever copy finds the lock held also
+    // finds the socket of the copy that holds it.
+    if (!name.isEmpty())
+        m_path = privateFile(name, QStringLiteral(".lock")).path;
 }
 
 SingleInstance::~SingleInstance()

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The single-instance rule: a lock file in the user's runtime folder, held for the life of the first
-// copy. A lock left by a crashed copy is stale and is taken over by the next start.
+// The single-instance rule: a lock file in Pausaro's private folder (desktop::privateFile), held for
+// the life of the first copy. A lock left by a crashed copy is stale and is taken over by the next start.
 //
 //   desktop::SingleInstance instance("psaro");
 //   if (!instance.tryAcquire()) { /* another copy runs: tell it over the link, then end */ }

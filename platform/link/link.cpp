@@ -3,23 +3,16 @@
 
 #include "platform/desktop/desktop.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QMutex>
 #include <QPointer>
 #include <QStringDecoder>
-#include <QUrl>
 
 #include <optional>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -134,95 +127,23 @@ QByteArray buildFrame(Op op, const QStringList &fields)
     return frame;
 }
 
-// The service part of the socket name: folded to lower case (service names are case-insensitive)
-// and percent-encoded so no name can reach outside the runtime folder.
-QString serviceKey(const QString &service)
-{
-    return QString::fromLatin1(QUrl::toPercentEncoding(service.toLower()));
-}
-
-// ---- where the socket lives ----
-
-QMutex fallbackBaseMutex;
-QString fallbackBaseOverride;
-
-QString fallbackBase()
-{
-    QMutexLocker lock(&fallbackBaseMutex);
-    // Fixed rather than the temp folder of the environment, so that every program of the user finds
-    // the same folder whatever TMPDIR each was started with.
-    return fallbackBaseOverride.isEmpty() ? QStringLiteral("/tmp") : fallbackBaseOverride;
-}
-
-// True when a server can listen at `path`. QLocalServer with access options binds first at
-// "<path>XXXXXX/s" (a private temporary folder beside the socket) and renames the socket into place,
-// so the name must leave room for that suffix and the terminating NUL.
-bool fitsSocketName(const QString &path)
+// True when a server can listen at a path of this many bytes. QLocalServer with access options binds
+// first at "<path>XXXXXX/s" (a private temporary folder beside the socket) and renames the socket
+// into place, so the name must leave room for that suffix and the terminating NUL.
+constexpr qsizetype maxSocketPathBytes()
 {
 #ifdef Q_OS_UNIX
     constexpr qsizetype BindSuffixBytes = 8;
-    return QFile::encodeName(path).size() + BindSuffixBytes < qsizetype(sizeof(sockaddr_un::sun_path));
+    return qsizetype(sizeof(sockaddr_un::sun_path)) - BindSuffixBytes - 1;
 #else
-    Q_UNUSED(path);
-    return true;
+    return -1;
 #endif
 }
 
-// "<base>/pausaro-<uid>", made 0700 when missing. Refused (empty) unless it is a real folder, not a
-// symbolic link, owned by this user and closed to everyone else: the base is shared by all users.
-QString privateFallbackDir(const QString &dir)
+// Service names are case-insensitive, so the socket is named after the folded name.
+desktop::PrivateFile locateSocket(const QString &service)
 {
-#ifdef Q_OS_UNIX
-    const QByteArray native = QFile::encodeName(dir);
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
-        return {};
-    struct stat st = {};
-    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
-        || (st.st_mode & 077) != 0)
-        return {};
-    return dir;
-#else
-    Q_UNUSED(dir);
-    return {};
-#endif
-}
-
-struct SocketLocation
-{
-    QString path;    // empty when no socket can be made
-    QString problem; // why not, for the one warning of the server
-};
-
-SocketLocation locateSocket(const QString &service)
-{
-    const QString key = serviceKey(service);
-    const QString runtime = desktop::runtimeDir();
-    if (!runtime.isEmpty()) {
-        const QString path = runtime + QStringLiteral("/pausaro-") + key + QStringLiteral(".socket");
-        if (fitsSocketName(path))
-            return {path, {}};
-    }
-
-    // The runtime folder's path leaves no room for the socket's name: a short private folder takes
-    // it, under a name drawn from the runtime folder, which keeps two runtime folders apart as before.
-    const QString why = runtime.isEmpty()
-        ? QStringLiteral("there is no private runtime folder")
-        : QStringLiteral("the path of the runtime folder %1 is too long for a socket").arg(runtime);
-#ifdef Q_OS_UNIX
-    const QString uid = QString::number(::geteuid());
-#else
-    const QString uid;
-#endif
-    const QString base = fallbackBase();
-    const QString dir = QDir::cleanPath(base) + QStringLiteral("/pausaro-") + uid;
-    if (!QDir::isAbsolutePath(base) || privateFallbackDir(dir).isEmpty())
-        return {{}, QStringLiteral("%1, and %2 is not a private folder of this user").arg(why, dir)};
-    const QByteArray tag = QCryptographicHash::hash(runtime.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
-    const QString path = dir + QLatin1Char('/') + key + QLatin1Char('-') + QString::fromLatin1(tag)
-        + QStringLiteral(".socket");
-    if (!fitsSocketName(path))
-        return {{}, QStringLiteral("%1, and so is %2").arg(why, path)};
-    return {path, {}};
+    return desktop::privateFile(service.toLower(), QStringLiteral(".socket"), maxSocketPathBytes());
 }
 
 bool peerIsSameUser(QLocalSocket *socket)
@@ -245,12 +166,6 @@ bool peerIsSameUser(QLocalSocket *socket)
 QString socketPath(const QString &service)
 {
     return locateSocket(service).path;
-}
-
-void setFallbackBaseForTests(const QString &base)
-{
-    QMutexLocker lock(&fallbackBaseMutex);
-    fallbackBaseOverride = base;
 }
 
 // ---- server ----
@@ -291,7 +206,7 @@ bool LinkServer::listen()
                  qUtf8Printable(problem));
         return false;
     };
-    const SocketLocation location = locateSocket(m_service);
+    const desktop::PrivateFile location = locateSocket(m_service);
     if (location.path.isEmpty())
         return refuse(location.problem);
     const QString &path = location.path;

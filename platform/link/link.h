@@ -12,10 +12,10 @@
 //     link::LinkClient client;
 //     if (client.initiate("Psaro", "Form1")) client.poke("Text1", "On");
 //
-// One socket per user and service in the user's runtime folder (or, when that folder's path is too
-// long for a socket name, in a private per-user folder under /tmp); the server accepts only peers of
-// the same user. Every message is length-framed and bounded; a malformed or oversized one is dropped and
-// the connection closed.
+// One socket per user and service in Pausaro's private sub-folder of the user's runtime folder (or,
+// when that is unfit or its path too long for a socket name, in a private per-user folder under
+// /tmp); the server accepts only peers of the same user. Every message is length-framed and
+// bounded; a malformed or oversized one is dropped and the connection closed.
 
 #include <QHash>
 #include <QObject>
@@ -33,15 +33,11 @@ constexpr int MaxMessageBytes = 8192;
 // Upper bound of a poked text or an executed command, in bytes of UTF-8.
 constexpr int MaxTextBytes = 4096;
 
-// Path of the socket of a service for the current user: in the runtime folder when the name fits a
-// local socket address, else in the private folder "<base>/pausaro-<uid>" (base /tmp), named after the
-// runtime folder so that each runtime folder keeps its own socket. Server and client both use it, so
-// they always meet. Empty when neither place can hold the socket.
+// Path of the socket of a service for the current user: "<runtime>/pausaro/<service>.socket" in
+// Pausaro's private sub-folder of the runtime folder, or the private folder under /tmp when that
+// sub-folder is refused or the name would not fit a local socket address (desktop::privateFile).
+// Server and client both use it, so they always meet. Empty when neither place can hold the socket.
 QString socketPath(const QString &service);
-
-// Redirects the base of the fallback folder (empty: back to /tmp). For tests, which must not touch
-// the user's real fallback folder.
-void setFallbackBaseForTests(const QString &base);
 
 class LinkServer : public QObject
 {

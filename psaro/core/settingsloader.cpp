@@ -181,7 +181,7 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
 
     v = read(keys::FileForRecording).trimmed();
     if (!v.isEmpty())
-        t.state.LogFile = v;
+        t.state.LogFile = log::logFileFromSetting(v);
 
     // Applied whenever the file exists, even without the key.
     v = read(keys::UseHierarchy).trimmed();
@@ -329,8 +329,7 @@ void applyUserSettings(const QString &programDir, const store::SettingsStore &st
     }
 
     if (t.state.Recording && t.state.LogFile.isEmpty()) {
-        const QString file = read(keys::FileForRecording).trimmed();
-        t.state.LogFile = file.isEmpty() ? log::defaultLogFile() : file;
+        t.state.LogFile = log::logFileFromSetting(read(keys::FileForRecording));
     }
 
     const QString align = read(keys::Align);

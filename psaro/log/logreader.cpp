@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "logreader.h"
 
+#include "breaklog.h"
 #include "platform/text/lines.h"
 
 #include <QFile>
@@ -42,7 +43,7 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
 
 LogSummary ReadLog(const QString &fileName, const QString &criterion, int capacity)
 {
-    QFile file(fileName);
+    QFile file(logFileFromSetting(fileName));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return ReadLogFromData(file.readAll(), criterion, capacity);

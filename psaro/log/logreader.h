@@ -30,6 +30,8 @@ struct LogSummary
 // begins with "/" may match anywhere; an empty one matches every line. Exact and case-sensitive.
 bool matchesCriterion(const QByteArray &line, const QByteArray &criterion);
 
+// Reads the file that `fileName` names by the rule of the writer (logFileFromSetting), so both
+// always mean the same file.
 LogSummary ReadLog(const QString &fileName, const QString &criterion = {}, int capacity = MaxRunEntries);
 LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion = {}, int capacity = MaxRunEntries);
 

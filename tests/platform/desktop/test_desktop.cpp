@@ -77,8 +77,8 @@ private slots:
     void hasExactFile();
     void programDirHoldsTheExecutable();
 
-    void runtimeDirIsPrivate_data();
-    void runtimeDirIsPrivate();
+    void runtimeDirIsNeverChanged_data();
+    void runtimeDirIsNeverChanged();
 
     void startCommandLine_data();
     void startCommandLine();
@@ -161,21 +161,25 @@ void TestDesktop::programDirHoldsTheExecutable()
     QVERIFY(desktop::hasExactFile(desktop::programDir(), exe.fileName()));
 }
 
-void TestDesktop::runtimeDirIsPrivate_data()
+void TestDesktop::runtimeDirIsNeverChanged_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<bool>("used"); // the XDG folder is used (else Qt's fallback)
+    QTest::addColumn<int>("mode"); // of the folder, when it is one
+    QTest::addColumn<bool>("used");
 
-    QTest::newRow("private folder") << QStringLiteral("private") << true;
-    QTest::newRow("folder open to others is narrowed") << QStringLiteral("open") << true;
-    QTest::newRow("a file, not a folder") << QStringLiteral("file") << false;
-    QTest::newRow("relative path") << QStringLiteral("relative") << false;
-    QTest::newRow("folder of another user") << QStringLiteral("foreign") << false;
+    QTest::newRow("private folder") << QStringLiteral("folder") << 0700 << true;
+    QTest::newRow("shared sticky folder") << QStringLiteral("folder") << 01777 << true;
+    QTest::newRow("group folder with setgid") << QStringLiteral("folder") << 02775 << true;
+    QTest::newRow("missing folder is not made") << QStringLiteral("missing") << 0 << false;
+    QTest::newRow("a file, not a folder") << QStringLiteral("file") << 0 << false;
+    QTest::newRow("relative path") << QStringLiteral("relative") << 0 << false;
+    QTest::newRow("folder of another user") << QStringLiteral("foreign") << 0700 << false;
 }
 
-void TestDesktop::runtimeDirIsPrivate()
+void TestDesktop::runtimeDirIsNeverChanged()
 {
     QFETCH(QString, kind);
+    QFETCH(int, mode);
     QFETCH(bool, used);
 
     QTemporaryDir base;
@@ -184,10 +188,11 @@ void TestDesktop::runtimeDirIsPrivate()
     if (kind == QLatin1String("file")) {
         QVERIFY(touch(xdg));
     } else if (kind == QLatin1String("relative")) {
+        QVERIFY(QDir(base.path()).mkdir(QStringLiteral("run")));
         xdg = QStringLiteral("run");
-    } else {
+    } else if (kind != QLatin1String("missing")) {
         QVERIFY(QDir().mkdir(xdg));
-        QVERIFY(::chmod(QFile::encodeName(xdg).constData(), kind == QLatin1String("open") ? 0777 : 0700) == 0);
+        QVERIFY(::chmod(QFile::encodeName(xdg).constData(), mode_t(mode)) == 0);
         if (kind == QLatin1String("foreign")) {
             if (::geteuid() != 0)
                 QSKIP("needs root to make a folder of another user");
@@ -196,19 +201,15 @@ void TestDesktop::runtimeDirIsPrivate()
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(xdg));
 
-    // Qt makes a relative folder relative to the working folder; keep that inside `base`.
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(base.path()));
     const QString dir = desktop::runtimeDir();
     QDir::setCurrent(previous);
-    QVERIFY(!dir.isEmpty());
-    if (used)
-        QCOMPARE(dir, xdg);
-    else
-        QVERIFY(QFileInfo(dir).canonicalFilePath() != QFileInfo(xdg).canonicalFilePath());
-    QVERIFY(QFileInfo(dir).isDir());
-    QCOMPARE(QFileInfo(dir).ownerId(), uint(::geteuid()));
-    QCOMPARE(modeOf(dir), mode_t(0700));
+    QCOMPARE(dir, used ? xdg : QString());
+    if (mode != 0)
+        QCOMPARE(modeOf(base.filePath(QStringLiteral("run"))), mode_t(mode));
+    if (kind == QLatin1String("missing"))
+        QVERIFY(!QFileInfo::exists(xdg));
 }
 
 void TestDesktop::startCommandLine_data()
@@ -280,7 +281,7 @@ void TestDesktop::singleInstanceInOneProcess()
 {
     desktop::SingleInstance first(LockName);
     desktop::SingleInstance second(LockName);
-    QCOMPARE(QFileInfo(first.lockPath()).absolutePath(), QFileInfo(desktop::runtimeDir()).absoluteFilePath());
+    QCOMPARE(QFileInfo(first.lockPath()).absolutePath(), desktop::runtimeDir() + QStringLiteral("/pausaro"));
     QVERIFY(first.tryAcquire());
     QVERIFY(first.tryAcquire()); // asking again keeps it
     QVERIFY(!second.tryAcquire());
@@ -313,7 +314,7 @@ void TestDesktop::singleInstanceAcrossProcesses()
     }
     {
         desktop::SingleInstance instance(LockName);
-        QCOMPARE(QFileInfo(instance.lockPath()).absolutePath(), desktop::runtimeDir());
+        QCOMPARE(QFileInfo(instance.lockPath()).absolutePath(), desktop::runtimeDir() + QStringLiteral("/pausaro"));
         QVERIFY(instance.tryAcquire());
         QCOMPARE(runChild(QStringLiteral("--try-lock")), 1);
     }

@@ -3,6 +3,7 @@
 // privacy of the socket and the handling of stale and live sockets.
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/singleinstance.h"
 #include "platform/link/link.h"
 #include "tests/support/testsupport.h"
 
@@ -282,7 +283,8 @@ private slots:
     void clientGivesUpOnSilentServer();
     void clientSurvivesServerGoingAway();
 
-    void socketIsPrivate();
+    void runtimeFolderIsLeftAlone_data();
+    void runtimeFolderIsLeftAlone();
     void otherUserIsDropped();
     void staleSocketIsReplaced();
     void liveSocketIsNotStolen();
@@ -306,12 +308,12 @@ void TestLink::initTestCase()
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
     }
     m_runtimeDir = qgetenv("XDG_RUNTIME_DIR");
-    // The given folder itself holds the socket: it exists, is private and is short enough.
+    // Pausaro's sub-folder of the given folder holds the socket: it is private and short enough.
     QCOMPARE(desktop::runtimeDir(), QDir::cleanPath(QFile::decodeName(m_runtimeDir)));
-    QCOMPARE(QFileInfo(link::socketPath(Service)).absolutePath(), desktop::runtimeDir());
+    QCOMPARE(QFileInfo(link::socketPath(Service)).absolutePath(), desktop::runtimeDir() + QStringLiteral("/pausaro"));
     // No test reaches the user's real fallback folder.
     QVERIFY(m_fallbackBase.isValid());
-    link::setFallbackBaseForTests(m_fallbackBase.path());
+    desktop::setFallbackBaseForTests(m_fallbackBase.path());
 }
 
 void TestLink::init()
@@ -322,7 +324,7 @@ void TestLink::init()
 void TestLink::cleanup()
 {
     qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
-    link::setFallbackBaseForTests(m_fallbackBase.path());
+    desktop::setFallbackBaseForTests(m_fallbackBase.path());
 }
 
 void TestLink::conversation_data()
@@ -579,26 +581,101 @@ void TestLink::clientSurvivesServerGoingAway()
     QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
 }
 
-void TestLink::socketIsPrivate()
+void TestLink::runtimeFolderIsLeftAlone_data()
 {
-    // A runtime folder left open to others is narrowed before the socket is made.
-    const QString dir = desktop::runtimeDir();
-    QVERIFY(!dir.isEmpty());
-    QVERIFY(QFile::setPermissions(dir,
-                                  QFile::permissions(dir) | QFile::ReadOther | QFile::ExeOther | QFile::ReadGroup
-                                      | QFile::ExeGroup));
-    ServerThread server;
-    QVERIFY(server.listening());
-    const QString path = link::socketPath(Service);
-    QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(dir).absoluteFilePath());
+    QTest::addColumn<int>("runtimeMode");
+    QTest::addColumn<QString>("planted");  // what stands at <runtime>/pausaro beforehand
+    QTest::addColumn<bool>("inSubFolder"); // socket and lock there, else in the fallback folder
 
-    struct stat st = {};
-    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
-    QVERIFY(S_ISSOCK(st.st_mode));
-    QCOMPARE(st.st_uid, ::geteuid());
-    QCOMPARE(st.st_mode & 077, 0u);
-    QCOMPARE(::stat(QFile::encodeName(dir).constData(), &st), 0);
-    QCOMPARE(st.st_mode & 0777, 0700u);
+    QTest::newRow("shared 1777 runtime folder") << 01777 << QString() << true;
+    QTest::newRow("group-shared 2775 runtime folder") << 02775 << QString() << true;
+    QTest::newRow("private 0700 runtime folder") << 0700 << QString() << true;
+    QTest::newRow("own sub-folder from an earlier run") << 0700 << QStringLiteral("private") << true;
+    QTest::newRow("sub-folder planted as a symlink") << 01777 << QStringLiteral("symlink") << false;
+    QTest::newRow("sub-folder planted as a file") << 01777 << QStringLiteral("file") << false;
+    QTest::newRow("sub-folder open to everyone") << 01777 << QStringLiteral("open") << false;
+    QTest::newRow("sub-folder of another user") << 01777 << QStringLiteral("foreign") << false;
+}
+
+void TestLink::runtimeFolderIsLeftAlone()
+{
+    QFETCH(int, runtimeMode);
+    QFETCH(QString, planted);
+    QFETCH(bool, inSubFolder);
+
+    QTemporaryDir top;
+    QVERIFY(top.isValid());
+    const QString runtime = top.filePath(QStringLiteral("run"));
+    const QByteArray nativeRuntime = QFile::encodeName(runtime);
+    QVERIFY(::mkdir(nativeRuntime.constData(), 0700) == 0);
+    QVERIFY(::chmod(nativeRuntime.constData(), mode_t(runtimeMode)) == 0);
+    qputenv("XDG_RUNTIME_DIR", nativeRuntime);
+
+    const QString sub = runtime + QStringLiteral("/pausaro");
+    const QByteArray nativeSub = QFile::encodeName(sub);
+    const QString target = top.filePath(QStringLiteral("elsewhere"));
+    if (planted == QLatin1String("symlink")) {
+        QVERIFY(QDir().mkdir(target));
+        QVERIFY(::chmod(QFile::encodeName(target).constData(), 0700) == 0);
+        QVERIFY(QFile::link(target, sub));
+    } else if (planted == QLatin1String("file")) {
+        QVERIFY(test::writeBytes(sub, "planted"));
+    } else if (!planted.isEmpty()) {
+        QVERIFY(::mkdir(nativeSub.constData(), 0700) == 0);
+        if (planted == QLatin1String("open"))
+            QVERIFY(::chmod(nativeSub.constData(), 0777) == 0);
+        if (planted == QLatin1String("foreign")) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to plant a folder owned by another user (nobody); run as root to check it");
+            QVERIFY(::chown(nativeSub.constData(), 65534, 65534) == 0);
+        }
+    }
+    struct stat before = {};
+    const bool wasPlanted = ::lstat(nativeSub.constData(), &before) == 0;
+
+    const QString fallback = m_fallbackBase.path() + QStringLiteral("/pausaro-") + QString::number(::geteuid());
+    const QString expectedDir = inSubFolder ? sub : fallback;
+    {
+        ServerThread server;
+        QVERIFY(server.listening());
+        struct stat st = {};
+        QCOMPARE(::lstat(nativeRuntime.constData(), &st), 0);
+        QCOMPARE(st.st_mode & 07777, mode_t(runtimeMode));
+        const QString path = link::socketPath(Service);
+        QCOMPARE(QFileInfo(path).absolutePath(), expectedDir);
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(st.st_mode & 077, 0u);
+        QCOMPARE(::lstat(QFile::encodeName(expectedDir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, 0700u);
+
+        // The first copy holds the lock beside the socket; a second copy is refused the lock and
+        // reaches the first over the link.
+        desktop::SingleInstance first(QStringLiteral("psaro"));
+        QCOMPARE(QFileInfo(first.lockPath()).absolutePath(), expectedDir);
+        QVERIFY(first.tryAcquire());
+        desktop::SingleInstance second(QStringLiteral("psaro"));
+        QCOMPARE(second.lockPath(), first.lockPath());
+        QVERIFY(!second.tryAcquire());
+        link::LinkClient client;
+        QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+        QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+        QCOMPARE(server.pokes().size(), 1);
+    }
+
+    // The runtime folder keeps its mode, sticky and setgid bits included; what was planted stays.
+    struct stat after = {};
+    QCOMPARE(::lstat(nativeRuntime.constData(), &after), 0);
+    QCOMPARE(after.st_mode & 07777, mode_t(runtimeMode));
+    if (wasPlanted) {
+        QCOMPARE(::lstat(nativeSub.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_uid, before.st_uid);
+    }
+    if (planted == QLatin1String("symlink"))
+        QVERIFY(QDir(target).isEmpty());
 }
 
 void TestLink::otherUserIsDropped()
@@ -608,9 +685,11 @@ void TestLink::otherUserIsDropped()
     ServerThread server;
     QVERIFY(server.listening());
     const QString path = link::socketPath(Service);
-    const QString dir = desktop::runtimeDir();
-    // Open the folder and socket so the other user can reach the server at all; the peer check is
+    const QString runtime = desktop::runtimeDir();
+    const QString dir = QFileInfo(path).absolutePath();
+    // Open the folders and socket so the other user can reach the server at all; the peer check is
     // what must keep them out.
+    QVERIFY(::chmod(QFile::encodeName(runtime).constData(), 0711) == 0);
     QVERIFY(::chmod(QFile::encodeName(dir).constData(), 0711) == 0);
     QVERIFY(::chmod(QFile::encodeName(path).constData(), 0777) == 0);
 
@@ -643,7 +722,8 @@ void TestLink::otherUserIsDropped()
     const auto reap = [&] { return reaped = reaped || ::waitpid(pid, &status, WNOHANG) == pid; };
     QTRY_VERIFY_WITH_TIMEOUT(reap(), 15000);
     ::chmod(QFile::encodeName(path).constData(), 0700);
-    desktop::runtimeDir(); // narrows the folder again
+    ::chmod(QFile::encodeName(dir).constData(), 0700);
+    ::chmod(QFile::encodeName(runtime).constData(), 0700);
     QVERIFY(WIFEXITED(status));
     QCOMPARE(WEXITSTATUS(status), 0);
     QVERIFY(server.calls().isEmpty());
@@ -685,7 +765,7 @@ void TestLink::liveSocketIsNotStolen()
 
 void TestLink::longRuntimeFolder_data()
 {
-    // "/pausaro-psaro.socket" is 21 characters; a server can listen at up to 99.
+    // "/pausaro/psaro.socket" is 21 characters; a server can listen at up to 99.
     QTest::addColumn<int>("runtimeLength");
     QTest::addColumn<QString>("fallback"); // what stands at <base>/pausaro-<uid> beforehand
     QTest::addColumn<bool>("longBase");    // the fallback base itself leaves no room for the name
@@ -720,7 +800,7 @@ void TestLink::longRuntimeFolder()
 
     const QString base = longBase ? makeFolderOfLength(top.path(), 90) : top.filePath(QStringLiteral("base"));
     QVERIFY(QDir().mkpath(base));
-    link::setFallbackBaseForTests(base);
+    desktop::setFallbackBaseForTests(base);
     const QString dir = base + QStringLiteral("/pausaro-") + QString::number(::geteuid());
     const QByteArray nativeDir = QFile::encodeName(dir);
     if (fallback == QLatin1String("file")) {
@@ -750,7 +830,7 @@ void TestLink::longRuntimeFolder()
         const QString path = link::socketPath(Service);
         link::LinkClient client;
         if (listens) {
-            QCOMPARE(QFileInfo(path).absolutePath(), inFallback ? dir : runtime);
+            QCOMPARE(QFileInfo(path).absolutePath(), inFallback ? dir : runtime + QStringLiteral("/pausaro"));
             QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
             QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
             QCOMPARE(server.pokes(),
@@ -795,7 +875,7 @@ void TestLink::fallbackFolderIsUnderTmp()
     const bool hadTmpdir = qEnvironmentVariableIsSet("TMPDIR");
     const QByteArray tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(top.path()));
-    link::setFallbackBaseForTests(QString());
+    desktop::setFallbackBaseForTests(QString());
     const QString real = QStringLiteral("/tmp/pausaro-") + QString::number(::geteuid());
     const bool existed = QFileInfo::exists(real);
     const QString path = link::socketPath(Service);

@@ -9,6 +9,7 @@
 #include "tests/support/fakestore.h"
 #include "tests/support/testsupport.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -244,6 +245,13 @@ void TestSettingsLoader::merge_data()
         << QByteArray("Record=Yes\r\nFileForRecording= /srv/logs/a.log \r\n")
         << QStringLiteral("Timer=30|FileForRecording=/home/u/b.log")
         << QStringLiteral("Recording=true|LogFile=/srv/logs/a.log");
+    QTest::newRow("administrator's old default C:\\PSARO.LOG is the default log")
+        << QByteArray("Record=Yes\r\nFileForRecording=C:\\PSARO.LOG\r\n") << QString()
+        << QStringLiteral("Recording=true|LogFile=") + log::defaultLogFile();
+    QTest::newRow("user's relative log file lies in the data folder")
+        << QByteArray("-") << QStringLiteral("Timer=30|Record=Yes|FileForRecording=sub/my.log")
+        << QStringLiteral("Recording=true|LogFile=") + QFileInfo(log::defaultLogFile()).absolutePath()
+            + QStringLiteral("/sub/my.log");
     QTest::newRow("CanExit other than exactly No allows exit")
         << QByteArray("CanExit=NO\r\n") << QString() << QStringLiteral("ExitAllowed=true|mnuExit=true");
     QTest::newRow("RunPolicyFile alone shows the button with its default caption")

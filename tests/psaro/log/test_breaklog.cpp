@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -27,6 +28,9 @@ private slots:
     void defaultFileFolderIsCreated();
     void chosenFileInMissingFolderFailsSilently();
     void existingLinesAreKept();
+    void logFileFromSetting_data();
+    void logFileFromSetting();
+    void windowsPathIsWrittenInTheDataFolder();
     void classify_data();
     void classify();
     void missingFileIsEmpty();
@@ -126,6 +130,61 @@ void TestBreakLog::existingLinesAreKept()
     QVERIFY2(after.startsWith("; kept by hand\n[Break started]\n01/01/26 08:00:00=5 min break\n"), after.constData());
     QVERIFY(after.contains("01/01/26 09:00:00=5 min break\r\n"));
     QVERIFY(after.contains("note without equals"));
+}
+
+void TestBreakLog::logFileFromSetting_data()
+{
+    // {data} is the default file's folder, {default} the default file.
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("absolute path kept") << QStringLiteral("/srv/logs/a.log") << QStringLiteral("/srv/logs/a.log");
+    QTest::newRow("absolute path trimmed") << QStringLiteral("  /srv/a.log \t") << QStringLiteral("/srv/a.log");
+    QTest::newRow("empty is the default") << QStringLiteral("   ") << QStringLiteral("{default}");
+    QTest::newRow("old default") << QStringLiteral("C:\\PSARO.LOG") << QStringLiteral("{default}");
+    QTest::newRow("old default, other case and slash") << QStringLiteral("c:/psaro.log") << QStringLiteral("{default}");
+    QTest::newRow("other drive keeps its folders")
+        << QStringLiteral("D:\\logs\\my.log") << QStringLiteral("{data}/logs/my.log");
+    QTest::newRow("drive letter without a slash") << QStringLiteral("e:my.log") << QStringLiteral("{data}/my.log");
+    QTest::newRow("bare drive is the default") << QStringLiteral("D:\\") << QStringLiteral("{default}");
+    QTest::newRow("relative name") << QStringLiteral("my.log") << QStringLiteral("{data}/my.log");
+    QTest::newRow("relative sub-folder") << QStringLiteral("sub/my.log") << QStringLiteral("{data}/sub/my.log");
+    QTest::newRow("backslash separates") << QStringLiteral("sub\\my.log") << QStringLiteral("{data}/sub/my.log");
+    QTest::newRow("tilde is not the home folder") << QStringLiteral("~/my.log") << QStringLiteral("{data}/~/my.log");
+}
+
+void TestBreakLog::logFileFromSetting()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, file);
+    const QString data = QFileInfo(log::defaultLogFile()).absolutePath();
+    QVERIFY(data.endsWith(QLatin1String("/Pausaro")));
+    file.replace(QLatin1String("{default}"), log::defaultLogFile()).replace(QLatin1String("{data}"), data);
+    QCOMPARE(log::logFileFromSetting(value), file);
+}
+
+void TestBreakLog::windowsPathIsWrittenInTheDataFolder()
+{
+    // A path carried over from an old administrator file lands in one place whatever folder the
+    // program was started from, its missing folder made; the reader finds it by the same name.
+    const QString data = QFileInfo(log::defaultLogFile()).absolutePath();
+    QDir(data).removeRecursively();
+    QTemporaryDir cwd;
+    QVERIFY(cwd.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(cwd.path()));
+    const QDateTime t(QDate(2026, 1, 1), QTime(8, 0, 0));
+    log::WriteLogEntry(log::ProgramStarted, QStringLiteral("D:\\logs\\my.log"), 5, t);
+    log::WriteLogEntry(log::BreakStarted, QStringLiteral("C:\\PSARO.LOG"), 5, t);
+    const log::LogSummary s = log::ReadLog(QStringLiteral("d:/logs/my.log"));
+    QDir::setCurrent(previous);
+
+    QVERIFY(QDir(cwd.path()).isEmpty());
+    QCOMPARE(test::readBytes(data + QStringLiteral("/logs/my.log")),
+             QByteArray("[Program Started]\r\n01/01/26 08:00:00=Start\r\n"));
+    QCOMPARE(test::readBytes(log::defaultLogFile()),
+             QByteArray("[Break started]\r\n01/01/26 08:00:00=5 min break\r\n"));
+    QCOMPARE(s.runEntries, QStringList{QStringLiteral("01/01/26 08:00:00=Start")});
 }
 
 void TestBreakLog::classify_data()
