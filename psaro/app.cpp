@@ -77,29 +77,37 @@ struct PsaroApp::Parts
         : ownClock(seams.clock ? nullptr : std::make_unique<SystemClock>())
         , ownStore(seams.store ? nullptr : std::make_unique<store::QSettingsStore>())
         , ownMessages(seams.messages ? nullptr : std::make_unique<widgets::QtMessages>())
+        , ownDialogMessages(seams.messages ? nullptr : std::make_unique<widgets::QtMessages>())
         , clock(seams.clock ? *seams.clock : *ownClock)
         , store(seams.store ? *seams.store : static_cast<store::SettingsStore &>(*ownStore))
         , messages(seams.messages ? *seams.messages : static_cast<desktop::Messages &>(*ownMessages))
+        , dialogMessages(seams.messages ? *seams.messages : static_cast<desktop::Messages &>(*ownDialogMessages))
         , reminder(store, clock, seams.programDir.isEmpty() ? desktop::programDir() : seams.programDir)
         , cycle(reminder, &probe)
         , window(reminder, cycle, messages)
         , exerciseHost(reminder, cycle, window)
         , settingsHost(window, cycle)
         // The settings dialog is loaded hidden before the settings are read, and lives for the run.
-        , settingsDialog(reminder, settingsHost, messages, &window)
+        , settingsDialog(reminder, settingsHost, dialogMessages, &window)
         , listen(seams.listen)
     {
-        if (ownMessages)
+        // Each window's boxes open above that window.
+        if (ownMessages) {
             ownMessages->setParent(&window);
+            ownDialogMessages->setParent(&settingsDialog);
+        }
         settingsHost.setDialog(&settingsDialog);
     }
 
     std::unique_ptr<SystemClock> ownClock;
     std::unique_ptr<store::QSettingsStore> ownStore;
+    // The message boxes of the main window and of the settings dialog.
     std::unique_ptr<widgets::QtMessages> ownMessages;
+    std::unique_ptr<widgets::QtMessages> ownDialogMessages;
     const Clock &clock;
     store::SettingsStore &store;
     desktop::Messages &messages;
+    desktop::Messages &dialogMessages;
 
     core::Reminder reminder;
     DesktopProbe probe;

@@ -1,14 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messagebox.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QMessageBox>
+
+#include <algorithm>
 
 namespace pausaro::widgets {
 
 using desktop::MessageAnswer;
 using desktop::MessageButtons;
 using desktop::MessageIcon;
+
+namespace {
+
+bool staysOnTop(const QWidget *w)
+{
+    return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+// Whether a box of `parent` is to be top-most.
+bool messageBoxOnTop(const QWidget *parent)
+{
+    if (parent && staysOnTop(parent->window()))
+        return true;
+    // A visible top-most window of the program lies above any ordinary window of it, so a box kept in
+    // the ordinary layer could open under it (the exit question asked while the top-most settings
+    // dialog is open) and block the program from where the user cannot see it.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+        const Qt::WindowType type = w->windowType();
+        return (type == Qt::Window || type == Qt::Dialog) && w->isVisible() && !w->isMinimized() && staysOnTop(w);
+    });
+}
+
+} // namespace
 
 QtMessages::QtMessages(QWidget *parent)
     : m_parent(parent)
@@ -29,6 +56,9 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
 #endif
 
     QMessageBox box(m_parent);
+    // Set before the box has a native window, so nothing is re-created.
+    if (messageBoxOnTop(m_parent))
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setText(text);
     box.setWindowTitle(title);
     switch (icon) {

@@ -5,8 +5,10 @@
 //   widgets::raiseWindow(exerciseWindow, mainWindow, stayOnTop);
 //
 // Restores a minimised window, makes the main window visible, keeps the window above all others
-// (stayOnTop) or simply at the top of the order, and asks for the keyboard focus. The window manager
-// has the last word; on X11 managers such as openbox honour it.
+// (stayOnTop) or simply at the top of the order, and asks for the keyboard focus. A modal box open
+// over the window (a question or message of it) is put back above it, top-most with it and still
+// tied to it, so the raise never hides what blocks the window. The window manager has the last
+// word; on X11 managers such as openbox honour it.
 
 class QWidget;
 
