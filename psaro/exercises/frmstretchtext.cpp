@@ -40,6 +40,7 @@ namespace {
 const QString ExerciseHelpRoot = QStringLiteral(":/help/exercise");
 
 const QString DefaultTitle = QStringLiteral("Do this short set of exercises to protect you from pain and injury:");
+const QString TimeLeftName = QStringLiteral("Time remaining for exercises");
 
 // Client area of the window; the frame with the exercises fits inside it whatever the window
 // manager adds around it.
@@ -74,6 +75,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
     auto *l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAlignment(align);
+    // The title comes from the administrator file: shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     l->setAccessibleName(text);
     return l;
 }
@@ -276,7 +279,7 @@ void frmStretchText::createControls()
 
     Label13 = makeLabel(fmeSimple, QStringLiteral("Label13"), QStringLiteral("Time remaining for exercises:"));
     lblTimeLeft = makeLabel(fmeSimple, QStringLiteral("lblTimeLeft"), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
-    lblTimeLeft->setAccessibleName(QStringLiteral("Time remaining for exercises"));
+    lblTimeLeft->setAccessibleName(TimeLeftName);
     widgets::paintBackground(lblTimeLeft, Qt::white);
     {
         QPalette p = lblTimeLeft->palette();
@@ -539,6 +542,9 @@ void frmStretchText::helpKey()
 void frmStretchText::setTimeLeft(const QString &text)
 {
     lblTimeLeft->setText(text);
+    // A screen reader reads the name: it carries the changing time with it.
+    const QString shown = text.trimmed();
+    lblTimeLeft->setAccessibleName(shown.isEmpty() ? TimeLeftName : TimeLeftName + QStringLiteral(": ") + shown);
 }
 
 void frmStretchText::showQuestion()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmpausaro.h"
 
+#include "traywatch.h"
+
 #include "psaro/core/settingskeys.h"
 
 #include "psaro/log/breaklog.h"
@@ -46,15 +48,16 @@ namespace {
 constexpr int NormalWidth = 3600;
 constexpr int NormalHeight = 4770;
 constexpr int StripWidth = 1680;
-// Pictures beside the programs are shown at most this large (pixels), so a huge file cannot cover
-// the panel.
-constexpr int MaxLogoPixels = 64;
+// The logo's box: a larger LOGO.ICO is scaled down into it.
+constexpr int LogoSide = 480;
 
 QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Qt::Alignment align = Qt::AlignHCenter)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
     l->setAlignment(align | Qt::AlignTop);
+    // Names and numbers from the administrator file are shown as typed, never as markup.
+    l->setTextFormat(Qt::PlainText);
     return l;
 }
 
@@ -81,15 +84,38 @@ void placeAll(const Place (&places)[N])
     }
 }
 
-bool readPicture(const QString &path, QPixmap *out, int maxSide)
+// The picture, scaled down to fit room (when room is valid) keeping its aspect.
+bool readPicture(const QString &path, QPixmap *out, QSize room = QSize())
 {
     QImage image = widgets::readBoundedPicture(path);
     if (image.isNull())
         return false;
-    if (maxSide > 0 && (image.width() > maxSide || image.height() > maxSide))
-        image = image.scaled(maxSide, maxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (room.isValid() && (image.width() > room.width() || image.height() > room.height()))
+        image = image.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     *out = QPixmap::fromImage(image);
     return !out->isNull();
+}
+
+// Keys that only change what the next key types.
+bool isModifierKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_CapsLock:
+    case Qt::Key_NumLock:
+    case Qt::Key_Super_L:
+    case Qt::Key_Super_R:
+    case Qt::Key_Hyper_L:
+    case Qt::Key_Hyper_R:
+    case Qt::Key_Mode_switch:
+        return true;
+    default:
+        return false;
+    }
 }
 
 const QString DefaultExitCode = QStringLiteral("%%%%");
@@ -183,9 +209,9 @@ void frmPausaro::createControls()
     lblPausaro = makeLabel(m_panel, "lblPausaro", QStringLiteral("Pausaro"));
     imgAdvert = makeLabel(m_panel, "imgAdvert", QString(), Qt::AlignHCenter);
     imgAdvert->hide();
-
-    for (QLabel *l : {Label2, lblSetTime, lblWarning, lblPausaro, lblCopyright, lblHelp})
-        l->setTextFormat(Qt::PlainText);
+    // The product name's box reaches under the registered sign: the signs are painted on top.
+    lblTrademark[0]->raise();
+    lblTrademark[1]->raise();
 
     connect(cmdPolicy, &QPushButton::clicked, this, [this] {
         const QString tag = cmdPolicy->property("tag").toString();
@@ -336,13 +362,50 @@ void frmPausaro::load()
     addTrayIcon();
 }
 
-QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips) const
+QSize frmPausaro::frameExtra() const
 {
-    // The outer size includes the window frame; the frame is known once the window is shown.
-    QSize frame(0, 0);
+    // The window manager's frame is known some time after the window is first shown.
     if (isVisible() && frameGeometry().size().isValid())
-        frame = frameGeometry().size() - size();
-    return QSize(qMax(1, twips(outerWidthTwips) - frame.width()), qMax(1, twips(outerHeightTwips) - frame.height()));
+        return frameGeometry().size() - size();
+    return QSize(0, 0);
+}
+
+QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips)
+{
+    // The outer size of the layout includes the window frame.
+    m_frameUsed = frameExtra();
+    return QSize(qMax(1, twips(outerWidthTwips) - m_frameUsed.width()),
+                 qMax(1, twips(outerHeightTwips) - m_frameUsed.height()));
+}
+
+void frmPausaro::fitToFrame()
+{
+    if (!m_placed || m_ended || !isVisible() || isMinimized() || isMaximized())
+        return;
+    const QSize frame = frameExtra();
+    if (frame == m_frameUsed)
+        return;
+    // The first frame the window manager adds completes the start-up placement; later changes
+    // (a new native window, other decorations) keep the place the window has.
+    const bool centre = m_placing;
+    if (!frame.isEmpty())
+        m_placing = false;
+    if (m_reminder.state.shape != Shape::Normal)
+        layOutStrip();
+    else
+        layOutNormal(centre);
+}
+
+void frmPausaro::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    fitToFrame();
+}
+
+void frmPausaro::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitToFrame();
 }
 
 void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
@@ -411,20 +474,18 @@ void frmPausaro::layOutStrip()
 
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    QSize frame(0, 0);
-    if (isVisible())
-        frame = frameGeometry().size() - size();
+    m_frameUsed = frameExtra();
     const int outerWidth = twips(StripWidth);
-    setFixedSize(qMax(1, outerWidth - frame.width()), qMax(1, s.height() - frame.height()));
+    setFixedSize(qMax(1, outerWidth - m_frameUsed.width()), qMax(1, s.height() - m_frameUsed.height()));
     move(m_reminder.state.shape == Shape::StripLeft ? s.left() : s.left() + s.width() - outerWidth, s.top());
 }
 
-void frmPausaro::applyShape()
+void frmPausaro::applyShape(bool centre)
 {
     if (m_reminder.state.shape != Shape::Normal)
         layOutStrip();
     else
-        layOutNormal(false);
+        layOutNormal(centre);
 }
 
 void frmPausaro::applyScreenColour()
@@ -438,10 +499,9 @@ void frmPausaro::applyScreenColour()
 bool frmPausaro::loadLogo(const QString &path)
 {
     QPixmap pixmap;
-    if (!readPicture(path, &pixmap, MaxLogoPixels))
+    if (!readPicture(path, &pixmap, twipsRect(0, 0, LogoSide, LogoSide).size()))
         return false;
     imgLogo[0]->setPixmap(pixmap);
-    imgLogo[0]->resize(pixmap.size());
     return true;
 }
 
@@ -449,19 +509,29 @@ bool frmPausaro::loadAdvert(const QString &path)
 {
     QPixmap pixmap;
     // The advert covers the frame during the attention phase; larger pictures are scaled to fit it.
-    if (!readPicture(path, &pixmap, 0))
+    if (!readPicture(path, &pixmap, twipsRect(0, 0, 3210, 2895).size()))
         return false;
-    const QSize room = twipsRect(0, 0, 3210, 2895).size();
-    if (pixmap.width() > room.width() || pixmap.height() > room.height())
-        pixmap = pixmap.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     imgAdvert->setPixmap(pixmap);
     return true;
 }
 
 void frmPausaro::addTrayIcon()
 {
-    if (m_tray || !QSystemTrayIcon::isSystemTrayAvailable())
+    if (m_tray || m_ended)
         return;
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+        // The notification area may start after us: add the icon when it announces itself.
+        if (!m_trayWatch) {
+            m_trayWatch = new TrayWatch(this);
+            connect(m_trayWatch, &TrayWatch::trayMayHaveAppeared, this, &frmPausaro::addTrayIcon);
+        }
+        return;
+    }
+    if (m_trayWatch) {
+        // Once added, Qt itself docks the icon again in a tray that restarts.
+        m_trayWatch->deleteLater();
+        m_trayWatch = nullptr;
+    }
     m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/psaro.svg")), this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
     m_tray->setToolTip(QStringLiteral("Pausaro"));
@@ -493,14 +563,11 @@ void frmPausaro::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (!m_placed) {
-        // The frame is known now: fit the outer size to the layout's measures.
+        // Fit the outer size to the layout's measures with the frame known so far; fitToFrame()
+        // fits it again when the window manager's frame arrives.
         m_placed = true;
-        QTimer::singleShot(0, this, [this] {
-            if (m_reminder.state.shape != Shape::Normal)
-                layOutStrip();
-            else
-                layOutNormal(true);
-        });
+        m_placing = true;
+        QTimer::singleShot(0, this, [this] { applyShape(true); });
     }
 }
 
@@ -525,7 +592,8 @@ void frmPausaro::changeEvent(QEvent *event)
     } else if (isMaximized()) {
         layOutMaximised();
     } else {
-        applyShape();
+        // Shown again in the normal shape: centred on the screen, wherever the user had moved it.
+        applyShape(true);
     }
 }
 
@@ -658,6 +726,9 @@ bool frmPausaro::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == cmdReset && event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
+        // Shift and the like on their own neither type nor break the code: "%" needs Shift.
+        if (isModifierKey(key->key()))
+            return QMainWindow::eventFilter(watched, event);
         const QString typed = key->text();
         // The code is collected one character at a time; any other key starts again.
         if (typed.size() == 1 && m_typedCode.size() < m_exitCode.size()

@@ -34,6 +34,8 @@ using core::CycleTimer;
 using core::MainWindowState;
 using core::Reminder;
 
+class TrayWatch;
+
 class frmPausaro : public QMainWindow, public core::PictureLoader, public core::BreakView
 {
     Q_OBJECT
@@ -53,7 +55,8 @@ public:
     // A second copy asked this one to come forward.
     void comeForward();
 
-    void applyShape();
+    // The layout of the current shape; centre places the normal shape in the middle of the screen.
+    void applyShape(bool centre = false);
     void applyScreenColour() override;
 
     // The link item Text1: a poke replaces its text. False for any other item.
@@ -160,6 +163,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void createControls();
@@ -176,14 +181,22 @@ private:
     void movePanel(int dx, int dy);
     QTimer *timer(CycleTimer t) const;
     void layOutStrip();
-    QSize outerToClient(int outerWidthTwips, int outerHeightTwips) const;
+    // Frame size the window manager adds around the client area (0 × 0 while unknown).
+    QSize frameExtra() const;
+    QSize outerToClient(int outerWidthTwips, int outerHeightTwips);
+    // Lays the shape out again when the frame differs from the one its sizes were computed with.
+    void fitToFrame();
 
     Reminder &m_reminder;
     desktop::Messages &m_messages;
     QWidget *m_panel = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
+    TrayWatch *m_trayWatch = nullptr;
     bool m_ended = false;
     bool m_placed = false;
+    // From the first show until the window manager's frame is known: the placement still centres.
+    bool m_placing = false;
+    QSize m_frameUsed{0, 0};
     QString m_exitCode;
     QString m_typedCode; // the tag of lblHelp: the exit code typed so far
     BreakCycle &m_cycle;

@@ -340,8 +340,9 @@ void frmSettings::showColourState()
         caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
         swatch->setText(caption);
         const QColor c = widgets::colourFromRef(palette[size_t(i)]);
+        // The name says what the swatch shows, the "Selected" mark included.
         swatch->setAccessibleName(QStringLiteral("Colour %1: red %2, green %3, blue %4")
-                                      .arg(swatchCaption(i))
+                                      .arg(QString(caption).replace(QLatin1Char('\n'), QStringLiteral(", ")))
                                       .arg(c.red())
                                       .arg(c.green())
                                       .arg(c.blue()));

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads psaro's windows through AT-SPI, as a screen reader does, and checks that every box and
-button a user meets has a name. Run under Xvfb inside a D-Bus session (see atspi_names.sh)."""
+button a user meets has a name, and that the texts that change (the selected colour swatch, the
+exercise time left) are read with it. Run under Xvfb inside a D-Bus session (see atspi_names.sh)."""
 
 import os
 import subprocess
@@ -56,6 +57,18 @@ def collect(app, roles=None):
     return named, unnamed
 
 
+def wait_for_name(test, seconds=20):
+    """The first showing name that test accepts, or None when none appears in time."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        everything, _ = collect(find_app())
+        for name in everything:
+            if test(name):
+                return name
+        time.sleep(0.5)
+    return None
+
+
 def walk(node, out):
     try:
         out.append(node)
@@ -101,6 +114,15 @@ try:
         print("missing:", missing, "unnamed:", unnamed)
         sys.exit(1)
 
+    # "Change Screen Colour" opens the swatches with the current colour marked "Selected".
+    everything, _ = collect(find_app())
+    everything["Change Screen Colour"].queryAction().doAction(0)
+    selected = wait_for_name(lambda n: n.startswith("Colour ") and ", Selected:" in n)
+    if selected is None:
+        print("colour choice: no swatch is read as selected")
+        sys.exit(1)
+    print("selected swatch:", selected)
+
     # "Stretch" on the menu bar opens the exercise window; its pictures and buttons have names too.
     app = find_app()
     everything, _ = collect(app)
@@ -119,7 +141,13 @@ try:
         print("exercise window, missing:", missing)
         sys.exit(1)
     print("exercise window names:", [e for e in EXERCISE_NAMES])
-    print("2 passed, 0 failed")
+    # The time left is read with its label's words.
+    time_left = wait_for_name(lambda n: n.startswith("Time remaining for exercises: ") and "minute(s) left" in n)
+    if time_left is None:
+        print("exercise window: the time left is not read")
+        sys.exit(1)
+    print("time left:", time_left)
+    print("4 passed, 0 failed")
 finally:
     proc.terminate()
     proc.wait(10)

@@ -9,11 +9,13 @@
 
 #include "platform/widgets/foreground.h"
 #include "platform/widgets/helpviewer.h"
+#include "platform/widgets/twips.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProcess>
@@ -57,6 +59,9 @@ private slots:
     void trayDoubleClickOnlyRestores();
     void helpOpensAboveTheAskingWindow_data();
     void helpOpensAboveTheAskingWindow();
+    void trayStartedAfterTheWindow();
+    void startUpOuterSize_data();
+    void startUpOuterSize();
 
 private:
     QProcess m_wm;
@@ -215,6 +220,87 @@ void TestRaiseX11::helpOpensAboveTheAskingWindow()
     QCOMPARE(viewer.currentTopic(), QStringLiteral("settings"));
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(viewer.windowHandle()->winId()), 5000);
     viewer.close();
+}
+
+void TestRaiseX11::trayStartedAfterTheWindow()
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("trayer")).isEmpty())
+        QSKIP("needs trayer for a notification area");
+    QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
+
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    core::Reminder reminder(store, clock, dir.path());
+    core::BreakCycle cycle(reminder);
+    mainwindow::frmPausaro window(reminder, cycle, messages);
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(!window.trayIcon());
+
+    // The session's notification area starts after the program.
+    QProcess tray;
+    tray.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("bottom")});
+    QVERIFY(tray.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(window.trayIcon() && window.trayIcon()->isVisible(), 10000);
+    // The icon's own window is docked and shown in the tray.
+    auto docked = [] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("QSystemTrayIconSys") && w->isVisible())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(docked(), 10000);
+
+    // Minimising now leaves only the tray icon.
+    window.hideMe();
+    QTRY_VERIFY(!window.isVisible());
+
+    window.endSession();
+    tray.kill();
+    tray.waitForFinished(3000);
+}
+
+void TestRaiseX11::startUpOuterSize_data()
+{
+    QTest::addColumn<QString>("align");
+    QTest::newRow("normal shape") << QString();
+    QTest::newRow("strip on the right") << QStringLiteral("Right");
+}
+
+void TestRaiseX11::startUpOuterSize()
+{
+    QFETCH(QString, align);
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+    store.set(QStringLiteral("Align"), align);
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    core::Reminder reminder(store, clock, dir.path());
+    core::BreakCycle cycle(reminder);
+    mainwindow::frmPausaro window(reminder, cycle, messages);
+    window.load();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The window manager's frame is there ...
+    QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().height() > window.height(), 5000);
+
+    // ... and the outer size, frame included, is the layout's from the first show on.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize outer = align.isEmpty() ? QSize(widgets::twips(3600), widgets::twips(4770))
+                                        : QSize(widgets::twips(1680), screen.height());
+    QTRY_COMPARE_WITH_TIMEOUT(window.frameGeometry().size(), outer, 5000);
+    if (align.isEmpty()) {
+        QTRY_VERIFY(qAbs(window.frameGeometry().center().x() - screen.center().x()) <= 2);
+        QVERIFY(qAbs(window.frameGeometry().center().y() - screen.center().y()) <= 2);
+    } else {
+        QTRY_COMPARE(window.frameGeometry().right(), screen.right());
+        QCOMPARE(window.frameGeometry().top(), screen.top());
+    }
+    window.endSession();
 }
 
 QTEST_MAIN(TestRaiseX11)

@@ -10,6 +10,7 @@
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/twips.h"
 
+#include <QAccessible>
 #include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
@@ -71,6 +72,12 @@ QByteArray lyingBmp()
     qToLittleEndian<qint32>(60000, bytes.data() + 18);
     qToLittleEndian<qint32>(60000, bytes.data() + 22);
     return bytes;
+}
+
+QString accessibleName(QWidget *w)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
 }
 
 // The widget's place inside its parent, in twips.
@@ -204,7 +211,8 @@ void TestFrmStretchText::designedWindow()
             continue;
         QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
     }
-    QCOMPARE(w.lblTimeLeft->accessibleName(), QStringLiteral("Time remaining for exercises"));
+    // The time left is read with its name, as a screen reader gets it.
+    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises: 5 minute(s) left"));
     QCOMPARE(w.cmdMoreExercises->accessibleName(), QStringLiteral("More exercise details"));
     QCOMPARE(w.cmdExit->accessibleName(), QStringLiteral("Exit"));
 }
@@ -268,6 +276,9 @@ void TestFrmStretchText::exerciseTitle_data()
     QTest::newRow("the administrator's title replaces the caption") << QByteArray("Stretch now, team!") << false;
     QTest::newRow("10 000 characters of words") << QByteArray("Stretch ").repeated(1250) << true;
     QTest::newRow("10 000 characters without a blank") << QByteArray(10000, 'W') << true;
+    QTest::newRow("markup shown as typed") << QByteArray("<i>Stretch</i> and <s>relax</s>") << false;
+    QTest::newRow("an image tag is only text") << QByteArray("<img src=\"/nonexistent.png\"> Stretch") << false;
+    QTest::newRow("a long title with markup is cut as text") << QByteArray("<b>Stretch</b> ").repeated(700) << true;
 }
 
 void TestFrmStretchText::exerciseTitle()
@@ -281,6 +292,7 @@ void TestFrmStretchText::exerciseTitle()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     COMPARE_TWIPS(w.Label15, QRect(100, 180, 9200, 450));
     COMPARE_TWIPS(w.Picture1[4], QRect(1200, 810, 1125, 1620));
+    QCOMPARE(w.Label15->textFormat(), Qt::PlainText);
     const QString text = w.Label15->text();
     const QStringList lines = text.split(QLatin1Char('\n'));
     QVERIFY(lines.size() <= 2);
@@ -419,11 +431,13 @@ void TestFrmStretchText::question()
     w.Picture1[0]->setFocus(Qt::TabFocusReason);
     tick(w);
     QCOMPARE(w.lblTimeLeft->text(), QStringLiteral(" 1 minute(s) left "));
+    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises: 1 minute(s) left"));
     QVERIFY(w.fmeStop->isHidden());
     tick(w);
 
     QVERIFY(w.fmeStop->isVisible());
     QCOMPARE(w.lblTimeLeft->text(), QString());
+    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises"));
     QVERIFY(!w.fmeSimple->isEnabled());
     QVERIFY(w.cmdYesNo[0]->hasFocus());
     QVERIFY(w.cmdYesNo[0]->isDefault());

@@ -10,6 +10,8 @@
 #include "tests/support/testsupport.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -42,6 +44,14 @@ private slots:
     void exitCodeOnTheFocusedButton();
     void ctrlF7RestartsAndPokesReachText1();
     void breakPromptOnTheWindow();
+    void administratorTextShownAsTyped_data();
+    void administratorTextShownAsTyped();
+    void shownAgainCentred_data();
+    void shownAgainCentred();
+    void logoScaledIntoItsBox_data();
+    void logoScaledIntoItsBox();
+    void trademarkSignInFront_data();
+    void trademarkSignInFront();
 
 private:
     struct Fixture
@@ -279,22 +289,34 @@ void TestFrmPausaro::exitCodeOnTheFocusedButton_data()
 {
     QTest::addColumn<QByteArray>("admin");
     QTest::addColumn<QString>("typed");
+    // How Shift reaches the button for "%": "none" (characters only), "each" (Shift pressed and
+    // released around each one, as a person types), "held" (pressed once, held over the code).
+    QTest::addColumn<QString>("shift");
     QTest::addColumn<bool>("asks");
-    QTest::newRow("default code") << QByteArray("CanExit=No\r\n") << QStringLiteral("%%%%") << true;
+    const QByteArray noExit("CanExit=No\r\n");
+    const QByteArray ownCode("CanExit=No\r\nExitCode=a%b%\r\n");
+    QTest::newRow("default code") << noExit << QStringLiteral("%%%%") << QStringLiteral("none") << true;
+    QTest::newRow("default code, Shift around each %")
+        << noExit << QStringLiteral("%%%%") << QStringLiteral("each") << true;
+    QTest::newRow("default code, Shift held") << noExit << QStringLiteral("%%%%") << QStringLiteral("held") << true;
+    QTest::newRow("own code with %, Shift around each %")
+        << ownCode << QStringLiteral("a%b%") << QStringLiteral("each") << true;
+    QTest::newRow("own code with %") << ownCode << QStringLiteral("a%b%") << QStringLiteral("none") << true;
     QTest::newRow("interrupted by another character")
-        << QByteArray("CanExit=No\r\n") << QStringLiteral("%%a%%") << false;
+        << noExit << QStringLiteral("%%a%%") << QStringLiteral("each") << false;
     QTest::newRow("the code starts again after a wrong one")
-        << QByteArray("CanExit=No\r\n") << QStringLiteral("%%x%%%%") << true;
+        << noExit << QStringLiteral("%%x%%%%") << QStringLiteral("each") << true;
     QTest::newRow("administrator's own code")
-        << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("7391") << true;
+        << QByteArray("CanExit=No\r\nExitCode=abcd\r\n") << QStringLiteral("abcd") << QStringLiteral("none") << true;
     QTest::newRow("default code no longer works when replaced")
-        << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("%%%%") << false;
+        << QByteArray("CanExit=No\r\nExitCode=7391\r\n") << QStringLiteral("%%%%") << QStringLiteral("each") << false;
 }
 
 void TestFrmPausaro::exitCodeOnTheFocusedButton()
 {
     QFETCH(QByteArray, admin);
     QFETCH(QString, typed);
+    QFETCH(QString, shift);
     QFETCH(bool, asks);
     Fixture f;
     QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")), admin));
@@ -303,7 +325,25 @@ void TestFrmPausaro::exitCodeOnTheFocusedButton()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.cmdReset->setFocus();
     f.messages.answers = {desktop::MessageAnswer::No};
-    QTest::keyClicks(w.cmdReset, typed);
+    const bool held = shift == QLatin1String("held");
+    if (held)
+        QTest::keyPress(w.cmdReset, Qt::Key_Shift);
+    for (const QChar c : typed) {
+        const bool shifted = c == QLatin1Char('%');
+        if (shifted && shift == QLatin1String("each")) {
+            // Shift down, "%", Shift up.
+            QTest::keyClick(w.cmdReset, c.toLatin1(), Qt::ShiftModifier);
+        } else if (shifted && held) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Percent, Qt::ShiftModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_Percent, Qt::ShiftModifier, QString(c));
+            QApplication::sendEvent(w.cmdReset, &press);
+            QApplication::sendEvent(w.cmdReset, &release);
+        } else {
+            QTest::keyClick(w.cmdReset, c.toLatin1());
+        }
+    }
+    if (held)
+        QTest::keyRelease(w.cmdReset, Qt::Key_Shift, Qt::ShiftModifier);
     QCOMPARE(f.messages.shown.size(), asks ? 1 : 0);
     if (asks)
         QCOMPARE(f.messages.shown[0].text, QStringLiteral("Do you want to exit Pausaro?"));
@@ -379,6 +419,129 @@ void TestFrmPausaro::breakPromptOnTheWindow()
     QTRY_VERIFY(w.isMinimised());
     QTRY_COMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
     QVERIFY(w.Timer3->isActive());
+}
+
+void TestFrmPausaro::administratorTextShownAsTyped_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("MainName with italics") << QStringLiteral("MainName") << QStringLiteral("<i>Acme</i> Care");
+    QTest::newRow("MainName with a picture") << QStringLiteral("MainName") << QStringLiteral("<img src=\"x.png\">Acme");
+    QTest::newRow("MainTelephone struck out")
+        << QStringLiteral("MainTelephone") << QStringLiteral("<s>Help</s> desk &amp; 1234");
+    QTest::newRow("PolicyName in bold") << QStringLiteral("PolicyName") << QStringLiteral("<b>Policy</b>");
+}
+
+void TestFrmPausaro::administratorTextShownAsTyped()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    Fixture f;
+    QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")),
+                             (key + QLatin1Char('=') + value + QStringLiteral("\r\n")).toUtf8()));
+    f.start();
+    frmPausaro &w = *f.window;
+    if (key == QLatin1String("PolicyName")) {
+        QCOMPARE(w.cmdPolicy->text(), value); // a button never renders markup
+        return;
+    }
+    QLabel *label = key == QLatin1String("MainName") ? w.lblPausaro : w.lblCopyright;
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QCOMPARE(label->text(), value);
+    // Every label of the window shows text as typed.
+    for (QLabel *l : w.findChildren<QLabel *>())
+        QVERIFY2(l->textFormat() == Qt::PlainText, qPrintable(l->objectName()));
+}
+
+void TestFrmPausaro::shownAgainCentred_data()
+{
+    QTest::addColumn<bool>("byBreak");
+    QTest::newRow("tray double-click") << false;
+    QTest::newRow("break prompt") << true;
+}
+
+void TestFrmPausaro::shownAgainCentred()
+{
+    QFETCH(bool, byBreak);
+    Fixture f;
+    f.store.set(QStringLiteral("Timer"), QStringLiteral("1"));
+    f.store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QTRY_VERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 2);
+
+    // The user moves the window aside, then it goes to the tray.
+    w.move(screen.left() + 10, screen.top() + 10);
+    QTRY_COMPARE(w.frameGeometry().topLeft(), QPoint(screen.left() + 10, screen.top() + 10));
+    w.hideMe();
+    QTRY_VERIFY(w.isMinimised());
+    if (byBreak)
+        w.cycle().minuteTick();
+    else
+        w.comeForward();
+    QTRY_VERIFY(w.isVisible() && !w.isMinimized());
+    QTRY_VERIFY(qAbs(w.frameGeometry().center().x() - screen.center().x()) <= 2);
+    QVERIFY(qAbs(w.frameGeometry().center().y() - screen.center().y()) <= 2);
+}
+
+void TestFrmPausaro::logoScaledIntoItsBox_data()
+{
+    QTest::addColumn<QSize>("file");
+    QTest::addColumn<QSize>("shown");
+    const int box = widgets::twips(480);
+    QTest::newRow("48 px scaled down") << QSize(48, 48) << QSize(box, box);
+    QTest::newRow("64 px scaled down") << QSize(64, 64) << QSize(box, box);
+    QTest::newRow("wide logo keeps its aspect") << QSize(64, 32) << QSize(box, box / 2);
+    QTest::newRow("16 px at its own size") << QSize(16, 16) << QSize(16, 16);
+}
+
+void TestFrmPausaro::logoScaledIntoItsBox()
+{
+    QFETCH(QSize, file);
+    QFETCH(QSize, shown);
+    Fixture f;
+    // Left half red, right half blue: a picture cut to its top-left corner loses the blue.
+    QImage logo(file, QImage::Format_ARGB32);
+    logo.fill(Qt::red);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = logo.width() / 2; x < logo.width(); ++x)
+            logo.setPixelColor(x, y, Qt::blue);
+    QVERIFY(logo.save(f.dir.filePath(QStringLiteral("LOGO.ICO")), "ICO"));
+    // The pictures beside the program are read with the administrator file.
+    QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")), "Record=Yes\r\n"));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(!w.lblTrademark[0]->isVisible());
+    const QPixmap pixmap = w.imgLogo[0]->pixmap();
+    QCOMPARE(pixmap.size(), shown);
+    QVERIFY(w.imgLogo[0]->contentsRect().contains(QRect(QPoint(0, 0), pixmap.size())));
+    const QImage image = pixmap.toImage();
+    QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), QColor(Qt::blue));
+    QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(Qt::red));
+}
+
+void TestFrmPausaro::trademarkSignInFront_data()
+{
+    QTest::addColumn<QString>("align");
+    QTest::newRow("normal shape") << QString();
+    QTest::newRow("strip") << QStringLiteral("Left");
+}
+
+void TestFrmPausaro::trademarkSignInFront()
+{
+    QFETCH(QString, align);
+    Fixture f;
+    f.store.set(QStringLiteral("Align"), align);
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The product name's box reaches under the sign; the sign is the one painted on top.
+    QLabel *sign = w.lblTrademark[1];
+    QVERIFY(sign->isVisible());
+    QVERIFY(sign->geometry().intersects(w.lblPausaro->geometry()));
+    QCOMPARE(sign->parentWidget()->childAt(sign->geometry().center()), sign);
 }
 
 QTEST_MAIN(TestFrmPausaro)
