@@ -286,7 +286,7 @@ void frmSettings::refresh()
         const QSignalBlocker block(optHierarchy[size_t(i)]);
         show(optHierarchy[size_t(i)], s.optHierarchy[size_t(i)]);
     }
-    // No option is selected until a mode is chosen.
+    // No option is selected before the settings are loaded.
     for (QRadioButton *o : optHierarchy)
         o->setAutoExclusive(false);
     for (int i = 0; i < 2; ++i) {
@@ -391,8 +391,14 @@ void frmSettings::confirm()
         return;
     }
     refresh();
-    if (TimeSelect->isEnabled())
-        TimeSelect->setFocus();
+    // The message box belongs to the main window, which is left active when it closes: take the
+    // keyboard back, so what the user types next goes to the box and not to the main window.
+    raise();
+    activateWindow();
+    if (TimeSelect->isEnabled()) {
+        TimeSelect->setFocus(Qt::OtherFocusReason);
+        TimeSelect->selectAll();
+    }
 }
 
 bool frmSettings::eventFilter(QObject *watched, QEvent *event)

@@ -3,21 +3,25 @@
 
 #include "psaro/settings/frmsettings.h"
 
+#include "platform/widgets/messagebox.h"
 #include "platform/widgets/twips.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace pausaro;
 using settings::frmSettings;
@@ -35,16 +39,22 @@ public:
     QString Label2, lblSetTime;
 };
 
+// saved: the user's settings were stored before; otherwise only the first run's marker is, as after
+// a tour whose dialog was closed with its close box. boxes: real message boxes in place of the recorder.
 struct Fixture
 {
-    explicit Fixture(const QByteArray &admin = {})
+    explicit Fixture(const QByteArray &admin = {}, bool saved = true, desktop::Messages *boxes = nullptr)
         : reminder(store, clock, dir.path())
     {
         if (!admin.isEmpty())
             test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), admin);
-        store.set(QStringLiteral("Timer"), QStringLiteral("30"));
-        store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
-        dialog = std::make_unique<frmSettings>(reminder, host, messages);
+        if (saved) {
+            store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+            store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        } else {
+            store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+        }
+        dialog = std::make_unique<frmSettings>(reminder, host, boxes ? *boxes : messages);
         reminder.loadSettings(qint64(1) << 24, nullptr);
         dialog->open(false);
     }
@@ -68,6 +78,8 @@ private slots:
     void controlsAndLayout();
     void typingAndEnter();
     void pastedValueGivesTheInvalidTimeMessage();
+    void focusBackInTheBoxAfterTheInvalidTimeMessage();
+    void neverSavedShowsAndChecksRegularMode();
     void lockedDialog();
     void closeHidesAndKeepsEverything();
     void colourChoiceByKeyboard();
@@ -160,6 +172,58 @@ void TestFrmSettings::pastedValueGivesTheInvalidTimeMessage()
     QVERIFY(!d.isVisible());
     QCOMPARE(f.store.get(QStringLiteral("Timer")), QStringLiteral("240"));
     QCOMPARE(f.host.lblSetTime, QStringLiteral("Timer set to 240 mins"));
+}
+
+void TestFrmSettings::focusBackInTheBoxAfterTheInvalidTimeMessage()
+{
+    // The real message box, owned by the main window as in the program: closing it leaves its owner
+    // active unless the dialog takes the focus back.
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Pausaro"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    widgets::QtMessages boxes(&main);
+    Fixture f({}, true, &boxes);
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+
+    d.TimeSelect->setText(QStringLiteral("0"));
+    QString shown;
+    QTimer::singleShot(0, &d, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Invalid Time, must be between 1 and 240 mins (4 hours)"));
+    QVERIFY(d.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+    QCOMPARE(QApplication::focusWidget(), d.TimeSelect);
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("240"));
+    QCOMPARE(d.TimeSelect->selectedText(), QStringLiteral("240"));
+    // Typing goes to the box and replaces the selection.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("45"));
+}
+
+void TestFrmSettings::neverSavedShowsAndChecksRegularMode()
+{
+    Fixture f({}, false);
+    frmSettings &d = *f.dialog;
+    QVERIFY(d.optHierarchy[0]->isChecked() && !d.optHierarchy[1]->isChecked());
+    QVERIFY(d.TimeSelect->isEnabled() && d.txtTime->isEnabled() && d.lblOwnValue->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!d.txtHierarchy[size_t(i)]->isEnabled() && !d.lblHierarchy[size_t(i)]->isEnabled());
+    QVERIFY(!d.Label1[0]->isEnabled());
+
+    d.TimeSelect->setText(QStringLiteral("999"));
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("240"));
+    QVERIFY(d.isVisible());
+    QCOMPARE(f.store.get(QStringLiteral("Timer")), QString());
 }
 
 void TestFrmSettings::lockedDialog()
