@@ -33,8 +33,10 @@ T *place(T *w, const char *name, int l, int t, int width, int h)
 
 } // namespace
 
-frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages)
+    // A plain window, not a dialog window: on X11 a dialog without a parent is still marked transient
+    // for the program's other windows, and the window manager hides it with them.
+    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_reminder(reminder)
     , m_logic(reminder, host, messages)
 {
@@ -375,7 +377,7 @@ void frmSettings::open(bool stayOnTop)
              s.top() + (s.height() - frameGeometry().height()) / 2);
     }
     show();
-    widgets::raiseWindow(this, parentWidget(), stayOnTop);
+    widgets::raiseWindow(this, nullptr, stayOnTop);
     show();
     if (m_logic.colourChoiceOpen())
         cmdColourOK->setFocus();

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: a thin window over SettingsLogic and the live settings model. Loaded
-// hidden at start-up and kept for the whole run; a close request only hides it.
+// hidden at start-up and kept for the whole run; a close request only hides it. It is a window of
+// its own, without a parent, so it stays on screen when the main window hides or is minimised; its
+// owner deletes it at the end of the run.
 
 #include "settingslogic.h"
 
@@ -22,7 +24,7 @@ class frmSettings : public QDialog
 {
     Q_OBJECT
 public:
-    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages, QWidget *parent = nullptr);
+    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages);
 
     SettingsLogic &logic() { return m_logic; }
 
