@@ -53,7 +53,8 @@ public:
     QCheckBox *chkMaximise = nullptr;
     QLabel *lblShowColour = nullptr;
     QPushButton *cmdColour = nullptr;
-    QLabel *lblPause = nullptr;
+    QLabel *lblPause = nullptr;    // "De-activate for", left of txtPause
+    QLabel *lblPauseEnd = nullptr; // the rest of lblPause's sentence, right of txtPause
     QLineEdit *txtPause = nullptr;
     QPushButton *cmdStartUp = nullptr;
     QPushButton *cmdOKSettings = nullptr;
@@ -73,6 +74,7 @@ protected:
 
 private:
     void createControls();
+    void layOutPauseLine();
     void showColourState();
     void confirm();
     QLineEdit *box(Box b) const;
