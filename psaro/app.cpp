@@ -87,8 +87,10 @@ struct PsaroApp::Parts
         , window(reminder, cycle, messages)
         , exerciseHost(reminder, cycle, window)
         , settingsHost(window, cycle)
-        // The settings dialog is loaded hidden before the settings are read, and lives for the run.
-        , settingsDialog(reminder, settingsHost, dialogMessages, &window)
+        // The settings dialog is loaded hidden before the settings are read, and lives for the run. It
+        // is a window of its own, not the main window's child: the window manager would otherwise hide
+        // it with the main window whenever that goes to the tray.
+        , settingsDialog(reminder, settingsHost, dialogMessages)
         , listen(seams.listen)
     {
         // Each window's boxes open above that window.

@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QMessageBox>
 
-#include <algorithm>
-
 namespace pausaro::widgets {
 
 using desktop::MessageAnswer;
@@ -20,19 +18,18 @@ bool staysOnTop(const QWidget *w)
     return w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-// Whether a box of `parent` is to be top-most.
-bool messageBoxOnTop(const QWidget *parent)
+// A visible, not minimised top-most window of the program other than `parent`'s own window.
+QWidget *otherTopMostWindow(const QWidget *parent)
 {
-    if (parent && staysOnTop(parent->window()))
-        return true;
-    // A visible top-most window of the program lies above any ordinary window of it, so a box kept in
-    // the ordinary layer could open under it (the exit question asked while the top-most settings
-    // dialog is open) and block the program from where the user cannot see it.
+    const QWidget *own = parent ? parent->window() : nullptr;
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget *w) {
+    for (QWidget *w : windows) {
         const Qt::WindowType type = w->windowType();
-        return (type == Qt::Window || type == Qt::Dialog) && w->isVisible() && !w->isMinimized() && staysOnTop(w);
-    });
+        if (w != own && (type == Qt::Window || type == Qt::Dialog) && w->isVisible() && !w->isMinimized()
+            && staysOnTop(w))
+            return w;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -55,9 +52,21 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
     }
 #endif
 
-    QMessageBox box(m_parent);
+    // A box opens above the window it speaks for, top-most when that window is. When that window is
+    // an ordinary one and another window of the program is top-most (the exit question asked while
+    // the top-most settings dialog is open), the box opens above the top-most one: under it the box
+    // would block the program from where the user cannot see it.
+    QWidget *owner = m_parent;
+    bool onTop = m_parent && staysOnTop(m_parent->window());
+    if (!onTop) {
+        if (QWidget *other = otherTopMostWindow(m_parent)) {
+            owner = other;
+            onTop = true;
+        }
+    }
+    QMessageBox box(owner);
     // Set before the box has a native window, so nothing is re-created.
-    if (messageBoxOnTop(m_parent))
+    if (onTop)
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setText(text);
     box.setWindowTitle(title);

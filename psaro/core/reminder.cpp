@@ -33,9 +33,14 @@ void Reminder::loadSettings(qint64 numberOfColours, PictureLoader *pictures)
     applyAdministratorFile(m_programDir, target, pictures);
     applyUserSettings(m_programDir, m_store, target);
 
-    // Selecting an option runs the timing-mode handler, which enables the boxes of the mode.
+    // Selecting an option runs the timing-mode handler, which enables the boxes of the mode. When no
+    // mode was ever chosen (a first run, or one whose tour was closed before the timings were saved)
+    // the reminder counts in regular mode: the dialog shows that mode and checks its timings, and
+    // nothing is stored until the user chooses.
     if (settings.optHierarchySelected >= 0)
         selectTimingMode(settings.optHierarchySelected);
+    else if (settings.optHierarchy[0].enabled)
+        showTimingMode(0);
 
     startCounting();
 
@@ -66,9 +71,15 @@ void Reminder::startCounting()
 
 void Reminder::selectTimingMode(int index)
 {
-    SettingsModel &s = settings;
-    if (!s.optHierarchy[0].enabled || index < 0 || index > 1)
+    if (!settings.optHierarchy[0].enabled || index < 0 || index > 1)
         return;
+    showTimingMode(index);
+    storeValue(keys::UseHierarchy, index == 1 ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+void Reminder::showTimingMode(int index)
+{
+    SettingsModel &s = settings;
     s.optHierarchySelected = index;
     const bool hierarchy = index == 1;
     state.HierarchyOn = hierarchy;
@@ -81,7 +92,6 @@ void Reminder::selectTimingMode(int index)
         c.enabled = hierarchy;
     for (auto &c : s.Label1)
         c.enabled = hierarchy;
-    storeValue(keys::UseHierarchy, hierarchy ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void Reminder::logEvent(qint16 kind)

@@ -52,6 +52,9 @@ public:
     MainWindowState window;
 
 private:
+    // The mode's option selected and its boxes enabled, the other mode's disabled; nothing stored.
+    void showTimingMode(int index);
+
     store::SettingsStore &m_store;
     const Clock &m_clock;
     QString m_programDir;

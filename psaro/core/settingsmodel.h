@@ -36,7 +36,7 @@ struct SettingsModel
     // Timing frame.
     QString fmeTimingCaption = QStringLiteral("Timing and duration of prompts");
     std::array<ControlState, 2> optHierarchy; // 0 "Breaks at regular intervals", 1 "Increasingly long breaks"
-    int optHierarchySelected = -1;            // none selected until the first run's tour picks one
+    int optHierarchySelected = -1;            // none until the settings are loaded, which settle on a mode
     TextControl TimeSelect{{}, QStringLiteral("30")};
     TextControl txtTime{{}, QStringLiteral("5")};
     std::array<TextControl, 4> txtHierarchy{

@@ -33,8 +33,10 @@ T *place(T *w, const char *name, int l, int t, int width, int h)
 
 } // namespace
 
-frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages, QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages)
+    // A plain window, not a dialog window: on X11 a dialog without a parent is still marked transient
+    // for the program's other windows, and the window manager hides it with them.
+    : QDialog(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , m_reminder(reminder)
     , m_logic(reminder, host, messages)
 {
@@ -117,13 +119,16 @@ void frmSettings::createControls()
     lblShowColour->setAccessibleName(QStringLiteral("Current screen colour"));
     cmdColour = place(new QPushButton(QStringLiteral("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300,
                       2535, 375);
-    lblPause = place(new QLabel(QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"),
-                                fmeOptions),
-                     "lblPause", 180, 2000, 6015, 255);
+    // The sentence around txtPause is two captions, before and after the box (layOutPauseLine).
+    lblPause = new QLabel(QStringLiteral("De-activate for"), fmeOptions);
+    lblPause->setObjectName(QStringLiteral("lblPause"));
+    lblPauseEnd = new QLabel(QStringLiteral("minutes when \"Suspend\" option is pressed"), fmeOptions);
+    lblPauseEnd->setObjectName(QStringLiteral("lblPauseEnd"));
     txtPause = place(new QLineEdit(fmeOptions), "txtPause", 1575, 1960, 495, 285);
     txtPause->setMaxLength(2);
     txtPause->setAccessibleName(QStringLiteral("Minutes to de-activate when Suspend is pressed"));
     lblPause->setBuddy(txtPause);
+    layOutPauseLine();
 
     cmdStartUp = place(new QPushButton(QStringLiteral("Auto Start"), this), "cmdStartUp", 120, 5340, 1500, 495);
     cmdOKSettings = place(new QPushButton(QStringLiteral("O&K"), this), "cmdOKSettings", 4875, 5340, 1500, 495);
@@ -214,6 +219,24 @@ void frmSettings::createControls()
     });
 }
 
+void frmSettings::layOutPauseLine()
+{
+    // The design places the box at 1575 twips, over blanks in one caption that runs from 180 to 6195;
+    // how wide those blanks are depends on the font. The captions win over the twips: the box starts
+    // a blank after "De-activate for" at the earliest, and the rest of the sentence a blank after it.
+    const QFontMetrics fm(lblPause->font());
+    const int blank = fm.horizontalAdvance(QLatin1Char(' '));
+    const int left = twips(180);
+    const int top = twips(2000);
+    const int height = std::max(twips(255), fm.height());
+    const int boxLeft = std::max(twips(1575), left + fm.horizontalAdvance(lblPause->text()) + blank);
+    lblPause->setGeometry(left, top, boxLeft - blank - left, height);
+    txtPause->move(boxLeft, twips(1960));
+    const int restLeft = txtPause->geometry().right() + 1 + blank;
+    const int restWidth = std::max(twips(180 + 6015) - restLeft, fm.horizontalAdvance(lblPauseEnd->text()));
+    lblPauseEnd->setGeometry(restLeft, top, restWidth, height);
+}
+
 core::TextControl &frmSettings::modelBox(Box b)
 {
     auto &s = m_reminder.settings;
@@ -286,7 +309,7 @@ void frmSettings::refresh()
         const QSignalBlocker block(optHierarchy[size_t(i)]);
         show(optHierarchy[size_t(i)], s.optHierarchy[size_t(i)]);
     }
-    // No option is selected until a mode is chosen.
+    // No option is selected before the settings are loaded.
     for (QRadioButton *o : optHierarchy)
         o->setAutoExclusive(false);
     for (int i = 0; i < 2; ++i) {
@@ -308,6 +331,7 @@ void frmSettings::refresh()
     show(lblRecoTime, s.lblRecoTime);
     showText(txtPause, s.txtPause);
     show(lblPause, s.lblPause);
+    show(lblPauseEnd, s.lblPause);
     const std::pair<QCheckBox *, const core::CheckControl *> checks[] = {{chkExercise, &s.chkExercise},
                                                                          {chkBeep, &s.chkBeep},
                                                                          {chkMinimise, &s.chkMinimise},
@@ -376,7 +400,7 @@ void frmSettings::open(bool stayOnTop)
              s.top() + (s.height() - frameGeometry().height()) / 2);
     }
     show();
-    widgets::raiseWindow(this, parentWidget(), stayOnTop);
+    widgets::raiseWindow(this, nullptr, stayOnTop);
     show();
     if (m_logic.colourChoiceOpen())
         cmdColourOK->setFocus();
@@ -392,8 +416,14 @@ void frmSettings::confirm()
         return;
     }
     refresh();
-    if (TimeSelect->isEnabled())
-        TimeSelect->setFocus();
+    // The message box belongs to the main window, which is left active when it closes: take the
+    // keyboard back, so what the user types next goes to the box and not to the main window.
+    raise();
+    activateWindow();
+    if (TimeSelect->isEnabled()) {
+        TimeSelect->setFocus(Qt::OtherFocusReason);
+        TimeSelect->selectAll();
+    }
 }
 
 bool frmSettings::eventFilter(QObject *watched, QEvent *event)

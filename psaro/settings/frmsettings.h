@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings dialog: a thin window over SettingsLogic and the live settings model. Loaded
-// hidden at start-up and kept for the whole run; a close request only hides it.
+// hidden at start-up and kept for the whole run; a close request only hides it. It is a window of
+// its own, without a parent, so it stays on screen when the main window hides or is minimised; its
+// owner deletes it at the end of the run.
 
 #include "settingslogic.h"
 
@@ -22,7 +24,7 @@ class frmSettings : public QDialog
 {
     Q_OBJECT
 public:
-    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages, QWidget *parent = nullptr);
+    frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::Messages &messages);
 
     SettingsLogic &logic() { return m_logic; }
 
@@ -51,7 +53,8 @@ public:
     QCheckBox *chkMaximise = nullptr;
     QLabel *lblShowColour = nullptr;
     QPushButton *cmdColour = nullptr;
-    QLabel *lblPause = nullptr;
+    QLabel *lblPause = nullptr;    // "De-activate for", left of txtPause
+    QLabel *lblPauseEnd = nullptr; // the rest of lblPause's sentence, right of txtPause
     QLineEdit *txtPause = nullptr;
     QPushButton *cmdStartUp = nullptr;
     QPushButton *cmdOKSettings = nullptr;
@@ -71,6 +74,7 @@ protected:
 
 private:
     void createControls();
+    void layOutPauseLine();
     void showColourState();
     void confirm();
     QLineEdit *box(Box b) const;

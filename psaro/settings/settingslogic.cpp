@@ -225,7 +225,8 @@ bool SettingsLogic::confirm()
     if (!s.optHierarchy[0].enabled)
         return true; // locked timings: nothing is checked or stored
 
-    if (s.optHierarchySelected == 0) {
+    if (s.optHierarchySelected != 1) {
+        // Regular mode, also when no mode was ever chosen: the reminder counts in it then.
         // A value too large for the counter (a pasted 9e9) is refused like any value above 240.
         const auto t = text::int16Value(s.TimeSelect.text);
         if (!t || *t <= 0 || *t > 240) {
@@ -238,7 +239,7 @@ bool SettingsLogic::confirm()
         m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.")
                                                : core::texts::timerSetMins(*t);
         m_host.setIntervalCaption(m_reminder.window.lblSetTime);
-    } else if (s.optHierarchySelected == 1) {
+    } else {
         st.TimerMinutes = core::hierarchyTimerMinutes(s);
         if (!m_host.headingPaused())
             m_host.setTimerHeading(core::texts::timerSetMins(st.TimerMinutes));

@@ -203,8 +203,9 @@ void TestMessagesX11::settingsMessagesOpenAboveTheDialog()
     QVERIFY2(seen.onTopOfStack, "the box is not the topmost window");
     QVERIFY(seen.above);
     QVERIFY(seen.visible);
-    // The exit question is the main window's; the others are the dialog's.
-    QCOMPARE(seen.owner, box == QLatin1String("exit") ? nativeId(app.mainWindow()) : nativeId(dialog));
+    // The exit question is the main window's, asked while the top-most dialog is open: it opens above
+    // the dialog, as do the dialog's own boxes.
+    QCOMPARE(seen.owner, nativeId(dialog));
 }
 
 void TestMessagesX11::breakLeavesTheOpenBoxOnTop_data()

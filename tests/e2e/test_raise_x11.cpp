@@ -62,6 +62,8 @@ private slots:
     void trayStartedAfterTheWindow();
     void startUpOuterSize_data();
     void startUpOuterSize();
+    void settingsDialogStaysWhenTheMainWindowHides_data();
+    void settingsDialogStaysWhenTheMainWindowHides();
 
 private:
     QProcess m_wm;
@@ -301,6 +303,63 @@ void TestRaiseX11::startUpOuterSize()
         QCOMPARE(window.frameGeometry().top(), screen.top());
     }
     window.endSession();
+}
+
+void TestRaiseX11::settingsDialogStaysWhenTheMainWindowHides_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("minimised") << QStringLiteral("minimise");
+    QTest::newRow("Hide Me") << QStringLiteral("hideMe");
+    QTest::newRow("hidden to the tray") << QStringLiteral("tray");
+}
+
+void TestRaiseX11::settingsDialogStaysWhenTheMainWindowHides()
+{
+    QFETCH(QString, how);
+    QTemporaryDir dir;
+    test::FakeStore store;
+    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    app::PsaroApp app(app::PsaroApp::Seams{&messages, &store, &clock, dir.path(), false});
+    app.start();
+    mainwindow::frmPausaro &window = app.mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    window.mnuSettings->trigger();
+    settings::frmSettings &dialog = app.settingsDialog();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(dialog.windowHandle()->winId()), 5000);
+    const QString id = QStringLiteral("0x%1").arg(dialog.windowHandle()->winId(), 0, 16);
+    // A window of its own: the window manager does not tie it to the main window.
+    const QString transientFor = xprop({QStringLiteral("-id"), id, QStringLiteral("WM_TRANSIENT_FOR")});
+    QVERIFY2(transientFor.contains(QLatin1String("not found")), qPrintable(transientFor));
+    auto viewable = [&id] {
+        QProcess p;
+        p.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+        p.waitForFinished(5000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput()).contains(QLatin1String("Map State: IsViewable"));
+    };
+    QVERIFY(viewable());
+
+    if (how == QLatin1String("hideMe")) {
+        window.hideMe();
+    } else {
+        window.showMinimized();
+        if (how == QLatin1String("tray"))
+            window.hide();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(window.isMinimised(), 5000);
+    // The window manager acts on its own time: give it the chance to unmap the dialog.
+    QTest::qWait(500);
+    QVERIFY(dialog.isVisible() && !dialog.isMinimized());
+    QVERIFY(viewable());
+
+    // Brought back, the main window finds the dialog where it was.
+    window.comeForward();
+    QTRY_VERIFY_WITH_TIMEOUT(window.isVisible() && !window.isMinimized(), 5000);
+    QVERIFY(dialog.isVisible());
+    QVERIFY(viewable());
 }
 
 QTEST_MAIN(TestRaiseX11)

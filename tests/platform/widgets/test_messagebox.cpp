@@ -64,7 +64,8 @@ void TestMessageBox::boxBelongsToItsWindow()
     messages.show(QStringLiteral("Text"), QStringLiteral("Title"), desktop::MessageIcon::Warning);
 
     QVERIFY(seen);
-    QCOMPARE(seenParent.data(), &parent);
+    // Above the top-most window of the program when its own window is an ordinary one.
+    QCOMPARE(seenParent.data(), other == QLatin1String("shown") ? &topMost : &parent);
     QCOMPARE(seenOnTop, onTop);
 }
 

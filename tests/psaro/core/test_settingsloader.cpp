@@ -64,6 +64,10 @@ QString observe(const core::Reminder &r, const QString &what)
         return b(s.TimeSelect.visible);
     if (what == QLatin1String("txtHierarchy.visible"))
         return b(s.txtHierarchy[0].visible);
+    if (what == QLatin1String("TimeSelect.enabled"))
+        return b(s.TimeSelect.enabled && s.txtTime.enabled && s.lblOwnValue.enabled);
+    if (what == QLatin1String("txtHierarchy.enabled"))
+        return b(s.txtHierarchy[0].enabled || s.lblHierarchy[0].enabled || s.Label1[0].enabled);
     if (what == QLatin1String("BeepCount"))
         return QString::number(st.BeepCount);
     if (what == QLatin1String("StayOnTop"))
@@ -157,10 +161,15 @@ void TestSettingsLoader::merge_data()
 
     QTest::newRow("first run, nothing anywhere: design defaults")
         << QByteArray("-") << QString()
-        << QStringLiteral("TimeSelect=30|txtTime=5|txtPause=60|chkBeep=true|chkOnTop=true|BeepCount=0|StayOnTop=true|"
-                          "BreakMinutes=5|TimerMinutes=30|lblSetTime=Timer set to 30 minutes|Label2=Timer set to 30 "
-                          "minutes|optHierarchy=-1|ExitAllowed=true|Recording=false|hierarchy=2,5,15,20|"
-                          "CurrentColour=16761024|WarningTexts=Look away and rest your eyes");
+        << QStringLiteral(
+               "TimeSelect=30|txtTime=5|txtPause=60|chkBeep=true|chkOnTop=true|BeepCount=0|StayOnTop=true|"
+               "BreakMinutes=5|TimerMinutes=30|lblSetTime=Timer set to 30 minutes|Label2=Timer set to 30 "
+               "minutes|optHierarchy=0|TimeSelect.enabled=true|txtHierarchy.enabled=false|ExitAllowed=true|Recording=false|hierarchy=2,5,15,20|"
+               "CurrentColour=16761024|WarningTexts=Look away and rest your eyes");
+    QTest::newRow("tour closed before the timings were saved: regular mode")
+        << QByteArray("-") << QStringLiteral("UsedBefore=Yes|UseHierarchy=No")
+        << QStringLiteral("optHierarchy=0|HierarchyOn=false|TimeSelect.enabled=true|txtHierarchy.enabled=false|"
+                          "TimerMinutes=30");
     QTest::newRow("saved user without PauseTime gets 10")
         << QByteArray("-") << QStringLiteral("Timer=45|ExerciseTime=3")
         << QStringLiteral("txtPause=10|TimeSelect=45|TimerMinutes=45|txtTime=3|BreakMinutes=3");

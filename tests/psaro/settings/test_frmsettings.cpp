@@ -3,21 +3,26 @@
 
 #include "psaro/settings/frmsettings.h"
 
+#include "platform/widgets/messagebox.h"
 #include "platform/widgets/twips.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace pausaro;
 using settings::frmSettings;
@@ -35,16 +40,22 @@ public:
     QString Label2, lblSetTime;
 };
 
+// saved: the user's settings were stored before; otherwise only the first run's marker is, as after
+// a tour whose dialog was closed with its close box. boxes: real message boxes in place of the recorder.
 struct Fixture
 {
-    explicit Fixture(const QByteArray &admin = {})
+    explicit Fixture(const QByteArray &admin = {}, bool saved = true, desktop::Messages *boxes = nullptr)
         : reminder(store, clock, dir.path())
     {
         if (!admin.isEmpty())
             test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), admin);
-        store.set(QStringLiteral("Timer"), QStringLiteral("30"));
-        store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
-        dialog = std::make_unique<frmSettings>(reminder, host, messages);
+        if (saved) {
+            store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+            store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        } else {
+            store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+        }
+        dialog = std::make_unique<frmSettings>(reminder, host, boxes ? *boxes : messages);
         reminder.loadSettings(qint64(1) << 24, nullptr);
         dialog->open(false);
     }
@@ -66,8 +77,11 @@ class TestFrmSettings : public QObject
 private slots:
     void initTestCase() { test::resetHome(); }
     void controlsAndLayout();
+    void captionsFit();
     void typingAndEnter();
     void pastedValueGivesTheInvalidTimeMessage();
+    void focusBackInTheBoxAfterTheInvalidTimeMessage();
+    void neverSavedShowsAndChecksRegularMode();
     void lockedDialog();
     void closeHidesAndKeepsEverything();
     void colourChoiceByKeyboard();
@@ -85,8 +99,12 @@ void TestFrmSettings::controlsAndLayout()
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtPause"))->text(), QStringLiteral("10"));
     QCOMPARE(d.TimeSelect->geometry(), widgets::twipsRect(2200, 1500, 570, 315));
     QCOMPARE(d.lblColour[7]->geometry(), widgets::twipsRect(2130 + 2400 + 1200 - 1200, 2340, 1005, 1005));
-    QCOMPARE(d.lblPause->text(),
-             QStringLiteral("De-activate for            minutes when \"Suspend\" option is pressed"));
+    // The suspend sentence reads on across its box.
+    QCOMPARE(d.lblPause->text() + QStringLiteral(" [") + d.txtPause->text() + QStringLiteral("] ")
+                 + d.lblPauseEnd->text(),
+             QStringLiteral("De-activate for [10] minutes when \"Suspend\" option is pressed"));
+    QVERIFY(d.lblPause->geometry().right() < d.txtPause->x());
+    QVERIFY(d.txtPause->geometry().right() < d.lblPauseEnd->x());
     QVERIFY(d.optHierarchy[0]->isChecked());
     QVERIFY(!d.txtHierarchy[0]->isEnabled());
     QVERIFY(d.cmdOKSettings->isDefault());
@@ -97,6 +115,76 @@ void TestFrmSettings::controlsAndLayout()
     d.optHierarchy[1]->click();
     QVERIFY(d.txtHierarchy[0]->isEnabled() && !d.TimeSelect->isEnabled());
     QCOMPARE(f.store.get(QStringLiteral("UseHierarchy")), QStringLiteral("Yes"));
+}
+
+namespace {
+
+// Where a label's caption is drawn, in its parent's coordinates: the whole box for a wrapped
+// caption, else the lines' extent from the label's alignment.
+QRect captionRect(const QLabel *l)
+{
+    if (l->wordWrap())
+        return l->geometry();
+    const QFontMetrics fm = l->fontMetrics();
+    int width = 0;
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                        QSize(width, int(lines.size()) * fm.height()), l->contentsRect());
+    return r.translated(l->pos());
+}
+
+} // namespace
+
+// Every caption is whole with the desktop's font at this resolution (the test runs at 96 and,
+// registered once more, at 144 dots per inch), and no caption runs into an edit box beside it.
+void TestFrmSettings::captionsFit()
+{
+    // The run at 144 turns Qt's scaling off, so the twips see that resolution.
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI")
+        && qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
+        QCOMPARE(widgets::logicalDpi(), qEnvironmentVariable("QT_FONT_DPI").toDouble());
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    d.cmdColour->click(); // the colour choice shows the swatch captions as well
+    const QFont font = d.font();
+    qInfo("%g dpi, %s %gpt", widgets::logicalDpi(), qPrintable(font.family()), font.pointSizeF());
+
+    for (QLabel *l : d.findChildren<QLabel *>()) {
+        if (l->text().isEmpty())
+            continue;
+        const QString name = l->objectName();
+        if (l->wordWrap()) {
+            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(name));
+        } else {
+            const QRect text = captionRect(l);
+            QVERIFY2(l->geometry().contains(text),
+                     qPrintable(QStringLiteral("%1: caption %2x%3 in %4x%5")
+                                    .arg(name)
+                                    .arg(text.width())
+                                    .arg(text.height())
+                                    .arg(l->width())
+                                    .arg(l->height())));
+        }
+        for (QLineEdit *e : l->parentWidget()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(!captionRect(l).intersects(e->geometry()),
+                     qPrintable(name + QStringLiteral(" runs into ") + e->objectName()));
+    }
+    for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
+        const QString name = b->objectName();
+        const QFontMetrics fm = b->fontMetrics();
+        if (qobject_cast<QPushButton *>(b)) {
+            QString caption = b->text();
+            caption.remove(QLatin1Char('&'));
+            QVERIFY2(fm.horizontalAdvance(caption) + fm.averageCharWidth() * 2 <= b->width(), qPrintable(name));
+        } else {
+            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(name));
+        }
+        QVERIFY2(fm.height() <= b->height(), qPrintable(name));
+    }
+    for (QGroupBox *g : d.findChildren<QGroupBox *>())
+        QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) < g->width(), qPrintable(g->objectName()));
 }
 
 void TestFrmSettings::typingAndEnter()
@@ -160,6 +248,58 @@ void TestFrmSettings::pastedValueGivesTheInvalidTimeMessage()
     QVERIFY(!d.isVisible());
     QCOMPARE(f.store.get(QStringLiteral("Timer")), QStringLiteral("240"));
     QCOMPARE(f.host.lblSetTime, QStringLiteral("Timer set to 240 mins"));
+}
+
+void TestFrmSettings::focusBackInTheBoxAfterTheInvalidTimeMessage()
+{
+    // The real message box, owned by the main window as in the program: closing it leaves its owner
+    // active unless the dialog takes the focus back.
+    QWidget main;
+    main.setWindowTitle(QStringLiteral("Pausaro"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    widgets::QtMessages boxes(&main);
+    Fixture f({}, true, &boxes);
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+
+    d.TimeSelect->setText(QStringLiteral("0"));
+    QString shown;
+    QTimer::singleShot(0, &d, [&shown] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        shown = box->text();
+        box->accept();
+    });
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Invalid Time, must be between 1 and 240 mins (4 hours)"));
+    QVERIFY(d.isVisible());
+    QTRY_COMPARE(QApplication::activeWindow(), &d);
+    QCOMPARE(QApplication::focusWidget(), d.TimeSelect);
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("240"));
+    QCOMPARE(d.TimeSelect->selectedText(), QStringLiteral("240"));
+    // Typing goes to the box and replaces the selection.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("45"));
+}
+
+void TestFrmSettings::neverSavedShowsAndChecksRegularMode()
+{
+    Fixture f({}, false);
+    frmSettings &d = *f.dialog;
+    QVERIFY(d.optHierarchy[0]->isChecked() && !d.optHierarchy[1]->isChecked());
+    QVERIFY(d.TimeSelect->isEnabled() && d.txtTime->isEnabled() && d.lblOwnValue->isEnabled());
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(!d.txtHierarchy[size_t(i)]->isEnabled() && !d.lblHierarchy[size_t(i)]->isEnabled());
+    QVERIFY(!d.Label1[0]->isEnabled());
+
+    d.TimeSelect->setText(QStringLiteral("999"));
+    QTest::mouseClick(d.cmdOKSettings, Qt::LeftButton);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(d.TimeSelect->text(), QStringLiteral("240"));
+    QVERIFY(d.isVisible());
+    QCOMPARE(f.store.get(QStringLiteral("Timer")), QString());
 }
 
 void TestFrmSettings::lockedDialog()

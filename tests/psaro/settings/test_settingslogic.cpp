@@ -37,15 +37,21 @@ public:
 
 struct Dialog
 {
-    explicit Dialog(const QByteArray &admin = {}, double colours = 16777216)
+    // saved: the user's settings were stored before ("Timer" is there); otherwise only the first
+    // run's marker is, as after a tour whose dialog was closed with its close box.
+    explicit Dialog(const QByteArray &admin = {}, double colours = 16777216, bool saved = true)
         : reminder(store, clock, dir.path())
         , logic(reminder, host, messages)
     {
         if (!admin.isEmpty())
             test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), admin);
         logic.FillWithRightColours(colours);
-        store.set(QStringLiteral("Timer"), QStringLiteral("30"));
-        store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        if (saved) {
+            store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+            store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+        } else {
+            store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+        }
         reminder.loadSettings(qint64(colours), nullptr);
         store.writes = 0;
     }
@@ -96,17 +102,23 @@ void TestSettingsLogic::regularValidation_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("0 refused") << QStringLiteral("0") << false << QString();
-    QTest::newRow("empty refused") << QString() << false << QString();
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("0 refused") << QStringLiteral("0") << false << QString() << true;
+    QTest::newRow("empty refused") << QString() << false << QString() << true;
     QTest::newRow("1 accepted with a full stop")
-        << QStringLiteral("1") << true << QStringLiteral("Timer set to 1 minute.");
-    QTest::newRow("240 accepted") << QStringLiteral("240") << true << QStringLiteral("Timer set to 240 mins");
-    QTest::newRow("241 refused") << QStringLiteral("241") << false << QString();
-    QTest::newRow("pasted 9e9 refused, not a crash") << QStringLiteral("9e9") << false << QString();
-    QTest::newRow("pasted letters refused") << QStringLiteral("abc") << false << QString();
-    QTest::newRow("pasted negative refused") << QStringLiteral("-5") << false << QString();
+        << QStringLiteral("1") << true << QStringLiteral("Timer set to 1 minute.") << true;
+    QTest::newRow("240 accepted") << QStringLiteral("240") << true << QStringLiteral("Timer set to 240 mins") << true;
+    QTest::newRow("241 refused") << QStringLiteral("241") << false << QString() << true;
+    QTest::newRow("pasted 9e9 refused, not a crash") << QStringLiteral("9e9") << false << QString() << true;
+    QTest::newRow("pasted letters refused") << QStringLiteral("abc") << false << QString() << true;
+    QTest::newRow("pasted negative refused") << QStringLiteral("-5") << false << QString() << true;
     QTest::newRow("pasted blanks and digits")
-        << QStringLiteral(" 45") << true << QStringLiteral("Timer set to 45 mins");
+        << QStringLiteral(" 45") << true << QStringLiteral("Timer set to 45 mins") << true;
+    // No mode was ever stored: the reminder counts in regular mode, and its check applies.
+    QTest::newRow("never saved: 999 refused") << QStringLiteral("999") << false << QString() << false;
+    QTest::newRow("never saved: 0 refused") << QStringLiteral("0") << false << QString() << false;
+    QTest::newRow("never saved: 45 accepted")
+        << QStringLiteral("45") << true << QStringLiteral("Timer set to 45 mins") << false;
 }
 
 void TestSettingsLogic::regularValidation()
@@ -114,8 +126,12 @@ void TestSettingsLogic::regularValidation()
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     QFETCH(QString, caption);
-    Dialog d;
-    d.reminder.selectTimingMode(0);
+    QFETCH(bool, saved);
+    Dialog d({}, 16777216, saved);
+    if (saved)
+        d.reminder.selectTimingMode(0);
+    else
+        QCOMPARE(d.store.get(QStringLiteral("UseHierarchy")), QString()); // the load chose nothing for the user
     d.store.writes = 0;
     d.reminder.settings.TimeSelect.text = typed;
     QCOMPARE(d.logic.confirm(), accepted);
@@ -132,6 +148,7 @@ void TestSettingsLogic::regularValidation()
     QCOMPARE(d.host.lblSetTime, caption);
     QCOMPARE(d.reminder.window.lblSetTime, caption);
     QCOMPARE(d.host.Label2, QStringLiteral("Timer set to %1 mins").arg(d.reminder.state.TimerMinutes));
+    QCOMPARE(d.store.get(QStringLiteral("Timer")), QString::number(d.reminder.state.TimerMinutes));
 }
 
 void TestSettingsLogic::increasinglyLong_data()
