@@ -12,8 +12,9 @@ namespace {
 
 bool withinBound(QSize size)
 {
-    // A top-down BMP gives its height as a negative number.
-    const qint64 width = qAbs(qint64(size.width()));
+    // A top-down BMP gives its height as a negative number; a size that is not known, (-1, -1), is
+    // refused.
+    const qint64 width = size.width();
     const qint64 height = qAbs(qint64(size.height()));
     return width > 0 && height > 0 && width * height * 4 <= MaxPictureBytes;
 }
