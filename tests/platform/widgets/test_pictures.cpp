@@ -62,7 +62,7 @@ QByteArray png(int width, int height, bool oneBit = false)
         for (int x = 0; x < width; ++x)
             row.append("\xff\x00\x00\xff", 4); // opaque red
     }
-    z_stream z {};
+    z_stream z{};
     deflateInit(&z, Z_BEST_SPEED);
     QByteArray compressed;
     QByteArray chunk(64 * 1024, '\0');
@@ -139,7 +139,7 @@ QByteArray svgImage(const QByteArray &href, const char *element = "image")
 
 QByteArray gzip(const QByteArray &data)
 {
-    z_stream z {};
+    z_stream z{};
     deflateInit2(&z, Z_BEST_SPEED, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY); // 16: gzip header
     QByteArray out(int(deflateBound(&z, uLong(data.size()))) + 32, '\0');
     z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data.constData()));
@@ -231,14 +231,15 @@ void TestPictures::readsOrdinaryPictures_data()
     QTest::newRow("bottom-up BMP") << bmp(false) << QSize(8, 4) << QPoint(0, 0) << QColor(Qt::red);
     QTest::newRow("top-down BMP") << bmp(true) << QSize(8, 4) << QPoint(0, 0) << QColor(Qt::red);
     QTest::newRow("top-down BMP, lower rows") << bmp(true) << QSize(8, 4) << QPoint(7, 3) << QColor(Qt::blue);
-    QTest::newRow("icon holding a 16x16 PNG") << icon(png(16, 16), 16, 16) << QSize(16, 16) << QPoint(8, 8)
-                                              << QColor(Qt::red);
-    QTest::newRow("PNG of exactly 64 MiB") << png(4096, 4096) << QSize(4096, 4096) << QPoint(4095, 4095)
-                                           << QColor(Qt::red);
+    QTest::newRow("icon holding a 16x16 PNG")
+        << icon(png(16, 16), 16, 16) << QSize(16, 16) << QPoint(8, 8) << QColor(Qt::red);
+    QTest::newRow("PNG of exactly 64 MiB")
+        << png(4096, 4096) << QSize(4096, 4096) << QPoint(4095, 4095) << QColor(Qt::red);
     QTest::newRow("SVG of shapes") << svg("<rect width='100' height='100' fill='blue'/>") << QSize(100, 100)
                                    << QPoint(50, 50) << QColor(Qt::blue);
-    QTest::newRow("SVG of 10000 shapes") << svg(QByteArray("<rect width='100' height='100' fill='blue'/>").repeated(10000))
-                                         << QSize(100, 100) << QPoint(50, 50) << QColor(Qt::blue);
+    const QByteArray shape("<rect width='100' height='100' fill='blue'/>");
+    QTest::newRow("SVG of 10000 shapes") << svg(shape.repeated(10000)) << QSize(100, 100) << QPoint(50, 50)
+                                         << QColor(Qt::blue);
 }
 
 void TestPictures::readsOrdinaryPictures()
