@@ -235,9 +235,8 @@ void TestPictures::readsOrdinaryPictures_data()
         << icon(png(16, 16), 16, 16) << QSize(16, 16) << QPoint(8, 8) << QColor(Qt::red);
     QTest::newRow("PNG of exactly 64 MiB")
         << png(4096, 4096) << QSize(4096, 4096) << QPoint(4095, 4095) << QColor(Qt::red);
-    QTest::newRow("SVG of shapes") << svg("<rect width='100' height='100' fill='blue'/>") << QSize(100, 100)
-                                   << QPoint(50, 50) << QColor(Qt::blue);
     const QByteArray shape("<rect width='100' height='100' fill='blue'/>");
+    QTest::newRow("SVG of shapes") << svg(shape) << QSize(100, 100) << QPoint(50, 50) << QColor(Qt::blue);
     QTest::newRow("SVG of 10000 shapes") << svg(shape.repeated(10000)) << QSize(100, 100) << QPoint(50, 50)
                                          << QColor(Qt::blue);
 }
