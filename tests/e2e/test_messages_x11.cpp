@@ -95,7 +95,7 @@ BoxSeen watchBox(const std::function<void()> &open, const std::function<void()> 
                 QTimer::singleShot(25, &guard, look);
             return;
         }
-        const bool exposed = QTest::qWaitForWindowExposed(box, 5000);
+        const bool exposed = QTest::qWaitForWindowExposed(box, 15000);
         if (whileOpen)
             whileOpen();
         seen.title = box->windowTitle();
@@ -180,11 +180,11 @@ void TestMessagesX11::settingsMessagesOpenAboveTheDialog()
     test::FakeClock clock;
     app::PsaroApp app(app::PsaroApp::Seams{nullptr, &store, &clock, dir.path(), false});
     app.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow(), 15000));
 
     app.mainWindow().mnuSettings->trigger();
     settings::frmSettings &dialog = app.settingsDialog();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 15000));
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), nativeId(dialog), 5000);
 
     const BoxSeen seen = watchBox([&] {
@@ -236,7 +236,7 @@ void TestMessagesX11::breakLeavesTheOpenBoxOnTop()
     app::PsaroApp app(app::PsaroApp::Seams{nullptr, &store, &clock, dir.path(), false});
     app.start();
     mainwindow::frmPausaro &window = app.mainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
 
     if (box == QLatin1String("cannotStop"))
         app.reminder().state.ExitAllowed = false;

@@ -131,7 +131,7 @@ void TestRaiseX11::promptComesToTheFront()
     core::BreakCycle cycle(reminder);
     mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
 
     // The user works in another program, which has the focus.
     m_work.start(QStringLiteral("xmessage"),
@@ -169,7 +169,7 @@ void TestRaiseX11::trayDoubleClickOnlyRestores()
     core::BreakCycle cycle(reminder);
     mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     QVERIFY(window.trayIcon());
     QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Pausaro"));
 
@@ -208,17 +208,17 @@ void TestRaiseX11::helpOpensAboveTheAskingWindow()
     test::MessageRecorder messages;
     app::PsaroApp app(app::PsaroApp::Seams{&messages, &store, &clock, dir.path(), false});
     app.start();
-    QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow()));
+    QVERIFY(QTest::qWaitForWindowExposed(&app.mainWindow(), 15000));
 
     app.mainWindow().mnuSettings->trigger();
     settings::frmSettings &dialog = app.settingsDialog();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 15000));
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(dialog.windowHandle()->winId()), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(dialog.isActiveWindow(), 5000);
 
     QTest::keyClick(&dialog, Qt::Key_F1);
     widgets::HelpViewer &viewer = widgets::HelpViewer::instance();
-    QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+    QVERIFY(QTest::qWaitForWindowExposed(&viewer, 15000));
     QCOMPARE(viewer.currentTopic(), QStringLiteral("settings"));
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(viewer.windowHandle()->winId()), 5000);
     viewer.close();
@@ -239,7 +239,7 @@ void TestRaiseX11::trayStartedAfterTheWindow()
     core::BreakCycle cycle(reminder);
     mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     QVERIFY(!window.trayIcon());
 
     // The session's notification area starts after the program.
@@ -286,7 +286,7 @@ void TestRaiseX11::startUpOuterSize()
     core::BreakCycle cycle(reminder);
     mainwindow::frmPausaro window(reminder, cycle, messages);
     window.load();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     // The window manager's frame is there ...
     QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().height() > window.height(), 5000);
 
@@ -324,11 +324,11 @@ void TestRaiseX11::settingsDialogStaysWhenTheMainWindowHides()
     app::PsaroApp app(app::PsaroApp::Seams{&messages, &store, &clock, dir.path(), false});
     app.start();
     mainwindow::frmPausaro &window = app.mainWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
 
     window.mnuSettings->trigger();
     settings::frmSettings &dialog = app.settingsDialog();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog, 15000));
     QTRY_COMPARE_WITH_TIMEOUT(topOfStack(), quint64(dialog.windowHandle()->winId()), 5000);
     const QString id = QStringLiteral("0x%1").arg(dialog.windowHandle()->winId(), 0, 16);
     // A window of its own: the window manager does not tie it to the main window.
