@@ -2,13 +2,13 @@
 #include "link.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/link/wire.h"
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <cerrno>
@@ -22,116 +22,11 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-// Wire format (all integers big-endian):
-//   frame  = u32 bodyLength, body            bodyLength in [2, MaxMessageBytes - 4]
-//   body   = u8 op, u8 fieldCount, fields    the body is consumed exactly, no trailing bytes
-//   field  = u16 length, UTF-8 bytes         length <= MaxTextBytes, no NUL, valid UTF-8
-//   ops    = 0x01 initiate (service, topic), 0x02 poke (item, text), 0x03 execute (command)
-//   reply  = one byte: 0x01 accepted, 0x00 refused
-// A frame that breaks any of these rules gets no reply: the server closes the connection.
-
 namespace pausaro::link {
 
+using namespace wire;
+
 namespace {
-
-constexpr int HeaderBytes = 4;
-constexpr int MaxBodyBytes = MaxMessageBytes - HeaderBytes;
-static_assert(MaxTextBytes <= 0xFFFF, "field lengths are 16 bits");
-static_assert(MaxBodyBytes > MaxTextBytes, "a frame must hold the largest text");
-
-enum Op : quint8 { OpInitiate = 0x01, OpPoke = 0x02, OpExecute = 0x03 };
-constexpr char ReplyRefused = 0x00;
-constexpr char ReplyAccepted = 0x01;
-
-struct Message
-{
-    Op op;
-    QStringList fields;
-};
-
-int expectedFieldCount(quint8 op)
-{
-    switch (op) {
-    case OpInitiate:
-    case OpPoke:
-        return 2;
-    case OpExecute:
-        return 1;
-    default:
-        return -1;
-    }
-}
-
-quint32 readU32(const char *p)
-{
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
-}
-
-void appendU32(QByteArray &out, quint32 v)
-{
-    out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-}
-
-std::optional<QString> decodeField(QByteArrayView bytes)
-{
-    if (bytes.contains('\0'))
-        return std::nullopt;
-    // Every byte is kept: a leading U+FEFF is part of the field, not a byte order mark to drop.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// Parses one body (without its length header). Nothing when it breaks any rule of the format.
-std::optional<Message> parseBody(QByteArrayView body)
-{
-    if (body.size() < 2)
-        return std::nullopt;
-    const quint8 op = quint8(body[0]);
-    const int count = expectedFieldCount(op);
-    if (count < 0 || quint8(body[1]) != count)
-        return std::nullopt;
-    Message message{Op(op), {}};
-    qsizetype pos = 2;
-    for (int i = 0; i < count; ++i) {
-        if (body.size() - pos < 2)
-            return std::nullopt;
-        const int length = (int(uchar(body[pos])) << 8) | int(uchar(body[pos + 1]));
-        pos += 2;
-        if (length > MaxTextBytes || body.size() - pos < length)
-            return std::nullopt;
-        std::optional<QString> field = decodeField(body.sliced(pos, length));
-        if (!field)
-            return std::nullopt;
-        message.fields.append(*field);
-        pos += length;
-    }
-    if (pos != body.size())
-        return std::nullopt;
-    return message;
-}
-
-// Builds a frame; empty when a field is over MaxTextBytes (such a frame would be refused anyway).
-QByteArray buildFrame(Op op, const QStringList &fields)
-{
-    QByteArray body;
-    body.append(char(op)).append(char(fields.size()));
-    for (const QString &field : fields) {
-        const QByteArray utf8 = field.toUtf8();
-        if (utf8.size() > MaxTextBytes)
-            return {};
-        body.append(char(utf8.size() >> 8)).append(char(utf8.size()));
-        body.append(utf8);
-    }
-    QByteArray frame;
-    appendU32(frame, quint32(body.size()));
-    frame.append(body);
-    return frame;
-}
 
 // True when a server can listen at a path of this many bytes. The server binds first at
 // "<path>XXXXXX/s" (a private temporary folder beside the socket) and links the socket into place,
@@ -481,20 +376,20 @@ void LinkServer::onReadyRead(QLocalSocket *socket)
         if (!alive())
             return;
         qsizetype pos = 0;
-        while (connection->partial.size() - pos >= HeaderBytes) {
-            const quint32 bodyLength = readU32(connection->partial.constData() + pos);
-            if (bodyLength < 2 || bodyLength > quint32(MaxBodyBytes)) {
+        for (;;) {
+            Message message;
+            qsizetype used = 0;
+            const Take take = takeFrame(QByteArrayView(connection->partial).sliced(pos), message, used);
+            if (take == Take::Malformed) {
                 dropConnection(socket);
                 return;
             }
-            if (connection->partial.size() - pos < HeaderBytes + qsizetype(bodyLength))
+            if (take == Take::Incomplete)
                 break; // the rest of the frame has not arrived yet
-            // Copied out: the connection and its buffer may be gone once a handler returns.
-            const QByteArray frame = connection->partial.mid(pos, HeaderBytes + bodyLength);
-            pos += HeaderBytes + bodyLength;
+            pos += used;
             // The frame is complete: a handler that lets events run must not see it time out.
             connection->deadline->stop();
-            if (!handleFrame(*connection, frame))
+            if (!handleMessage(*connection, message))
                 return;
             if (!alive())
                 return;
@@ -517,45 +412,40 @@ void LinkServer::onReadyRead(QLocalSocket *socket)
         connection->deadline->start();
 }
 
-bool LinkServer::handleFrame(Connection &connection, QByteArrayView frame)
+bool LinkServer::handleMessage(Connection &connection, const Message &message)
 {
     QLocalSocket *socket = connection.socket;
     QPointer<QLocalSocket> guard(socket);
-    const std::optional<Message> message = parseBody(frame.sliced(HeaderBytes));
-    if (!message) {
-        dropConnection(socket);
-        return false;
-    }
     const std::optional<QString> topic = connection.topic;
     bool accepted = false;
-    switch (message->op) {
+    switch (message.op) {
     case OpInitiate:
-        if (message->fields[0].compare(m_service, Qt::CaseInsensitive) != 0) {
+        if (message.fields[0].compare(m_service, Qt::CaseInsensitive) != 0) {
             dropConnection(socket);
             return false;
         }
-        accepted = m_topicHandler && m_topicHandler(message->fields[1]);
+        accepted = m_topicHandler && m_topicHandler(message.fields[1]);
         break;
     case OpPoke:
         if (!topic) {
             dropConnection(socket);
             return false;
         }
-        accepted = m_pokeHandler && m_pokeHandler(*topic, message->fields[0], message->fields[1]);
+        accepted = m_pokeHandler && m_pokeHandler(*topic, message.fields[0], message.fields[1]);
         break;
     case OpExecute:
         if (!topic) {
             dropConnection(socket);
             return false;
         }
-        accepted = m_executeHandler && m_executeHandler(*topic, message->fields[0]);
+        accepted = m_executeHandler && m_executeHandler(*topic, message.fields[0]);
         break;
     }
     // A handler may have closed the server or this connection.
     if (!guard || m_connections.count(socket) == 0)
         return false;
-    if (message->op == OpInitiate)
-        connection.topic = accepted ? std::optional<QString>(message->fields[1]) : std::nullopt;
+    if (message.op == OpInitiate)
+        connection.topic = accepted ? std::optional<QString>(message.fields[1]) : std::nullopt;
     socket->write(QByteArray(1, accepted ? ReplyAccepted : ReplyRefused));
     return true;
 }

@@ -38,6 +38,10 @@ class QTimer;
 
 namespace pausaro::link {
 
+namespace wire {
+struct Message;
+}
+
 // Upper bound of one framed message (header and fields); larger frames close the connection.
 constexpr int MaxMessageBytes = 8192;
 // Upper bound of a poked text or an executed command, in bytes of UTF-8.
@@ -90,7 +94,7 @@ private:
     void adopt(int fd);
     void onReadyRead(QLocalSocket *socket);
     // Handles one complete frame; false when the connection was dropped meanwhile.
-    bool handleFrame(Connection &connection, QByteArrayView frame);
+    bool handleMessage(Connection &connection, const wire::Message &message);
     void dropConnection(QLocalSocket *socket);
 
     QString m_service;
