@@ -2,142 +2,39 @@
 #include "link.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/link/wire.h"
 
 #include <QDeadlineTimer>
-#include <QLocalServer>
+#include <QFile>
 #include <QLocalSocket>
 #include <QPointer>
-#include <QStringDecoder>
+#include <QSocketNotifier>
+#include <QTimer>
 
+#include <cerrno>
+#include <cstring>
 #include <optional>
 
-#ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/un.h>
 #include <unistd.h>
-#endif
-
-// Wire format (all integers big-endian):
-//   frame  = u32 bodyLength, body            bodyLength in [2, MaxMessageBytes - 4]
-//   body   = u8 op, u8 fieldCount, fields    the body is consumed exactly, no trailing bytes
-//   field  = u16 length, UTF-8 bytes         length <= MaxTextBytes, no NUL, valid UTF-8
-//   ops    = 0x01 initiate (service, topic), 0x02 poke (item, text), 0x03 execute (command)
-//   reply  = one byte: 0x01 accepted, 0x00 refused
-// A frame that breaks any of these rules gets no reply: the server closes the connection.
 
 namespace pausaro::link {
 
+using namespace wire;
+
 namespace {
 
-constexpr int HeaderBytes = 4;
-constexpr int MaxBodyBytes = MaxMessageBytes - HeaderBytes;
-static_assert(MaxTextBytes <= 0xFFFF, "field lengths are 16 bits");
-static_assert(MaxBodyBytes > MaxTextBytes, "a frame must hold the largest text");
-
-enum Op : quint8 { OpInitiate = 0x01, OpPoke = 0x02, OpExecute = 0x03 };
-constexpr char ReplyRefused = 0x00;
-constexpr char ReplyAccepted = 0x01;
-
-struct Message
-{
-    Op op;
-    QStringList fields;
-};
-
-int expectedFieldCount(quint8 op)
-{
-    switch (op) {
-    case OpInitiate:
-    case OpPoke:
-        return 2;
-    case OpExecute:
-        return 1;
-    default:
-        return -1;
-    }
-}
-
-quint32 readU32(const char *p)
-{
-    const auto *u = reinterpret_cast<const uchar *>(p);
-    return (quint32(u[0]) << 24) | (quint32(u[1]) << 16) | (quint32(u[2]) << 8) | quint32(u[3]);
-}
-
-void appendU32(QByteArray &out, quint32 v)
-{
-    out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
-}
-
-std::optional<QString> decodeField(QByteArrayView bytes)
-{
-    if (bytes.contains('\0'))
-        return std::nullopt;
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(bytes);
-    if (decoder.hasError())
-        return std::nullopt;
-    return text;
-}
-
-// Parses one body (without its length header). Nothing when it breaks any rule of the format.
-std::optional<Message> parseBody(QByteArrayView body)
-{
-    if (body.size() < 2)
-        return std::nullopt;
-    const quint8 op = quint8(body[0]);
-    const int count = expectedFieldCount(op);
-    if (count < 0 || quint8(body[1]) != count)
-        return std::nullopt;
-    Message message{Op(op), {}};
-    qsizetype pos = 2;
-    for (int i = 0; i < count; ++i) {
-        if (body.size() - pos < 2)
-            return std::nullopt;
-        const int length = (int(uchar(body[pos])) << 8) | int(uchar(body[pos + 1]));
-        pos += 2;
-        if (length > MaxTextBytes || body.size() - pos < length)
-            return std::nullopt;
-        std::optional<QString> field = decodeField(body.sliced(pos, length));
-        if (!field)
-            return std::nullopt;
-        message.fields.append(*field);
-        pos += length;
-    }
-    if (pos != body.size())
-        return std::nullopt;
-    return message;
-}
-
-// Builds a frame; empty when a field is over MaxTextBytes (such a frame would be refused anyway).
-QByteArray buildFrame(Op op, const QStringList &fields)
-{
-    QByteArray body;
-    body.append(char(op)).append(char(fields.size()));
-    for (const QString &field : fields) {
-        const QByteArray utf8 = field.toUtf8();
-        if (utf8.size() > MaxTextBytes)
-            return {};
-        body.append(char(utf8.size() >> 8)).append(char(utf8.size()));
-        body.append(utf8);
-    }
-    QByteArray frame;
-    appendU32(frame, quint32(body.size()));
-    frame.append(body);
-    return frame;
-}
-
-// True when a server can listen at a path of this many bytes. QLocalServer with access options binds
-// first at "<path>XXXXXX/s" (a private temporary folder beside the socket) and renames the socket
-// into place, so the name must leave room for that suffix and the terminating NUL.
+// True when a server can listen at a path of this many bytes. The server binds first at
+// "<path>XXXXXX/s" (a private temporary folder beside the socket) and links the socket into place,
+// so the name must leave room for that suffix and the terminating NUL.
 constexpr qsizetype maxSocketPathBytes()
 {
-#ifdef Q_OS_UNIX
     constexpr qsizetype BindSuffixBytes = 8;
     return qsizetype(sizeof(sockaddr_un::sun_path)) - BindSuffixBytes - 1;
-#else
-    return -1;
-#endif
 }
 
 // Service names are case-insensitive, so the socket is named after the folded name.
@@ -146,17 +43,17 @@ desktop::PrivateFile locateSocket(const QString &service)
     return desktop::privateFile(service.toLower(), QStringLiteral(".socket"), maxSocketPathBytes());
 }
 
-bool peerIsSameUser(QLocalSocket *socket)
+bool peerIsSameUser(int fd)
 {
 #ifdef Q_OS_LINUX
     struct ucred cred = {};
     socklen_t len = sizeof(cred);
-    if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof(cred))
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0 || len != sizeof(cred))
         return false;
     return cred.uid == ::geteuid();
 #else
     // Elsewhere the owner-only socket file and folder keep other users out.
-    Q_UNUSED(socket);
+    Q_UNUSED(fd);
     return true;
 #endif
 }
@@ -169,6 +66,21 @@ QString socketPath(const QString &service)
 }
 
 // ---- server ----
+
+struct LinkServer::Connection
+{
+    QLocalSocket *socket = nullptr;
+    // The topic initiated (none before an accepted initiate).
+    std::optional<QString> topic;
+    // Bytes of a frame that has not arrived in full; never more than one frame.
+    QByteArray partial;
+    // Runs while a frame is incomplete (and from connecting until the first frame), so an idle
+    // program has no timer at all. A child of the socket, so it goes with it, after any signal of it.
+    QTimer *deadline = nullptr;
+    // Set while the frames of this connection are being handled: a handler that lets events run
+    // must not start a second pass over the same bytes.
+    bool handling = false;
+};
 
 LinkServer::LinkServer(const QString &service, QObject *parent)
     : QObject(parent)
@@ -196,6 +108,43 @@ void LinkServer::setExecuteHandler(ExecuteHandler handler)
     m_executeHandler = std::move(handler);
 }
 
+void LinkServer::setFrameTimeout(std::chrono::milliseconds timeout)
+{
+    m_frameTimeout = timeout;
+}
+
+namespace {
+
+std::optional<sockaddr_un> socketAddress(const QByteArray &path)
+{
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof(addr.sun_path))
+        return std::nullopt;
+    memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    return addr;
+}
+
+// Whether a server accepts connections at the socket file: a refused connection means the file was
+// left by a server that is gone; a full queue still means a live one.
+bool serverAnswers(const sockaddr_un &addr)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return true; // cannot tell: leave the socket alone
+    const int rc = ::connect(fd, reinterpret_cast<const sockaddr *>(&addr), sizeof(addr));
+    const bool refused = rc != 0 && (errno == ECONNREFUSED || errno == ENOENT);
+    ::close(fd);
+    return !refused;
+}
+
+QString systemError(const QString &what)
+{
+    return QStringLiteral("%1: %2").arg(what, QString::fromLocal8Bit(::strerror(errno)));
+}
+
+} // namespace
+
 bool LinkServer::listen()
 {
     if (isListening())
@@ -210,40 +159,85 @@ bool LinkServer::listen()
     if (location.path.isEmpty())
         return refuse(location.problem);
     const QString &path = location.path;
+    const QByteArray nativePath = QFile::encodeName(path);
+    const std::optional<sockaddr_un> target = socketAddress(nativePath);
+    if (!target)
+        return refuse(QStringLiteral("%1: name too long for a socket").arg(path));
 
-    // A socket file that still answers belongs to a running server; only a dead one is removed.
-    {
-        QLocalSocket probe;
-        probe.connectToServer(path);
-        if (probe.waitForConnected(500)) {
-            probe.abort();
-            return refuse(QStringLiteral("another server already answers at %1").arg(path));
-        }
-    }
-    QLocalServer::removeServer(path);
-
-    auto *server = new QLocalServer(this);
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        const QString problem = QStringLiteral("%1: %2").arg(path, server->errorString());
-        delete server;
+    // The socket is bound in a private temporary folder beside its place, closed to everyone but
+    // the user, and then linked into place: linking never replaces a file, so a live server's
+    // socket is never taken over, and the socket is never reachable with wider permissions.
+    QByteArray tempDir = nativePath + "XXXXXX";
+    if (!::mkdtemp(tempDir.data()))
+        return refuse(systemError(path));
+    const QByteArray tempPath = tempDir + "/s";
+    const auto cleanUpTemp = [&] {
+        ::unlink(tempPath.constData());
+        ::rmdir(tempDir.constData());
+    };
+    const std::optional<sockaddr_un> tempAddr = socketAddress(tempPath);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0 || !tempAddr || ::bind(fd, reinterpret_cast<const sockaddr *>(&*tempAddr), sizeof(*tempAddr)) != 0
+        || ::chmod(tempPath.constData(), 0600) != 0 || ::listen(fd, 64) != 0) {
+        const QString problem = systemError(path);
+        if (fd >= 0)
+            ::close(fd);
+        cleanUpTemp();
         return refuse(problem);
     }
-    connect(server, &QLocalServer::newConnection, this, &LinkServer::onNewConnection);
-    m_server = server;
+    bool linked = ::link(tempPath.constData(), nativePath.constData()) == 0;
+    if (!linked && errno == EEXIST) {
+        struct stat st = {};
+        if (::lstat(nativePath.constData(), &st) == 0 && !S_ISSOCK(st.st_mode)) {
+            errno = EEXIST;
+        } else if (serverAnswers(*target)) {
+            ::close(fd);
+            cleanUpTemp();
+            return refuse(QStringLiteral("another server already answers at %1").arg(path));
+        } else if (::unlink(nativePath.constData()) == 0 || errno == ENOENT) {
+            linked = ::link(tempPath.constData(), nativePath.constData()) == 0;
+        }
+    }
+    const QString problem = linked ? QString() : systemError(path);
+    cleanUpTemp();
+    struct stat st = {};
+    if (!linked || ::lstat(nativePath.constData(), &st) != 0) {
+        ::close(fd);
+        return refuse(linked ? systemError(path) : problem);
+    }
+
+    m_listenFd = fd;
+    m_socketPath = path;
+    m_socketDevice = quint64(st.st_dev);
+    m_socketInode = quint64(st.st_ino);
+    m_reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    m_acceptNotifier = new QSocketNotifier(qintptr(fd), QSocketNotifier::Read, this);
+    connect(m_acceptNotifier, &QSocketNotifier::activated, this, &LinkServer::onAcceptReady);
     return true;
 }
 
 void LinkServer::close()
 {
-    if (m_server) {
-        m_server->close();
-        m_server->deleteLater();
-        m_server = nullptr;
+    if (m_listenFd >= 0) {
+        delete m_acceptNotifier;
+        m_acceptNotifier = nullptr;
+        delete m_acceptRetry;
+        m_acceptRetry = nullptr;
+        // Only our own socket is removed: a server started after us may have replaced it.
+        const QByteArray nativePath = QFile::encodeName(m_socketPath);
+        struct stat st = {};
+        if (::lstat(nativePath.constData(), &st) == 0 && quint64(st.st_dev) == m_socketDevice
+            && quint64(st.st_ino) == m_socketInode)
+            ::unlink(nativePath.constData());
+        ::close(m_listenFd);
+        m_listenFd = -1;
+        if (m_reserveFd >= 0)
+            ::close(m_reserveFd);
+        m_reserveFd = -1;
     }
-    const QList<QLocalSocket *> sockets = m_topics.keys();
-    m_topics.clear();
-    for (QLocalSocket *socket : sockets) {
+    auto connections = std::move(m_connections);
+    m_connections.clear();
+    for (auto &[socket, connection] : connections) {
         socket->disconnect(this);
         socket->abort();
         socket->deleteLater();
@@ -252,92 +246,208 @@ void LinkServer::close()
 
 bool LinkServer::isListening() const
 {
-    return m_server && m_server->isListening();
+    return m_listenFd >= 0;
 }
 
-void LinkServer::onNewConnection()
+int LinkServer::connectionCount() const
 {
-    while (m_server && m_server->hasPendingConnections()) {
-        QLocalSocket *socket = m_server->nextPendingConnection();
-        if (!peerIsSameUser(socket)) {
-            socket->abort();
-            socket->deleteLater();
+    return int(m_connections.size());
+}
+
+void LinkServer::onAcceptReady()
+{
+    while (m_listenFd >= 0) {
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd >= 0) {
+            adopt(fd);
             continue;
         }
-        socket->setParent(this);
-        // Qt reads no further than one frame ahead of us, so a peer cannot grow our memory.
-        socket->setReadBufferSize(MaxMessageBytes);
-        m_topics.insert(socket, std::nullopt);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
-        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { dropConnection(socket); });
-        if (socket->bytesAvailable() > 0)
-            onReadyRead(socket);
+        switch (errno) {
+        case EINTR:
+        case ECONNABORTED:
+        case EPROTO:
+            continue;
+        case EMFILE:
+        case ENFILE:
+        case ENOBUFS:
+        case ENOMEM:
+            shedOneConnection();
+            return;
+        default:
+            return; // EAGAIN: nobody is waiting any more
+        }
     }
+}
+
+// Out of descriptors: a pending connection would wake us again at once and for ever. The reserve
+// descriptor is given up for a moment to accept the newcomer and close it, so the client hears at
+// once that it is not served; when even that fails, accepting pauses until a connection closes or
+// a second has passed.
+void LinkServer::shedOneConnection()
+{
+    if (m_reserveFd >= 0) {
+        ::close(m_reserveFd);
+        const int fd = ::accept4(m_listenFd, nullptr, nullptr, SOCK_CLOEXEC);
+        if (fd >= 0)
+            ::close(fd);
+        m_reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (fd >= 0)
+            return;
+    }
+    if (m_reserveFd < 0)
+        m_reserveFd = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    m_acceptNotifier->setEnabled(false);
+    if (!m_acceptRetry) {
+        m_acceptRetry = new QTimer(this);
+        m_acceptRetry->setSingleShot(true);
+        m_acceptRetry->setInterval(1000);
+        connect(m_acceptRetry, &QTimer::timeout, this, [this] {
+            if (m_acceptNotifier)
+                m_acceptNotifier->setEnabled(true);
+        });
+    }
+    m_acceptRetry->start();
+}
+
+void LinkServer::adopt(int fd)
+{
+    if (!peerIsSameUser(fd) || int(m_connections.size()) >= MaxConnections) {
+        ::close(fd);
+        return;
+    }
+    auto *socket = new QLocalSocket(this);
+    if (!socket->setSocketDescriptor(qintptr(fd), QLocalSocket::ConnectedState, QIODevice::ReadWrite)) {
+        ::close(fd);
+        delete socket;
+        return;
+    }
+    // Qt reads no further than one frame ahead of us; onReadyRead empties its buffer every time.
+    socket->setReadBufferSize(MaxMessageBytes);
+    auto connection = std::make_unique<Connection>();
+    connection->socket = socket;
+    connection->deadline = new QTimer(socket);
+    connection->deadline->setSingleShot(true);
+    connection->deadline->setInterval(m_frameTimeout);
+    connect(connection->deadline, &QTimer::timeout, this, [this, socket] { dropConnection(socket); });
+    connection->deadline->start();
+    m_connections.emplace(socket, std::move(connection));
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { onReadyRead(socket); });
+    connect(socket, &QLocalSocket::disconnected, this, [this, socket] { dropConnection(socket); });
+    if (socket->bytesAvailable() > 0)
+        onReadyRead(socket);
 }
 
 void LinkServer::dropConnection(QLocalSocket *socket)
 {
-    if (!m_topics.remove(socket))
+    const auto it = m_connections.find(socket);
+    if (it == m_connections.end())
         return;
+    std::unique_ptr<Connection> connection = std::move(it->second);
+    m_connections.erase(it);
+    connection->deadline->stop();
     socket->disconnect(this);
-    // Replies to the frames before the bad one are still owed; they fit the socket buffer.
+    // Replies to the frames before the bad one are still owed; as much as the system takes now.
     socket->flush();
     socket->abort();
     socket->deleteLater();
+    // A descriptor is free again.
+    if (m_acceptNotifier && !m_acceptNotifier->isEnabled()) {
+        m_acceptNotifier->setEnabled(true);
+        if (m_acceptRetry)
+            m_acceptRetry->stop();
+    }
 }
 
 void LinkServer::onReadyRead(QLocalSocket *socket)
 {
     QPointer<QLocalSocket> guard(socket);
-    while (guard && m_topics.contains(socket) && socket->bytesAvailable() >= HeaderBytes) {
-        char header[HeaderBytes];
-        socket->peek(header, HeaderBytes);
-        const quint32 bodyLength = readU32(header);
-        if (bodyLength < 2 || bodyLength > quint32(MaxBodyBytes)) {
+    const auto alive = [&] { return guard && m_connections.count(socket) != 0; };
+    if (!alive())
+        return;
+    Connection *connection = m_connections.at(socket).get();
+    if (connection->handling)
+        return; // the pass under way reads these bytes too
+    connection->handling = true;
+    bool completed = false;
+    // Qt's buffer is emptied every time: it stops reading from the system once its buffer is full,
+    // and starts again only when the buffer is read empty.
+    while (socket->bytesAvailable() > 0) {
+        connection->partial += socket->readAll();
+        if (!alive())
+            return;
+        qsizetype pos = 0;
+        for (;;) {
+            Message message;
+            qsizetype used = 0;
+            const Take take = takeFrame(QByteArrayView(connection->partial).sliced(pos), message, used);
+            if (take == Take::Malformed) {
+                dropConnection(socket);
+                return;
+            }
+            if (take == Take::Incomplete)
+                break; // the rest of the frame has not arrived yet
+            pos += used;
+            // The frame is complete: a handler that lets events run must not see it time out.
+            connection->deadline->stop();
+            if (!handleMessage(*connection, message))
+                return;
+            if (!alive())
+                return;
+            completed = true;
+        }
+        connection->partial.remove(0, pos);
+        // Replies go out now; what the system cannot take waits in the socket, up to a bound.
+        socket->flush();
+        if (!alive())
+            return;
+        if (socket->bytesToWrite() > MaxUnsentReplyBytes) {
             dropConnection(socket);
             return;
         }
-        if (socket->bytesAvailable() < HeaderBytes + qint64(bodyLength))
-            return; // the rest of the frame has not arrived yet
-        const QByteArray frame = socket->read(HeaderBytes + bodyLength);
-        const std::optional<Message> message = parseBody(QByteArrayView(frame).sliced(HeaderBytes));
-        if (!message) {
-            dropConnection(socket);
-            return;
-        }
-
-        const std::optional<QString> topic = m_topics.value(socket);
-        bool accepted = false;
-        switch (message->op) {
-        case OpInitiate:
-            if (message->fields[0].compare(m_service, Qt::CaseInsensitive) != 0) {
-                dropConnection(socket);
-                return;
-            }
-            accepted = m_topicHandler && m_topicHandler(message->fields[1]);
-            if (m_topics.contains(socket))
-                m_topics[socket] = accepted ? std::optional<QString>(message->fields[1]) : std::nullopt;
-            break;
-        case OpPoke:
-            if (!topic) {
-                dropConnection(socket);
-                return;
-            }
-            accepted = m_pokeHandler && m_pokeHandler(*topic, message->fields[0], message->fields[1]);
-            break;
-        case OpExecute:
-            if (!topic) {
-                dropConnection(socket);
-                return;
-            }
-            accepted = m_executeHandler && m_executeHandler(*topic, message->fields[0]);
-            break;
-        }
-        // A handler may have closed the server or this connection.
-        if (!guard || !m_topics.contains(socket))
-            return;
-        socket->write(QByteArray(1, accepted ? ReplyAccepted : ReplyRefused));
     }
+    connection->handling = false;
+    if (connection->partial.isEmpty())
+        connection->deadline->stop();
+    else if (completed || !connection->deadline->isActive())
+        connection->deadline->start();
+}
+
+bool LinkServer::handleMessage(Connection &connection, const Message &message)
+{
+    QLocalSocket *socket = connection.socket;
+    QPointer<QLocalSocket> guard(socket);
+    const std::optional<QString> topic = connection.topic;
+    bool accepted = false;
+    switch (message.op) {
+    case OpInitiate:
+        if (message.fields[0].compare(m_service, Qt::CaseInsensitive) != 0) {
+            dropConnection(socket);
+            return false;
+        }
+        accepted = m_topicHandler && m_topicHandler(message.fields[1]);
+        break;
+    case OpPoke:
+        if (!topic) {
+            dropConnection(socket);
+            return false;
+        }
+        accepted = m_pokeHandler && m_pokeHandler(*topic, message.fields[0], message.fields[1]);
+        break;
+    case OpExecute:
+        if (!topic) {
+            dropConnection(socket);
+            return false;
+        }
+        accepted = m_executeHandler && m_executeHandler(*topic, message.fields[0]);
+        break;
+    }
+    // A handler may have closed the server or this connection.
+    if (!guard || m_connections.count(socket) == 0)
+        return false;
+    if (message.op == OpInitiate)
+        connection.topic = accepted ? std::optional<QString>(message.fields[1]) : std::nullopt;
+    socket->write(QByteArray(1, accepted ? ReplyAccepted : ReplyRefused));
+    return true;
 }
 
 // ---- client ----

@@ -15,23 +15,43 @@
 // One socket per user and service in Pausaro's private sub-folder of the user's runtime folder (or,
 // when that is unfit or its path too long for a socket name, in a private per-user folder under
 // /tmp); the server accepts only peers of the same user. Every message is length-framed and
-// bounded; a malformed or oversized one is dropped and the connection closed.
+// bounded; a malformed or oversized one is dropped and the connection closed. The server answers
+// every frame of a connection in order, even when a client sends many before reading a reply.
+//
+// What one client may hold is bounded: at most MaxConnections connections are served (more are
+// closed as soon as they arrive), a frame must be complete within the frame timeout of its first
+// byte (a new connection within that time of connecting), and a client that leaves more than
+// MaxUnsentReplyBytes of replies unread is dropped. Running out of file descriptors only sheds
+// the connections that arrive meanwhile: the socket stays in place while the server runs.
 
-#include <QHash>
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
-class QLocalServer;
 class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace pausaro::link {
+
+namespace wire {
+struct Message;
+}
 
 // Upper bound of one framed message (header and fields); larger frames close the connection.
 constexpr int MaxMessageBytes = 8192;
 // Upper bound of a poked text or an executed command, in bytes of UTF-8.
 constexpr int MaxTextBytes = 4096;
+// Connections served at once; the programs of one user need two or three.
+constexpr int MaxConnections = 32;
+// Replies a client may leave unread beyond what the system's socket buffer holds.
+constexpr int MaxUnsentReplyBytes = 4096;
+// Time a connection has to complete its first frame, and each frame it starts.
+constexpr std::chrono::milliseconds DefaultFrameTimeout{5000};
 
 // Path of the socket of a service for the current user: "<runtime>/pausaro/<service>.socket" in
 // Pausaro's private sub-folder of the runtime folder, or the private folder under /tmp when that
@@ -53,23 +73,44 @@ public:
     void setTopicHandler(TopicHandler handler);
     void setPokeHandler(PokeHandler handler);
     void setExecuteHandler(ExecuteHandler handler);
+    // Applies to connections accepted afterwards.
+    void setFrameTimeout(std::chrono::milliseconds timeout);
 
     // Creates the socket (removing a stale one left by a crashed server). False when that fails or
     // when a live server of the service already answers on it (that socket is left alone); then one
     // warning line on standard error says why, and the program goes on without the link.
     bool listen();
+    // Closes every connection and removes the socket, unless another server has put its own there.
     void close();
     bool isListening() const;
+    // Connections being served now.
+    int connectionCount() const;
 
 private:
-    void onNewConnection();
+    struct Connection;
+
+    void onAcceptReady();
+    void shedOneConnection();
+    void adopt(int fd);
     void onReadyRead(QLocalSocket *socket);
+    // Handles one complete frame; false when the connection was dropped meanwhile.
+    bool handleMessage(Connection &connection, const wire::Message &message);
     void dropConnection(QLocalSocket *socket);
 
     QString m_service;
-    QLocalServer *m_server = nullptr;
-    // Open connections and the topic each one initiated (none before an accepted initiate).
-    QHash<QLocalSocket *, std::optional<QString>> m_topics;
+    int m_listenFd = -1;
+    // Kept open so that, when descriptors run out, one can be freed to accept and close a
+    // newcomer instead of leaving it pending for ever.
+    int m_reserveFd = -1;
+    QString m_socketPath;
+    // The socket file's identity, so close() never removes another server's socket.
+    quint64 m_socketDevice = 0;
+    quint64 m_socketInode = 0;
+    QSocketNotifier *m_acceptNotifier = nullptr;
+    // Runs only while accepting is paused because no descriptor could be freed.
+    QTimer *m_acceptRetry = nullptr;
+    std::chrono::milliseconds m_frameTimeout = DefaultFrameTimeout;
+    std::unordered_map<QLocalSocket *, std::unique_ptr<Connection>> m_connections;
     TopicHandler m_topicHandler;
     PokeHandler m_pokeHandler;
     ExecuteHandler m_executeHandler;

@@ -19,9 +19,14 @@
 #include <QThread>
 #include <QtTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -89,16 +94,19 @@ struct Poke
 class ServerThread
 {
 public:
-    explicit ServerThread(bool withHandlers = true)
+    // `setup` runs on the server's thread before it listens, to change handlers or the timeout.
+    explicit ServerThread(bool withHandlers = true, const std::function<void(link::LinkServer &)> &setup = {})
     {
         m_context.moveToThread(&m_thread);
         m_thread.start();
         QMetaObject::invokeMethod(
             &m_context,
-            [this, withHandlers] {
+            [this, withHandlers, &setup] {
                 m_server = std::make_unique<link::LinkServer>(Service);
                 if (withHandlers)
                     installHandlers();
+                if (setup)
+                    setup(*m_server);
                 m_listening = m_server->listen();
             },
             Qt::BlockingQueuedConnection);
@@ -113,6 +121,14 @@ public:
     }
 
     bool listening() const { return m_listening; }
+
+    int connectionCount()
+    {
+        int count = -1;
+        QMetaObject::invokeMethod(
+            &m_context, [this, &count] { count = m_server->connectionCount(); }, Qt::BlockingQueuedConnection);
+        return count;
+    }
 
     QList<Poke> pokes() const
     {
@@ -210,6 +226,36 @@ bool makeStaleSocket(const QString &path)
     return bound;
 }
 
+// A plain socket connected to the server, or -1.
+int connectFd(const QString &path, bool nonBlocking = false)
+{
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    if (size_t(native.size()) >= sizeof(addr.sun_path))
+        return -1;
+    memcpy(addr.sun_path, native.constData(), native.size());
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (nonBlocking ? SOCK_NONBLOCK : 0), 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// True when the server has closed the connection (what it sent before is read and dropped).
+bool closedByServer(int fd)
+{
+    char buffer[256];
+    for (;;) {
+        const ssize_t n = ::recv(fd, buffer, sizeof(buffer), MSG_DONTWAIT);
+        if (n == 0 || (n < 0 && errno == ECONNRESET))
+            return true;
+        if (n < 0)
+            return false;
+    }
+}
+
 ino_t inodeOf(const QString &path)
 {
     struct stat st = {};
@@ -278,6 +324,12 @@ private slots:
     void frameArrivingInPiecesIsAssembled();
     void floodOfPokesArrivesInOrder();
     void floodInOneWriteIsAnsweredInOrder();
+    void pipelinedPokesAreAnsweredInOrder_data();
+    void pipelinedPokesAreAnsweredInOrder();
+    void connectionsBeyondTheCapAreClosed();
+    void unfinishedFrameTimesOut();
+    void clientThatReadsNoRepliesIsDropped();
+    void runningOutOfDescriptorsKeepsTheSocket();
 
     void clientWithoutServerFailsAtOnce();
     void clientGivesUpOnSilentServer();
@@ -354,6 +406,15 @@ void TestLink::conversation_data()
                                    << false;
     QTest::newRow("unknown service") << QStringLiteral("Other") << form << item << QStringLiteral("On") << false
                                      << false;
+    // Every byte of a field arrives: a leading U+FEFF is not taken for a byte order mark.
+    const QChar bom(0xFEFF);
+    QTest::newRow("text with a leading U+FEFF")
+        << Service << form << item << (bom + QStringLiteral("On")) << true << true;
+    QTest::newRow("text of U+FEFF alone") << Service << form << item << QString(bom) << true << true;
+    QTest::newRow("item with a leading U+FEFF")
+        << Service << form << (bom + item) << QStringLiteral("On") << true << false;
+    QTest::newRow("topic with a leading U+FEFF")
+        << Service << (bom + form) << item << QStringLiteral("On") << false << false;
 }
 
 void TestLink::conversation()
@@ -530,6 +591,208 @@ void TestLink::floodInOneWriteIsAnsweredInOrder()
     const QByteArray replies = readExactly(*raw, count + 1);
     QCOMPARE(replies, QByteArray(count + 1, '\x01'));
     QCOMPARE(server.pokes(), expected);
+}
+
+void TestLink::pipelinedPokesAreAnsweredInOrder_data()
+{
+    QTest::addColumn<int>("connections");
+    QTest::newRow("one connection") << 1;
+    QTest::newRow("eight connections") << 8;
+}
+
+void TestLink::pipelinedPokesAreAnsweredInOrder()
+{
+    // Like the reminder, the handler lets events run on "Off" (twice: both break timers restart)
+    // while more frames arrive. "On" is accepted and "Off" refused, so the replies show their order.
+    QFETCH(int, connections);
+    constexpr int count = 2000;
+    QMutex mutex;
+    int handled = 0;
+    ServerThread server(true, [&](link::LinkServer &s) {
+        s.setPokeHandler([&](const QString &, const QString &, const QString &text) {
+            {
+                QMutexLocker lock(&mutex);
+                ++handled;
+            }
+            if (text == QLatin1String("On"))
+                return true;
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            return false;
+        });
+    });
+    QVERIFY(server.listening());
+
+    QByteArray bytes = initiateFrame();
+    QByteArray expected(1, '\x01');
+    for (int i = 0; i < count; ++i) {
+        bytes += pokeFrame("Text1", i % 2 ? "Off" : "On");
+        expected += i % 2 ? '\x00' : '\x01';
+    }
+    std::vector<std::unique_ptr<QLocalSocket>> clients;
+    for (int c = 0; c < connections; ++c) {
+        clients.push_back(rawConnect());
+        QVERIFY(clients.back());
+        clients.back()->write(bytes);
+    }
+    for (auto &client : clients) {
+        const QByteArray replies = readExactly(*client, expected.size());
+        QCOMPARE(replies.size(), expected.size()); // how many frames were answered
+        QCOMPARE(replies, expected);
+    }
+    QMutexLocker lock(&mutex);
+    QCOMPARE(handled, connections * count);
+}
+
+void TestLink::connectionsBeyondTheCapAreClosed()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    // Each sends half a frame, as a client that never finishes would.
+    const QByteArray half = initiateFrame().left(6);
+    constexpr int extra = 8;
+    std::vector<int> fds;
+    for (int i = 0; i < link::MaxConnections + extra; ++i) {
+        const int fd = connectFd(path);
+        QVERIFY(fd >= 0);
+        fds.push_back(fd);
+        QCOMPARE(::send(fd, half.constData(), size_t(half.size()), MSG_NOSIGNAL), ssize_t(half.size()));
+    }
+    const auto closedCount = [&] { return int(std::count_if(fds.begin(), fds.end(), closedByServer)); };
+    QTRY_COMPARE_WITH_TIMEOUT(closedCount(), extra, 3000);
+    QCOMPARE(server.connectionCount(), link::MaxConnections);
+    link::LinkClient refused;
+    QVERIFY(!refused.initiate(Service, QStringLiteral("Form1")));
+
+    // Once connections end, new ones are served again.
+    for (int fd : fds)
+        ::close(fd);
+    QTRY_COMPARE(server.connectionCount(), 0);
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+}
+
+void TestLink::unfinishedFrameTimesOut()
+{
+    ServerThread server(true, [](link::LinkServer &s) { s.setFrameTimeout(std::chrono::milliseconds(200)); });
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    // An idle conversation between complete frames keeps no timer: it was made first, so a timer
+    // of its own would end it before the others.
+    link::LinkClient idle;
+    QVERIFY(idle.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(idle.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+
+    const QByteArray poke = pokeFrame("Text1", "Off");
+    const int silent = connectFd(path);          // connects and sends nothing
+    const int halfFrame = connectFd(path);       // starts its first frame and stops
+    const int halfSecondFrame = connectFd(path); // one complete frame, then half of one
+    QVERIFY(silent >= 0 && halfFrame >= 0 && halfSecondFrame >= 0);
+    const QByteArray initiate = initiateFrame();
+    QVERIFY(::send(halfFrame, initiate.constData(), 5, MSG_NOSIGNAL) == 5);
+    const QByteArray second = initiate + poke.left(poke.size() - 1);
+    QVERIFY(::send(halfSecondFrame, second.constData(), size_t(second.size()), MSG_NOSIGNAL) == second.size());
+
+    QTRY_VERIFY_WITH_TIMEOUT(closedByServer(silent), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(closedByServer(halfFrame), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(closedByServer(halfSecondFrame), 5000);
+    for (int fd : {silent, halfFrame, halfSecondFrame})
+        ::close(fd);
+    QVERIFY(idle.isConnected());
+    QVERIFY(idle.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+    QCOMPARE(server.pokes().size(), 2);
+}
+
+void TestLink::clientThatReadsNoRepliesIsDropped()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    const int fd = connectFd(link::socketPath(Service), true);
+    QVERIFY(fd >= 0);
+    QByteArray chunk = initiateFrame();
+    QByteArray pokes;
+    for (int i = 0; i < 4000; ++i)
+        pokes += pokeFrame("Text1", "On");
+    // Far more replies than the system's socket buffers hold; the server must give up on the client
+    // well before.
+    constexpr qint64 limit = qint64(512) << 20;
+    qint64 sent = 0;
+    bool dropped = false;
+    while (!dropped && sent < limit) {
+        qsizetype offset = 0;
+        while (offset < chunk.size()) {
+            const ssize_t n = ::send(fd, chunk.constData() + offset, size_t(chunk.size() - offset), MSG_NOSIGNAL);
+            if (n > 0) {
+                offset += n;
+                continue;
+            }
+            if (n < 0 && (errno == EPIPE || errno == ECONNRESET)) {
+                dropped = true;
+                break;
+            }
+            QVERIFY(n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+            pollfd p = {fd, POLLOUT, 0};
+            QVERIFY2(::poll(&p, 1, 10000) == 1, "the server stopped reading without dropping the client");
+            if (p.revents & (POLLHUP | POLLERR))
+                dropped = true;
+            if (dropped)
+                break;
+        }
+        sent += offset;
+        chunk = pokes;
+    }
+    ::close(fd);
+    QVERIFY2(dropped, qPrintable(QStringLiteral("still served after %1 MB of unread replies").arg(sent >> 20)));
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+}
+
+void TestLink::runningOutOfDescriptorsKeepsTheSocket()
+{
+    ServerThread server;
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    const ino_t inode = inodeOf(path);
+
+    // The clients' sockets are made first; then the process may open only a few more descriptors,
+    // so the server runs out while it accepts them.
+    constexpr int clients = 60;
+    std::vector<int> fds;
+    for (int i = 0; i < clients; ++i) {
+        fds.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        QVERIFY(fds.back() >= 0);
+    }
+    const int next = ::dup(0);
+    QVERIFY(next >= 0);
+    ::close(next);
+    rlimit saved = {};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    rlimit low = saved;
+    low.rlim_cur = rlim_t(next + 3);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    const QByteArray native = QFile::encodeName(path);
+    sockaddr_un addr = {};
+    addr.sun_family = AF_UNIX;
+    memcpy(addr.sun_path, native.constData(), native.size());
+    int connected = 0;
+    for (int fd : fds)
+        connected += ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof(addr)) == 0;
+    // Those the server cannot hold are closed at once rather than left waiting.
+    const auto closedCount = [&] { return int(std::count_if(fds.begin(), fds.end(), closedByServer)); };
+    QTRY_VERIFY_WITH_TIMEOUT(closedCount() >= clients - 3 || inodeOf(path) != inode, 5000);
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    for (int fd : fds)
+        ::close(fd);
+    QCOMPARE(inodeOf(path), inode);
+    QCOMPARE(connected, clients);
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
 }
 
 void TestLink::clientWithoutServerFailsAtOnce()
