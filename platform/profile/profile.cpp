@@ -157,6 +157,14 @@ public:
             c = c.toLower();
         for (const QByteArray &c : std::as_const(m_candidates))
             m_free.insert(std::string_view(c.constData(), size_t(c.size())));
+        // Names without the candidates' common beginning are passed over without a hash lookup.
+        m_common = m_candidates.value(0);
+        for (const QByteArray &c : std::as_const(m_candidates)) {
+            qsizetype n = 0;
+            while (n < m_common.size() && n < c.size() && m_common.at(n) == c.at(n))
+                ++n;
+            m_common.truncate(n);
+        }
         m_collect = true;
     }
 
@@ -236,11 +244,13 @@ public:
 private:
     void noteTaken(const char *p, qsizetype n)
     {
-        if (m_free.empty() || n > 64)
+        if (m_free.empty() || n > 64 || n < m_common.size())
             return;
         char lower[64];
         for (qsizetype i = 0; i < n; ++i)
             lower[i] = asciiLower(p[i]);
+        if (memcmp(lower, m_common.constData(), size_t(m_common.size())) != 0)
+            return;
         m_free.erase(std::string_view(lower, size_t(n)));
     }
 
@@ -249,6 +259,7 @@ private:
     bool m_inSection = false;
     bool m_collect = false;
     QList<QByteArray> m_candidates;
+    QByteArray m_common;
     std::unordered_set<std::string_view> m_free;
 };
 
@@ -531,9 +542,25 @@ private:
     {
         if (m_pos == m_len && !fill())
             return false;
-        m_line.clear();
         out = LineView();
         out.begin = position();
+        // The common case: the line and its break lie in the buffer; it is handed over in place.
+        {
+            const char *s = m_buf.constData() + m_pos;
+            const char *e = m_buf.constData() + m_len;
+            const char *p = s;
+            while (p < e && !isBreak(*p))
+                ++p;
+            if (p < e - 1 && p - s <= LinePrefixCap) {
+                out.text = s;
+                out.size = p - s;
+                out.end = out.begin + out.size;
+                m_pos += out.size + ((p[0] == '\r' && p[1] == '\n') ? 2 : 1);
+                out.next = position();
+                return true;
+            }
+        }
+        m_line.resize(0);
         for (;;) {
             if (m_pos == m_len && !fill()) {
                 out.end = out.next = position();
