@@ -89,6 +89,7 @@ private slots:
     void writeFailsWhileLockHeld();
     void leftOverLocksDoNotBlock_data();
     void leftOverLocksDoNotBlock();
+    void leftOverCopiesAreRemoved();
     void killedWritersTearNothing();
     void concurrentWritersAllLand_data();
     void concurrentWritersAllLand();
@@ -677,6 +678,24 @@ void TestProfile::leftOverLocksDoNotBlock()
     // timing test: the bound is a hundred times what the writes take.)
     QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(readBytes(file), QByteArray("[Training]\r\nDays=6\r\nWeeks=2\r\n"));
+}
+
+void TestProfile::leftOverCopiesAreRemoved()
+{
+    // A writer killed between writing its copy and renaming it leaves the copy; the next write of the
+    // same file removes it, and nothing else.
+    const QString file = path(QStringLiteral("x.log"));
+    QVERIFY(writeBytes(file, "[S]\r\n"));
+    const QStringList left{QStringLiteral(".x.log.new-1a2b3c4d"), QStringLiteral(".x.log.new-00000000")};
+    const QStringList kept{QStringLiteral(".x.log.new-notours"), QStringLiteral(".y.log.new-1a2b3c4d"),
+                           QStringLiteral("x.log.bak")};
+    for (const QString &name : left + kept)
+        QVERIFY(writeBytes(path(name), QByteArray(1000, 'x')));
+
+    QVERIFY(profile::writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), file));
+    QStringList expected = kept + QStringList{QStringLiteral("x.log")};
+    expected.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
 
 void TestProfile::killedWritersTearNothing()
