@@ -26,12 +26,13 @@ bool writeFile(const QString &path, const QByteArray &data)
 }
 
 // One "Break started" entry per iteration, each with a new key, so every write inserts a line at the
-// end of the biggest section: read, edit, write beside and rename over, under the lock file.
-// The file grows by one line per iteration (well under 1 % in a run); each run starts from the full
-// size again.
+// end of the biggest section: under the lock, the file is read as a stream and a new copy written
+// beside it and renamed over. The file grows by one line per iteration (well under 1 % in a run);
+// each run starts from the full size again. The argument is the log's size in lines.
 void BM_WriteLogEntry(benchmark::State &state)
 {
-    const bench::BenchLog log = bench::makeBenchLog(LogLines);
+    const int lines = int(state.range(0));
+    const bench::BenchLog log = bench::makeBenchLog(lines);
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
     if (!dir.isValid() || !writeFile(file, log.data)) {
@@ -48,9 +49,14 @@ void BM_WriteLogEntry(benchmark::State &state)
     const qint64 expected = log.data.size() + qint64(state.iterations()) * lineSize;
     if (QFileInfo(file).size() != expected)
         state.SkipWithError("the entries were not all written");
-    state.counters["lines"] = LogLines;
+    state.counters["lines"] = lines;
 }
-BENCHMARK(BM_WriteLogEntry)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLogEntry)
+    ->ArgName("lines")
+    ->Arg(LogLines)
+    ->Arg(10 * LogLines)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 enum class Criterion { All, Day, Month };
 

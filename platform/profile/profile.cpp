@@ -1,19 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "profile.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
+
+#include <memory>
+#include <string_view>
+#include <unordered_set>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pausaro::profile {
 
 namespace {
-
-// Long enough to outlast another process's write of a large file, short enough that a caller
-// that ignores the result (the break log) is not held up for long.
-constexpr int LockTimeoutMs = 5000;
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
 constexpr qsizetype BomSize = 3;
@@ -104,26 +111,163 @@ struct Location
 {
     bool sectionFound = false;
     bool keyFound = false;
-    // The key line's first "=" and the end of its text, before the line break.
+    // The key line's first "=", its first non-blank byte after the "=" and the end of its text,
+    // before the line break.
     qsizetype lineEnd = 0;
     qsizetype equals = 0;
+    qsizetype valueStart = 0;
     // Where a new key of the section goes: after the section's last non-blank line.
     qsizetype insertAt = 0;
     bool insertNeedsBreak = false;
 };
 
-// One pass over the bytes. Only the first section of the name counts, and in it only the first key
-// of the name, so reading and writing agree on duplicates.
-Location locate(const QByteArray &data, const QString &section, const QString &key)
+// One line as a scan hands it over: the bytes of its text (a long line only up to LinePrefixCap,
+// then `capped`), whether a "]" follows in the bytes left out, and where it stands in the file.
+struct LineView
 {
+    const char *text = nullptr;
+    qsizetype size = 0;
+    bool capped = false;
+    bool bracketBeyond = false;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+    qsizetype next = 0;
+};
+
+// Names are short; a file scan keeps this much of each line, so a line of any length costs no
+// memory. A section or key name running past it never matches.
+constexpr qsizetype LinePrefixCap = 64 * 1024;
+
+// Finds a section and key, fed one line at a time. Only the first section of the name counts, and in
+// it only the first key of the name, so reading and writing agree on duplicates. With `candidates`
+// (ASCII keys) it reads the whole section instead and notes which of them the section holds.
+class Locator
+{
+public:
+    Locator(const QString &section, const QString &key)
+        : m_section(section)
+        , m_key(key)
+    {
+    }
+
+    void setCandidates(const QList<QByteArray> &candidates)
+    {
+        m_candidates = candidates;
+        for (QByteArray &c : m_candidates)
+            c = c.toLower();
+        for (const QByteArray &c : std::as_const(m_candidates))
+            m_free.insert(std::string_view(c.constData(), size_t(c.size())));
+        // Names without the candidates' common beginning are passed over without a hash lookup.
+        m_common = m_candidates.value(0);
+        for (const QByteArray &c : std::as_const(m_candidates)) {
+            qsizetype n = 0;
+            while (n < m_common.size() && n < c.size() && m_common.at(n) == c.at(n))
+                ++n;
+            m_common.truncate(n);
+        }
+        m_collect = true;
+    }
+
+    // False once the answer is known and later lines cannot change it.
+    bool feed(const LineView &l)
+    {
+        const char *d = l.text;
+        qsizetype t = 0;
+        while (t < l.size && isBlank(d[t]))
+            ++t;
+        if (t == l.size && !l.capped)
+            return true;
+
+        if (t < l.size && d[t] == '[') {
+            const char *close = static_cast<const char *>(memchr(d + t + 1, ']', l.size - t - 1));
+            if (close || l.bracketBeyond) {
+                if (m_inSection)
+                    return false;
+                if (close) {
+                    qsizetype nameBegin = t + 1;
+                    qsizetype nameEnd = close - d;
+                    while (nameBegin < nameEnd && isBlank(d[nameBegin]))
+                        ++nameBegin;
+                    while (nameEnd > nameBegin && isBlank(d[nameEnd - 1]))
+                        --nameEnd;
+                    if (m_section.matches(d + nameBegin, nameEnd - nameBegin)) {
+                        m_inSection = true;
+                        loc.sectionFound = true;
+                        loc.insertAt = l.next;
+                        loc.insertNeedsBreak = l.next == l.end;
+                    }
+                }
+                return true;
+            }
+            // A "[" line without "]" is neither header nor key; it stays as it is.
+        }
+
+        if (m_inSection) {
+            loc.insertAt = l.next;
+            loc.insertNeedsBreak = l.next == l.end;
+            if (t < l.size && d[t] != ';' && d[t] != '[') {
+                const char *eq = static_cast<const char *>(memchr(d + t, '=', l.size - t));
+                if (eq) {
+                    qsizetype nameEnd = eq - d;
+                    while (nameEnd > t && isBlank(d[nameEnd - 1]))
+                        --nameEnd;
+                    if (m_collect) {
+                        noteTaken(d + t, nameEnd - t);
+                    } else if (m_key.matches(d + t, nameEnd - t)) {
+                        loc.keyFound = true;
+                        loc.lineEnd = l.end;
+                        loc.equals = l.begin + (eq - d);
+                        qsizetype v = eq - d + 1;
+                        while (v < l.size && isBlank(d[v]))
+                            ++v;
+                        loc.valueStart = qMin(l.begin + v, l.end);
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    }
+
+    // The first candidate the section does not hold; empty when it holds them all.
+    QByteArray firstFree() const
+    {
+        for (qsizetype i = 0; i < m_candidates.size(); ++i) {
+            if (m_free.count(std::string_view(m_candidates.at(i).constData(), size_t(m_candidates.at(i).size()))))
+                return m_candidates.at(i);
+        }
+        return QByteArray();
+    }
+
     Location loc;
-    const NameMatcher sectionName(section);
-    const NameMatcher keyName(key);
+
+private:
+    void noteTaken(const char *p, qsizetype n)
+    {
+        if (m_free.empty() || n > 64 || n < m_common.size())
+            return;
+        char lower[64];
+        for (qsizetype i = 0; i < n; ++i)
+            lower[i] = asciiLower(p[i]);
+        if (memcmp(lower, m_common.constData(), size_t(m_common.size())) != 0)
+            return;
+        m_free.erase(std::string_view(lower, size_t(n)));
+    }
+
+    NameMatcher m_section;
+    NameMatcher m_key;
+    bool m_inSection = false;
+    bool m_collect = false;
+    QList<QByteArray> m_candidates;
+    QByteArray m_common;
+    std::unordered_set<std::string_view> m_free;
+};
+
+void scanData(const QByteArray &data, Locator &locator)
+{
     const char *d = data.constData();
     const qsizetype size = data.size();
     qsizetype pos = data.startsWith(Bom) ? BomSize : 0;
-    bool inSection = false;
-
     while (pos < size) {
         qsizetype end = pos;
         while (end < size && !isBreak(d[end]))
@@ -131,59 +275,69 @@ Location locate(const QByteArray &data, const QString &section, const QString &k
         qsizetype next = end;
         if (next < size)
             next += (d[next] == '\r' && next + 1 < size && d[next + 1] == '\n') ? 2 : 1;
-
-        qsizetype t = pos;
-        while (t < end && isBlank(d[t]))
-            ++t;
-        if (t == end) {
-            pos = next;
-            continue;
-        }
-
-        if (d[t] == '[') {
-            const char *close = static_cast<const char *>(memchr(d + t + 1, ']', end - t - 1));
-            if (close) {
-                if (inSection)
-                    return loc;
-                qsizetype nameBegin = t + 1;
-                qsizetype nameEnd = close - d;
-                while (nameBegin < nameEnd && isBlank(d[nameBegin]))
-                    ++nameBegin;
-                while (nameEnd > nameBegin && isBlank(d[nameEnd - 1]))
-                    --nameEnd;
-                if (sectionName.matches(d + nameBegin, nameEnd - nameBegin)) {
-                    inSection = true;
-                    loc.sectionFound = true;
-                    loc.insertAt = next;
-                    loc.insertNeedsBreak = next == end;
-                }
-                pos = next;
-                continue;
-            }
-            // A "[" line without "]" is neither header nor key; it stays as it is.
-        }
-
-        if (inSection) {
-            loc.insertAt = next;
-            loc.insertNeedsBreak = next == end;
-            if (d[t] != ';' && d[t] != '[') {
-                const char *eq = static_cast<const char *>(memchr(d + t, '=', end - t));
-                if (eq) {
-                    qsizetype nameEnd = eq - d;
-                    while (nameEnd > t && isBlank(d[nameEnd - 1]))
-                        --nameEnd;
-                    if (keyName.matches(d + t, nameEnd - t)) {
-                        loc.keyFound = true;
-                        loc.lineEnd = end;
-                        loc.equals = eq - d;
-                        return loc;
-                    }
-                }
-            }
-        }
+        LineView line;
+        line.text = d + pos;
+        line.size = end - pos;
+        line.begin = pos;
+        line.end = end;
+        line.next = next;
+        if (!locator.feed(line))
+            return;
         pos = next;
     }
-    return loc;
+}
+
+Location locate(const QByteArray &data, const QString &section, const QString &key)
+{
+    Locator locator(section, key);
+    scanData(data, locator);
+    return locator.loc;
+}
+
+// The change a write makes: bytes [from, to) of the file become `insert`.
+struct Edit
+{
+    bool unchanged = false;
+    qsizetype from = 0;
+    qsizetype to = 0;
+    QByteArray insert;
+};
+
+// `peek(offset, n)` gives n bytes of the file at offset.
+template<typename Peek>
+Edit makeEdit(const Location &loc, qsizetype size, const QString &s, const QString &k, const QByteArray &v, Peek peek)
+{
+    Edit edit;
+    if (loc.keyFound) {
+        // The line keeps its key spelling, its spacing up to the value and its line break.
+        qsizetype valueBegin = loc.equals + 1;
+        if (!v.isEmpty() && !isBlank(v.at(0)))
+            valueBegin = loc.valueStart;
+        const qsizetype oldSize = loc.lineEnd - valueBegin;
+        if (oldSize == v.size() && peek(valueBegin, oldSize) == v) {
+            edit.unchanged = true;
+            return edit;
+        }
+        edit.from = valueBegin;
+        edit.to = loc.lineEnd;
+        edit.insert = v;
+        return edit;
+    }
+
+    const QByteArray keyLine = k.toUtf8() + '=' + v + "\r\n";
+    if (loc.sectionFound) {
+        edit.from = edit.to = loc.insertAt;
+        if (loc.insertNeedsBreak)
+            edit.insert = "\r\n";
+        edit.insert += keyLine;
+        return edit;
+    }
+
+    edit.from = edit.to = size;
+    if (size > 0 && !(size == BomSize && peek(0, BomSize) == Bom) && !isBreak(peek(size - 1, 1).at(0)))
+        edit.insert = "\r\n";
+    edit.insert += '[' + s.toUtf8() + "]\r\n" + keyLine;
+    return edit;
 }
 
 bool hasForbiddenChar(const QString &s)
@@ -262,96 +416,502 @@ QByteArray applyWrite(const QByteArray &data, const QString &section, const QStr
         return data;
     const QString s = trimBlanks(section);
     const QString k = trimBlanks(key);
-    const QByteArray v = value.toUtf8();
     const Location loc = locate(data, s, k);
-
+    const Edit edit = makeEdit(loc, data.size(), s, k, value.toUtf8(),
+                               [&data](qsizetype at, qsizetype n) { return data.mid(at, n); });
+    if (edit.unchanged)
+        return data;
     QByteArray out;
-    if (loc.keyFound) {
-        // The line keeps its key spelling, its spacing up to the value and its line break.
-        qsizetype valueBegin = loc.equals + 1;
-        if (!v.isEmpty() && !isBlank(v.at(0))) {
-            while (valueBegin < loc.lineEnd && isBlank(data.at(valueBegin)))
-                ++valueBegin;
-        }
-        const qsizetype oldSize = loc.lineEnd - valueBegin;
-        if (oldSize == v.size() && memcmp(data.constData() + valueBegin, v.constData(), oldSize) == 0)
-            return data;
-        out.reserve(data.size() - oldSize + v.size());
-        out.append(data.constData(), valueBegin);
-        out.append(v);
-        out.append(data.constData() + loc.lineEnd, data.size() - loc.lineEnd);
-        return out;
-    }
-
-    const QByteArray keyLine = k.toUtf8() + '=' + v + "\r\n";
-    if (loc.sectionFound) {
-        out.reserve(data.size() + keyLine.size() + 2);
-        out.append(data.constData(), loc.insertAt);
-        if (loc.insertNeedsBreak)
-            out.append("\r\n");
-        out.append(keyLine);
-        out.append(data.constData() + loc.insertAt, data.size() - loc.insertAt);
-        return out;
-    }
-
-    const QByteArray header = '[' + s.toUtf8() + "]\r\n";
-    out.reserve(data.size() + header.size() + keyLine.size() + 2);
-    out.append(data);
-    if (!data.isEmpty() && data != Bom && !isBreak(data.back()))
-        out.append("\r\n");
-    out.append(header);
-    out.append(keyLine);
+    out.reserve(data.size() - (edit.to - edit.from) + edit.insert.size());
+    out.append(data.constData(), edit.from);
+    out.append(edit.insert);
+    out.append(data.constData() + edit.to, data.size() - edit.to);
     return out;
 }
 
-QString lockFileName(const QString &fileName)
+namespace {
+
+// How long a write waits for another process's write of the same file. Locks are flock() locks on
+// the file itself, which the kernel drops when their holder dies, so only a live writer is waited for.
+constexpr int LockTimeoutMs = 5000;
+constexpr qsizetype ChunkSize = 64 * 1024;
+constexpr int MaxSymlinks = 40;
+// Keys tried by writeNewString at most.
+constexpr qsizetype MaxCandidates = 4096;
+
+class Fd
 {
-    // The folder's real path, so writers that reach it through different links share one lock.
-    const QFileInfo info(fileName);
-    QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    if (folder.isEmpty())
-        folder = info.absolutePath();
-    return folder + QLatin1Char('/') + info.fileName() + QStringLiteral(".lock");
+public:
+    Fd() = default;
+    explicit Fd(int fd)
+        : m_fd(fd)
+    {
+    }
+    Fd(const Fd &) = delete;
+    Fd &operator=(const Fd &) = delete;
+    ~Fd() { reset(); }
+    void reset(int fd = -1)
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = fd;
+    }
+    int get() const { return m_fd; }
+    bool valid() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+bool preadAll(int fd, char *buf, qsizetype n, qint64 at)
+{
+    while (n > 0) {
+        const ssize_t got = ::pread(fd, buf, size_t(n), off_t(at));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        buf += got;
+        n -= got;
+        at += got;
+    }
+    return true;
 }
+
+bool pwriteAll(int fd, const char *buf, qsizetype n, qint64 at)
+{
+    while (n > 0) {
+        const ssize_t put = ::pwrite(fd, buf, size_t(n), off_t(at));
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        buf += put;
+        n -= put;
+        at += put;
+    }
+    return true;
+}
+
+// The file's lines, read in chunks: memory stays at a chunk and one line's kept prefix.
+class FileScanner
+{
+public:
+    explicit FileScanner(int fd)
+        : m_fd(fd)
+        , m_buf(ChunkSize, Qt::Uninitialized)
+    {
+        m_line.reserve(256);
+        char head[BomSize];
+        if (preadAll(m_fd, head, BomSize, 0) && QByteArrayView(head, BomSize) == QByteArrayView(Bom, BomSize))
+            m_offset = BomSize;
+    }
+
+    bool failed() const { return m_failed; }
+
+    bool scan(Locator &locator)
+    {
+        LineView line;
+        while (next(line)) {
+            if (!locator.feed(line))
+                return true;
+        }
+        return !m_failed;
+    }
+
+private:
+    qsizetype position() const { return m_offset + m_pos; }
+
+    bool fill()
+    {
+        m_offset += m_len;
+        m_pos = 0;
+        m_len = 0;
+        for (;;) {
+            const ssize_t got = ::pread(m_fd, m_buf.data(), size_t(m_buf.size()), off_t(m_offset));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                m_failed = true;
+            m_len = qMax<qsizetype>(got, 0);
+            return m_len > 0;
+        }
+    }
+
+    bool next(LineView &out)
+    {
+        if (m_pos == m_len && !fill())
+            return false;
+        out = LineView();
+        out.begin = position();
+        // The common case: the line and its break lie in the buffer; it is handed over in place.
+        {
+            const char *s = m_buf.constData() + m_pos;
+            const char *e = m_buf.constData() + m_len;
+            const char *p = s;
+            while (p < e && !isBreak(*p))
+                ++p;
+            if (p < e - 1 && p - s <= LinePrefixCap) {
+                out.text = s;
+                out.size = p - s;
+                out.end = out.begin + out.size;
+                m_pos += out.size + ((p[0] == '\r' && p[1] == '\n') ? 2 : 1);
+                out.next = position();
+                return true;
+            }
+        }
+        m_line.resize(0);
+        for (;;) {
+            if (m_pos == m_len && !fill()) {
+                out.end = out.next = position();
+                break;
+            }
+            const char *s = m_buf.constData() + m_pos;
+            const char *e = m_buf.constData() + m_len;
+            const char *p = s;
+            while (p < e && !isBreak(*p))
+                ++p;
+            const qsizetype seg = p - s;
+            const qsizetype room = LinePrefixCap - m_line.size();
+            if (seg <= room) {
+                m_line.append(s, seg);
+            } else {
+                m_line.append(s, room);
+                out.capped = true;
+                if (memchr(s + room, ']', size_t(seg - room)))
+                    out.bracketBeyond = true;
+            }
+            m_pos += seg;
+            if (p < e) {
+                out.end = position();
+                ++m_pos;
+                if (*p == '\r') {
+                    if (m_pos == m_len)
+                        fill();
+                    if (m_pos < m_len && m_buf.at(m_pos) == '\n')
+                        ++m_pos;
+                }
+                out.next = position();
+                break;
+            }
+        }
+        out.text = m_line.constData();
+        out.size = m_line.size();
+        return !m_failed;
+    }
+
+    int m_fd;
+    QByteArray m_buf;
+    QByteArray m_line;
+    qsizetype m_offset = 0;
+    qsizetype m_pos = 0;
+    qsizetype m_len = 0;
+    bool m_failed = false;
+};
+
+// The file a write goes to, reached without trusting other users' symlinks: the real folder that
+// holds it, its name there and the file open for reading and writing.
+struct Target
+{
+    Fd dir;
+    QByteArray leaf;
+    Fd file;
+    struct stat st = {};
+};
+
+QByteArrayList components(const QByteArray &path)
+{
+    QByteArrayList parts;
+    for (const QByteArray &p : path.split('/')) {
+        if (!p.isEmpty() && p != ".")
+            parts.append(p);
+    }
+    return parts;
+}
+
+// The rule the kernel's protected_symlinks applies in sticky folders, here in every folder: a
+// symlink is followed only when it belongs to us or to the owner of the folder it lies in. Anyone
+// else who can write the folder could otherwise point our write at any file we may write.
+bool followSymlink(Fd &dir, const QByteArray &name, QByteArrayList &rest, int &hops)
+{
+    struct stat link = {};
+    struct stat folder = {};
+    if (++hops > MaxSymlinks || ::fstatat(dir.get(), name.constData(), &link, AT_SYMLINK_NOFOLLOW) != 0
+        || !S_ISLNK(link.st_mode) || ::fstat(dir.get(), &folder) != 0)
+        return false;
+    if (link.st_uid != ::geteuid() && link.st_uid != folder.st_uid)
+        return false;
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t n = ::readlinkat(dir.get(), name.constData(), target.data(), size_t(target.size()));
+    if (n <= 0 || n >= target.size())
+        return false;
+    target.truncate(n);
+    if (target.startsWith('/'))
+        dir.reset(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    rest = components(target) + rest;
+    return dir.valid();
+}
+
+bool openTarget(const QString &fileName, Target &t)
+{
+    QByteArrayList rest = components(QFile::encodeName(QFileInfo(fileName).absoluteFilePath()));
+    Fd dir(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    int hops = 0;
+    while (dir.valid() && !rest.isEmpty()) {
+        const QByteArray name = rest.takeFirst();
+        if (name == "..") {
+            dir.reset(::openat(dir.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            continue;
+        }
+        if (!rest.isEmpty()) {
+            struct stat st = {};
+            if (::fstatat(dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+                return false;
+            if (S_ISLNK(st.st_mode)) {
+                if (!followSymlink(dir, name, rest, hops))
+                    return false;
+                continue;
+            }
+            dir.reset(::openat(dir.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+            continue;
+        }
+        // Non-blocking, so a FIFO at the path cannot hold the write; it is refused below. An existing
+        // file is opened without O_CREAT, which protected_regular refuses for other users' files in
+        // sticky folders; a new one is created exclusively.
+        constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        int fd = ::openat(dir.get(), name.constData(), flags);
+        if (fd < 0 && errno == ENOENT)
+            fd = ::openat(dir.get(), name.constData(), flags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST && ++hops <= MaxSymlinks) {
+                rest.prepend(name);
+                continue;
+            }
+            if (errno == ELOOP && followSymlink(dir, name, rest, hops))
+                continue;
+            return false;
+        }
+        t.file.reset(fd);
+        if (::fstat(fd, &t.st) != 0 || !S_ISREG(t.st.st_mode))
+            return false;
+        t.dir.reset(dir.get() >= 0 ? ::dup(dir.get()) : -1);
+        t.leaf = name;
+        return t.dir.valid();
+    }
+    return false;
+}
+
+// Waits for the lock on the open file, then checks that it is still the file at the name: a
+// writer that replaced it meanwhile leaves us holding the lock of a file nobody reads.
+enum class Lock { Held, Stale, Failed };
+
+Lock lockTarget(Target &t, const QDeadlineTimer &deadline)
+{
+    while (::flock(t.file.get(), LOCK_EX | LOCK_NB) != 0) {
+        if ((errno != EWOULDBLOCK && errno != EINTR) || deadline.hasExpired())
+            return Lock::Failed;
+        ::usleep(2000);
+    }
+    struct stat now = {};
+    if (::fstat(t.file.get(), &t.st) != 0)
+        return Lock::Failed;
+    if (::fstatat(t.dir.get(), t.leaf.constData(), &now, AT_SYMLINK_NOFOLLOW) != 0 || now.st_dev != t.st.st_dev
+        || now.st_ino != t.st.st_ino || t.st.st_nlink == 0)
+        return Lock::Stale;
+    return Lock::Held;
+}
+
+QByteArray tempPrefix(const QByteArray &leaf)
+{
+    return '.' + leaf + ".new-";
+}
+
+// A writer killed between writing its copy and renaming it leaves the copy behind. Under the lock no
+// other writer of this file has one in progress, so every copy of ours is left over.
+void removeLeftovers(const Target &t)
+{
+    const QByteArray prefix = tempPrefix(t.leaf);
+    const int fd = ::openat(t.dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    DIR *d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (name.size() != prefix.size() + 8 || !name.startsWith(prefix))
+            continue;
+        bool hex = true;
+        for (const char c : name.sliced(prefix.size()))
+            hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+        struct stat st = {};
+        if (hex && ::fstatat(t.dir.get(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            ::unlinkat(t.dir.get(), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+bool copyRange(int from, qint64 begin, qint64 end, int to, qint64 at, QByteArray &buf)
+{
+    while (begin < end) {
+        const qsizetype n = qsizetype(qMin<qint64>(buf.size(), end - begin));
+        if (!preadAll(from, buf.data(), n, begin) || !pwriteAll(to, buf.constData(), n, at))
+            return false;
+        begin += n;
+        at += n;
+    }
+    return true;
+}
+
+enum class Replace { Done, Failed, NotAllowed };
+
+// Writes the new file beside the old one and renames it over, so readers and a crash see the old or
+// the new file whole. Only for a file of ours with one name, in a folder where we may create files,
+// and only when the copy can keep the file's group and mode.
+Replace replaceFile(const Target &t, const Edit &edit, QByteArray &buf)
+{
+    if (t.st.st_uid != ::geteuid() || t.st.st_nlink != 1 || t.st.st_size == 0)
+        return Replace::NotAllowed;
+    const QByteArray temp = tempPrefix(t.leaf)
+        + QByteArray::number(QRandomGenerator::global()->generate() | 0x10000000u, 16);
+    Fd out(::openat(t.dir.get(), temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!out.valid())
+        return Replace::NotAllowed;
+    struct stat st = {};
+    if (::fstat(out.get(), &st) != 0 || (st.st_gid != t.st.st_gid && ::fchown(out.get(), uid_t(-1), t.st.st_gid) != 0)
+        || ::fchmod(out.get(), t.st.st_mode & 07777) != 0) {
+        ::unlinkat(t.dir.get(), temp.constData(), 0);
+        return Replace::NotAllowed;
+    }
+    const qint64 size = t.st.st_size;
+    const bool ok = copyRange(t.file.get(), 0, edit.from, out.get(), 0, buf)
+        && pwriteAll(out.get(), edit.insert.constData(), edit.insert.size(), edit.from)
+        && copyRange(t.file.get(), edit.to, size, out.get(), edit.from + edit.insert.size(), buf)
+        && ::fdatasync(out.get()) == 0
+        && ::renameat(t.dir.get(), temp.constData(), t.dir.get(), t.leaf.constData()) == 0;
+    if (!ok)
+        ::unlinkat(t.dir.get(), temp.constData(), 0);
+    return ok ? Replace::Done : Replace::Failed;
+}
+
+// Rewrites the file where it is: the owner, group and mode stay as they are. Space for a longer file
+// is taken first, so a full disk fails before any byte changes; what follows the edit is moved in
+// chunks, from the end when it moves down.
+bool rewriteInPlace(const Target &t, const Edit &edit, QByteArray &buf)
+{
+    const int fd = t.file.get();
+    const qint64 size = t.st.st_size;
+    const qint64 delta = edit.insert.size() - (edit.to - edit.from);
+    if (delta > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, off_t(size), off_t(delta)) != 0 && errno != EOPNOTSUPP)
+        return false;
+    if (delta > 0) {
+        for (qint64 end = size; end > edit.to;) {
+            const qsizetype n = qsizetype(qMin<qint64>(buf.size(), end - edit.to));
+            if (!preadAll(fd, buf.data(), n, end - n) || !pwriteAll(fd, buf.constData(), n, end - n + delta))
+                return false;
+            end -= n;
+        }
+    } else if (delta < 0) {
+        if (!copyRange(fd, edit.to, size, fd, edit.to + delta, buf) || ::ftruncate(fd, off_t(size + delta)) != 0)
+            return false;
+    }
+    return pwriteAll(fd, edit.insert.constData(), edit.insert.size(), edit.from) && ::fdatasync(fd) == 0;
+}
+
+// The whole write: reach the file, lock it, find the entry, change it. With `candidates` the value goes
+// under the first of them the section does not hold, and `chosen` says which.
+bool writeEntry(const QString &fileName, const QString &section, const QString &key,
+                const QList<QByteArray> *candidates, const QString &value, QByteArray *chosen)
+{
+    const QString s = trimBlanks(section);
+    QString k = trimBlanks(key);
+    const QDeadlineTimer deadline(LockTimeoutMs);
+    std::unique_ptr<Target> held;
+    for (;;) {
+        held = std::make_unique<Target>();
+        if (!openTarget(fileName, *held))
+            return false;
+        const Lock lock = lockTarget(*held, deadline);
+        if (lock == Lock::Failed)
+            return false;
+        if (lock == Lock::Held)
+            break;
+    }
+    const Target &t = *held;
+    removeLeftovers(t);
+
+    Locator locator(s, k);
+    if (candidates)
+        locator.setCandidates(*candidates);
+    FileScanner scanner(t.file.get());
+    if (!scanner.scan(locator))
+        return false;
+    Location loc = locator.loc;
+    if (candidates) {
+        const QByteArray free = locator.firstFree();
+        if (free.isEmpty())
+            return false;
+        k = QString::fromLatin1(free);
+        loc.keyFound = false;
+        if (chosen)
+            *chosen = free;
+    }
+
+    const int fd = t.file.get();
+    const Edit edit = makeEdit(loc, qsizetype(t.st.st_size), s, k, value.toUtf8(), [fd](qsizetype at, qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        return preadAll(fd, b.data(), n, at) ? b : QByteArray();
+    });
+    if (edit.unchanged)
+        return true;
+    QByteArray buf(ChunkSize, Qt::Uninitialized);
+    switch (replaceFile(t, edit, buf)) {
+    case Replace::Done:
+        return true;
+    case Replace::Failed:
+        return false;
+    case Replace::NotAllowed:
+        break;
+    }
+    return rewriteInPlace(t, edit, buf);
+}
+
+bool usableFolder(const QString &fileName)
+{
+    // A missing folder is never created.
+    return !fileName.isEmpty() && QFileInfo(QFileInfo(fileName).absolutePath()).isDir();
+}
+
+} // namespace
 
 bool writeString(const QString &section, const QString &key, const QString &value, const QString &fileName)
 {
-    if (fileName.isEmpty() || !isStorable(section, key, value))
+    if (!usableFolder(fileName) || !isStorable(section, key, value))
         return false;
-    const QFileInfo info(fileName);
-    // A missing folder is never created.
-    if (!QFileInfo(info.absolutePath()).isDir())
-        return false;
+    return writeEntry(fileName, section, key, nullptr, value, nullptr);
+}
 
-    QLockFile lock(lockFileName(fileName));
-    if (!lock.tryLock(LockTimeoutMs))
-        return false;
-
-    QByteArray old;
-    const bool exists = QFileInfo::exists(fileName);
-    if (exists) {
-        QFile file(fileName);
-        if (!QFileInfo(fileName).isWritable() || !file.open(QIODevice::ReadOnly))
-            return false;
-        old = file.readAll();
-        if (file.error() != QFileDevice::NoError)
-            return false;
+QString writeNewString(const QString &section, const QStringList &keys, const QString &value, const QString &fileName)
+{
+    if (!usableFolder(fileName) || keys.isEmpty())
+        return QString();
+    QList<QByteArray> candidates;
+    for (const QString &key : keys.mid(0, MaxCandidates)) {
+        const QString k = trimBlanks(key);
+        bool ascii = true;
+        for (const QChar c : k)
+            ascii = ascii && c.unicode() < 0x80;
+        if (!ascii || k.size() > 64 || !isStorable(section, k, value))
+            return QString();
+        candidates.append(k.toLatin1());
     }
-
-    const QByteArray updated = applyWrite(old, section, key, value);
-    if (exists && updated == old)
-        return true;
-
-    // Written beside the file and renamed over it, so readers and a crash see the old or the new
-    // file whole. QSaveFile gives the new file the old one's permissions.
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(updated) != updated.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    QByteArray chosen;
+    if (!writeEntry(fileName, section, keys.first(), &candidates, value, &chosen))
+        return QString();
+    return QString::fromLatin1(chosen);
 }
 
 } // namespace pausaro::profile

@@ -8,11 +8,18 @@
 // Reads are case-insensitive on section and key, trim the value, strip one pair of matching quotes and
 // cut to bufferSize - 1 characters. Writes replace a key in place and keep every other byte of the file,
 // add new keys at the end of their section and new sections at the end of the file, with CR LF endings.
-// A write holds a lock file beside the INI file for its whole read-modify-write and replaces the file
-// atomically, so concurrent writers from several processes all land and a crash never tears the file.
+// A write holds a flock() lock on the file itself for its whole read-modify-write, so every writer of
+// one file shares one lock whatever path it came by, and a writer that dies leaves no lock behind.
+// It reads the file as a stream, so a file of any size or with lines of any length costs a bounded
+// amount of memory. Where it may, it writes a new copy beside the file and renames it over (readers
+// and a crash see the old or the new file whole); where the folder does not allow that or the file
+// belongs to another user (a log shared in a group or sticky folder), it rewrites the file in place,
+// keeping its owner, group and mode. Symlinks on the way are followed only when they belong to the
+// user or to the owner of their folder; the file must be a regular file.
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace pausaro::profile {
 
@@ -32,11 +39,14 @@ QString readStringFromData(const QByteArray &data, const QString &section, const
 bool isStorable(const QString &section, const QString &key, const QString &value);
 
 // Returns false when the file could not be written (missing folder, read-only file or folder, lock
-// not obtained, an entry that isStorable() refuses); the file is then unchanged.
+// not obtained within a few seconds, a symlink refused, not a regular file, an entry that isStorable()
+// refuses); the file is then unchanged.
 bool writeString(const QString &section, const QString &key, const QString &value, const QString &fileName);
 
-// The lock file a write holds beside fileName.
-QString lockFileName(const QString &fileName);
+// Adds a new entry without replacing any: the value goes under the first of `keys` (ASCII, tried in
+// order, at most the first 4096) that the section does not hold yet. Returns the key used, or an
+// empty string when nothing was written (every key taken, or as writeString fails).
+QString writeNewString(const QString &section, const QStringList &keys, const QString &value, const QString &fileName);
 
 // The edit a write makes, over text in memory: returns the new file contents (the data unchanged for an
 // entry that isStorable() refuses).

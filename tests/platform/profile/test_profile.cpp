@@ -6,6 +6,7 @@
 #include "tests/support/testsupport.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pausaro;
@@ -24,6 +26,27 @@ namespace {
 bool runningAsRoot()
 {
     return ::geteuid() == 0;
+}
+
+// The second user of the two-user cases.
+constexpr uid_t OtherUid = 65534;
+constexpr gid_t OtherGid = 65534;
+
+bool setOwner(const QString &path, uid_t uid, gid_t gid)
+{
+    return ::lchown(QFile::encodeName(path).constData(), uid, gid) == 0;
+}
+
+bool setMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+struct stat statOf(const QString &path)
+{
+    struct stat st = {};
+    ::lstat(QFile::encodeName(path).constData(), &st);
+    return st;
 }
 
 QByteArray bytes(const char *text, qsizetype size)
@@ -64,8 +87,21 @@ private slots:
     void writeKeepsPermissions();
     void writeLongLine();
     void writeFailsWhileLockHeld();
-    void writeTakesOverLockOfDeadProcess();
+    void leftOverLocksDoNotBlock_data();
+    void leftOverLocksDoNotBlock();
+    void leftOverCopiesAreRemoved();
+    void killedWritersTearNothing();
+    void concurrentWritersAllLand_data();
     void concurrentWritersAllLand();
+    void symlinkOfAnotherUser_data();
+    void symlinkOfAnotherUser();
+    void sharedLogOfTwoUsers_data();
+    void sharedLogOfTwoUsers();
+    void notARegularFile_data();
+    void notARegularFile();
+    void longLineMemoryStaysBounded();
+    void writeNewString_data();
+    void writeNewString();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -608,30 +644,124 @@ void TestProfile::writeFailsWhileLockHeld()
     QCOMPARE(readBytes(file), data);
 }
 
-void TestProfile::writeTakesOverLockOfDeadProcess()
+void TestProfile::leftOverLocksDoNotBlock_data()
 {
+    QTest::addColumn<QString>("left");
+
+    // What a crashed writer of the lock-file era, or anyone, may leave beside the file.
+    QTest::newRow("empty lock file") << QStringLiteral("empty");
+    QTest::newRow("garbage lock file") << QStringLiteral("garbage");
+    QTest::newRow("folder at the lock's name") << QStringLiteral("folder");
+    QTest::newRow("dangling symlink at the lock's name") << QStringLiteral("symlink");
+}
+
+void TestProfile::leftOverLocksDoNotBlock()
+{
+    QFETCH(QString, left);
     const QString file = path(QStringLiteral("stale.ini"));
+    const QString lock = file + QStringLiteral(".lock");
     QVERIFY(writeBytes(file, "[Training]\r\nDays=5\r\n"));
+    if (left == QLatin1String("empty"))
+        QVERIFY(writeBytes(lock, QByteArray()));
+    else if (left == QLatin1String("garbage"))
+        QVERIFY(writeBytes(lock, QByteArray("\x01\xff not a lock\n", 14)));
+    else if (left == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(lock));
+    else
+        QVERIFY(QFile::link(path(QStringLiteral("nowhere")), lock));
 
-    QProcess *holder = startWriter({QStringLiteral("hold"), file});
-    QVERIFY(holder->waitForReadyRead(10000));
-    QCOMPARE(holder->readLine().trimmed(), QByteArray("locked"));
-    holder->kill();
-    QVERIFY(holder->waitForFinished(5000));
-    QVERIFY(QFileInfo::exists(profile::lockFileName(file)));
-
+    QElapsedTimer timer;
+    timer.start();
     QVERIFY(profile::writeString(QStringLiteral("Training"), QStringLiteral("Days"), QStringLiteral("6"), file));
-    QCOMPARE(readBytes(file), QByteArray("[Training]\r\nDays=6\r\n"));
+    QVERIFY(profile::writeString(QStringLiteral("Training"), QStringLiteral("Weeks"), QStringLiteral("2"), file));
+    // The lock-file writer waited 5 s here and failed; a lock nobody holds costs nothing. (Not a
+    // timing test: the bound is a hundred times what the writes take.)
+    QVERIFY2(timer.elapsed() < 2500, qPrintable(QString::number(timer.elapsed())));
+    QCOMPARE(readBytes(file), QByteArray("[Training]\r\nDays=6\r\nWeeks=2\r\n"));
+}
+
+void TestProfile::leftOverCopiesAreRemoved()
+{
+    // A writer killed between writing its copy and renaming it leaves the copy; the next write of the
+    // same file removes it, and nothing else.
+    const QString file = path(QStringLiteral("x.log"));
+    QVERIFY(writeBytes(file, "[S]\r\n"));
+    const QStringList left{QStringLiteral(".x.log.new-1a2b3c4d"), QStringLiteral(".x.log.new-00000000")};
+    const QStringList kept{QStringLiteral(".x.log.new-notours"), QStringLiteral(".y.log.new-1a2b3c4d"),
+                           QStringLiteral("x.log.bak")};
+    for (const QString &name : left + kept)
+        QVERIFY(writeBytes(path(name), QByteArray(1000, 'x')));
+
+    QVERIFY(profile::writeString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("v"), file));
+    QStringList expected = kept + QStringList{QStringLiteral("x.log")};
+    expected.sort();
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+void TestProfile::killedWritersTearNothing()
+{
+    // A log of some size, so that kills land in every part of a write.
+    const QString file = path(QStringLiteral("kill.log"));
+    const QString section = QStringLiteral("Break started");
+    QByteArray data = "[Break started]\r\n";
+    for (int i = 0; i < 20000; ++i)
+        data += "f-" + QByteArray::number(i) + "=v" + QByteArray::number(i) + "\r\n";
+    QVERIFY(writeBytes(file, data));
+
+    const QRegularExpression whole(QStringLiteral("\\A\\[Break started\\]\\r\\n([\\w-]+=v\\d+\\r\\n)*\\z"));
+    QStringList confirmed;
+    for (int round = 0; round < 200; ++round) {
+        QProcess *writer = startWriter(
+            {QStringLiteral("write"), file, section, QStringLiteral("k%1").arg(round), QStringLiteral("1000")});
+        QVERIFY(writer->waitForReadyRead(10000));
+        // Let a varying number of writes land before the kill.
+        for (int i = 0; i < round % 4; ++i)
+            writer->waitForReadyRead(1000);
+        writer->kill();
+        QVERIFY(writer->waitForFinished(5000));
+        for (const QByteArray &line : writer->readAllStandardOutput().split('\n')) {
+            if (line.startsWith("ok "))
+                confirmed.append(QStringLiteral("k%1-%2").arg(round).arg(QString::fromLatin1(line.mid(3))));
+        }
+        m_processes.removeOne(writer);
+        delete writer;
+        QVERIFY2(whole.match(QString::fromLatin1(readBytes(file))).hasMatch(), "torn after a kill");
+    }
+    QVERIFY(confirmed.size() >= 200);
+
+    // The next write takes the lock at once and clears the copies the killed writers left.
+    QVERIFY(profile::writeString(section, QStringLiteral("f-last"), QStringLiteral("v0"), file));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("kill.log")});
+    const QByteArray after = readBytes(file);
+    QVERIFY(whole.match(QString::fromLatin1(after)).hasMatch());
+    for (const QString &key : std::as_const(confirmed))
+        QVERIFY2(after.contains('\n' + key.toLatin1() + '='), qPrintable(key));
+}
+
+void TestProfile::concurrentWritersAllLand_data()
+{
+    QTest::addColumn<bool>("throughSymlink");
+    QTest::newRow("same path") << false;
+    QTest::newRow("one through a symlink, one by the real path") << true;
 }
 
 void TestProfile::concurrentWritersAllLand()
 {
+    QFETCH(bool, throughSymlink);
     const QString file = path(QStringLiteral("shared.log"));
+    QString other = file;
+    if (throughSymlink) {
+        QVERIFY(writeBytes(file, QByteArray()));
+        QVERIFY(QDir().mkdir(path(QStringLiteral("links"))));
+        other = path(QStringLiteral("links/my.log"));
+        QVERIFY(QFile::link(file, other));
+    }
     const QString section = QStringLiteral("Break started");
     const int count = 150;
 
     QProcess *a = startWriter({QStringLiteral("write"), file, section, QStringLiteral("a"), QString::number(count)});
-    QProcess *b = startWriter({QStringLiteral("write"), file, section, QStringLiteral("b"), QString::number(count)});
+    QProcess *b = startWriter({QStringLiteral("write"), other, section, QStringLiteral("b"), QString::number(count)});
     QVERIFY(a->waitForStarted(10000));
     QVERIFY(b->waitForStarted(10000));
 
@@ -660,6 +790,207 @@ void TestProfile::concurrentWritersAllLand()
         QCOMPARE(profile::readString(section, QStringLiteral("a-%1").arg(i), file), value);
         QCOMPARE(profile::readString(section, QStringLiteral("b-%1").arg(i), file), value);
     }
+}
+
+void TestProfile::symlinkOfAnotherUser_data()
+{
+    QTest::addColumn<QString>("linkAt");     // inside the shared folder
+    QTest::addColumn<QString>("linkTarget"); // inside the test folder
+    QTest::addColumn<QString>("writeTo");    // inside the shared folder
+    QTest::addColumn<bool>("otherOwnsLink");
+    QTest::addColumn<bool>("otherOwnsFolder");
+    QTest::addColumn<bool>("written");
+
+    QTest::newRow("another user's link at the log") << QStringLiteral("PSARO.LOG") << QStringLiteral("victim")
+                                                    << QStringLiteral("PSARO.LOG") << true << false << false;
+    QTest::newRow("another user's link to a folder on the way")
+        << QStringLiteral("logs") << QStringLiteral("private") << QStringLiteral("logs/victim") << true << false
+        << false;
+    QTest::newRow("own link") << QStringLiteral("PSARO.LOG") << QStringLiteral("victim") << QStringLiteral("PSARO.LOG")
+                              << false << false << true;
+    QTest::newRow("link of the folder's owner") << QStringLiteral("PSARO.LOG") << QStringLiteral("victim")
+                                                << QStringLiteral("PSARO.LOG") << true << true << true;
+}
+
+void TestProfile::symlinkOfAnotherUser()
+{
+    QFETCH(QString, linkAt);
+    QFETCH(QString, linkTarget);
+    QFETCH(QString, writeTo);
+    QFETCH(bool, otherOwnsLink);
+    QFETCH(bool, otherOwnsFolder);
+    QFETCH(bool, written);
+    if (!runningAsRoot())
+        QSKIP("not root: the test cannot give a symlink to a second user");
+
+    // A folder every user may write, as an administrator shares one; the victim's own files elsewhere.
+    const QString shared = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(shared));
+    QVERIFY(setMode(shared, 01777));
+    if (otherOwnsFolder)
+        QVERIFY(setOwner(shared, OtherUid, OtherGid));
+    QVERIFY(QDir().mkdir(path(QStringLiteral("private"))));
+    const QByteArray victim("export PATH=/usr/bin\n");
+    QVERIFY(writeBytes(path(QStringLiteral("victim")), victim));
+    QVERIFY(writeBytes(path(QStringLiteral("private/victim")), victim));
+
+    const QString link = shared + QLatin1Char('/') + linkAt;
+    QVERIFY(QFile::link(path(linkTarget), link));
+    if (otherOwnsLink)
+        QVERIFY(setOwner(link, OtherUid, OtherGid));
+
+    const bool ok = profile::writeString(QStringLiteral("Program Started"), QStringLiteral("20/12/26 10:00:00"),
+                                         QStringLiteral("Start"), shared + QLatin1Char('/') + writeTo);
+    QCOMPARE(ok, written);
+    const QString target = path(linkTarget == QLatin1String("private") ? QStringLiteral("private/victim")
+                                                                       : QStringLiteral("victim"));
+    if (written)
+        QCOMPARE(readBytes(target), victim + "[Program Started]\r\n20/12/26 10:00:00=Start\r\n");
+    else
+        QCOMPARE(readBytes(target), victim);
+    QCOMPARE(QDir(path(QStringLiteral("private"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("victim")});
+    QVERIFY(statOf(link).st_mode & S_IFLNK);
+}
+
+void TestProfile::sharedLogOfTwoUsers_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<uint>("folderGid");
+    QTest::addColumn<uint>("fileMode");
+    QTest::addColumn<uint>("fileGid");
+    QTest::addColumn<uint>("fileUid");
+
+    QTest::newRow("sticky folder") << 01777u << 0u << 0666u << 0u << 0u;
+    QTest::newRow("sticky folder, the second user's file") << 01777u << 0u << 0666u << 0u << uint(OtherUid);
+    QTest::newRow("group folder without setgid") << 0770u << uint(OtherGid) << 0660u << uint(OtherGid) << 0u;
+    QTest::newRow("root's folder, a file all may write") << 0755u << 0u << 0666u << 0u << 0u;
+}
+
+void TestProfile::sharedLogOfTwoUsers()
+{
+    QFETCH(uint, folderMode);
+    QFETCH(uint, folderGid);
+    QFETCH(uint, fileMode);
+    QFETCH(uint, fileGid);
+    QFETCH(uint, fileUid);
+    if (!runningAsRoot())
+        QSKIP("not root: the test cannot run a writer as a second user");
+
+    QVERIFY(setMode(m_dir->path(), 0755));
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setOwner(folder, 0, gid_t(folderGid)));
+    QVERIFY(setMode(folder, mode_t(folderMode)));
+    const QString file = folder + QStringLiteral("/PSARO.LOG");
+    QVERIFY(writeBytes(file, "[Break started]\r\n"));
+    QVERIFY(setOwner(file, uid_t(fileUid), gid_t(fileGid)));
+    QVERIFY(setMode(file, mode_t(fileMode)));
+
+    // Two users write at the same time: the file's owner may replace it, the other writes in place.
+    const QString section = QStringLiteral("Break started");
+    const int count = 40;
+    QProcess *a = startWriter({QStringLiteral("write"), file, section, QStringLiteral("a"), QString::number(count)});
+    QProcess *b = startWriter({QStringLiteral("as"), QString::number(OtherUid), QString::number(OtherGid),
+                               QStringLiteral("write"), file, section, QStringLiteral("b"), QString::number(count)});
+    QVERIFY(a->waitForFinished(30000));
+    QVERIFY(b->waitForFinished(30000));
+    QCOMPARE(a->exitCode(), 0);
+    QCOMPARE(b->exitCode(), 0);
+
+    for (int i = 0; i < count; ++i) {
+        QCOMPARE(profile::readString(section, QStringLiteral("a-%1").arg(i), file), QStringLiteral("v%1").arg(i));
+        QCOMPARE(profile::readString(section, QStringLiteral("b-%1").arg(i), file), QStringLiteral("v%1").arg(i));
+    }
+    const struct stat st = statOf(file);
+    QCOMPARE(uint(st.st_uid), fileUid);
+    QCOMPARE(uint(st.st_gid), fileGid);
+    QCOMPARE(uint(st.st_mode & 07777), fileMode);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("PSARO.LOG")});
+}
+
+void TestProfile::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestProfile::notARegularFile()
+{
+    QFETCH(QString, kind);
+    const QString file = path(QStringLiteral("PSARO.LOG"));
+    if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(file).constData(), 0600), 0);
+    else
+        QVERIFY(QDir().mkdir(file));
+    // Refused at once: a FIFO opened for writing would otherwise hold the writer for good.
+    QVERIFY(!profile::writeString(QStringLiteral("Program Started"), QStringLiteral("20/12/26 10:00:00"),
+                                  QStringLiteral("Start"), file));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("PSARO.LOG")});
+}
+
+void TestProfile::longLineMemoryStaysBounded()
+{
+    // One 64 MiB line: a writer that holds the file, or a copy of it, in memory peaks past 64 MiB.
+    const QString file = path(QStringLiteral("huge.log"));
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Break started]\r\nlong=");
+        const QByteArray chunk(1024 * 1024, 'x');
+        for (int i = 0; i < 64; ++i)
+            QCOMPARE(f.write(chunk), chunk.size());
+        f.write("\r\n");
+    }
+    const qint64 size = QFileInfo(file).size();
+    QProcess *writer = startWriter(
+        {QStringLiteral("write"), file, QStringLiteral("Break started"), QStringLiteral("a"), QStringLiteral("2")});
+    QVERIFY(writer->waitForFinished(30000));
+    QCOMPARE(writer->exitCode(), 0);
+    const QByteArray out = writer->readAllStandardOutput();
+    const qsizetype at = out.indexOf("maxrss ");
+    QVERIFY(at >= 0);
+    const qint64 peakKiB = out.mid(at + 7).trimmed().toLongLong();
+    QVERIFY2(peakKiB < 40 * 1024, qPrintable(QStringLiteral("peak %1 KiB").arg(peakKiB)));
+    QCOMPARE(QFileInfo(file).size(), size + 2 * qint64(sizeof("a-0=v0\r\n") - 1));
+    QCOMPARE(profile::readString(QStringLiteral("Break started"), QStringLiteral("a-1"), file), QStringLiteral("v1"));
+}
+
+void TestProfile::writeNewString_data()
+{
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QByteArray>("expected");
+
+    const QStringList keys{QStringLiteral("k1"), QStringLiteral("k2"), QStringLiteral("k3")};
+    QTest::newRow("new file") << QByteArray() << keys << QStringLiteral("k1") << QByteArray("[S]\r\nk1=v\r\n");
+    QTest::newRow("first key free") << QByteArray("[S]\r\nk0=a\r\n") << keys << QStringLiteral("k1")
+                                    << QByteArray("[S]\r\nk0=a\r\nk1=v\r\n");
+    QTest::newRow("first two taken, any case")
+        << QByteArray("[S]\r\nK1=a\r\n k2 =b\r\n") << keys << QStringLiteral("k3")
+        << QByteArray("[S]\r\nK1=a\r\n k2 =b\r\nk3=v\r\n");
+    QTest::newRow("taken in another section only")
+        << QByteArray("[T]\r\nk1=a\r\n[S]\r\nk9=b\r\n") << keys << QStringLiteral("k1")
+        << QByteArray("[T]\r\nk1=a\r\n[S]\r\nk9=b\r\nk1=v\r\n");
+    QTest::newRow("all taken") << QByteArray("[S]\r\nk1=a\r\nk2=a\r\nk3=a\r\n") << keys << QString()
+                               << QByteArray("[S]\r\nk1=a\r\nk2=a\r\nk3=a\r\n");
+}
+
+void TestProfile::writeNewString()
+{
+    QFETCH(QByteArray, original);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, chosen);
+    QFETCH(QByteArray, expected);
+    const QString file = path(QStringLiteral("new.ini"));
+    if (!original.isEmpty())
+        QVERIFY(writeBytes(file, original));
+    QCOMPARE(profile::writeNewString(QStringLiteral("S"), keys, QStringLiteral("v"), file), chosen);
+    QCOMPARE(readBytes(file), expected);
 }
 
 QTEST_GUILESS_MAIN(TestProfile)

@@ -4,11 +4,13 @@
 #include "psaro/log/breaklog.h"
 #include "psaro/log/logreader.h"
 
+#include "platform/text/text.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +26,11 @@ private slots:
     void sameSecondReplaces();
     void keyLayout_data();
     void keyLayout();
+    void clockSetBack_data();
+    void clockSetBack();
+    void failedEntriesAreKept_data();
+    void failedEntriesAreKept();
+    void keptEntriesAreBounded();
     void unknownKindWritesNothing();
     void defaultFileFolderIsCreated();
     void chosenFileInMissingFolderFailsSilently();
@@ -89,6 +96,112 @@ void TestBreakLog::keyLayout()
     log::WriteLogEntry(log::ProgramStarted, file, 0, at);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(test::readBytes(file), QByteArray("[Program Started]\r\n") + key.toLatin1() + QByteArray("=Start\r\n"));
+}
+
+void TestBreakLog::clockSetBack_data()
+{
+    // Break entries: wall-clock seconds after 09:00:00 and the steady clock's milliseconds.
+    QTest::addColumn<QList<int>>("wallSeconds");
+    QTest::addColumn<QList<int>>("steadyMs");
+    QTest::addColumn<QByteArray>("lines");
+
+    QTest::newRow("clock set back 120 s")
+        << QList<int>{0, 60, 120, 0, 60, 120} << QList<int>{0, 60000, 120000, 180000, 240000, 300000}
+        << QByteArray("09:00:00|09:01:00|09:02:00|09:00:01|09:01:01|09:02:01");
+    QTest::newRow("daylight saving repeats an hour")
+        << QList<int>{600, 2400, 600, 2400} << QList<int>{0, 1800000, 3600000, 5400000}
+        << QByteArray("09:10:00|09:40:00|09:10:01|09:40:01");
+    QTest::newRow("back to the same second a while later")
+        << QList<int>{5, 5} << QList<int>{0, 3000} << QByteArray("09:00:05|09:00:06");
+    QTest::newRow("moved on past taken seconds") << QList<int>{1, 2, 0, 0} << QList<int>{0, 1000, 5000, 10000}
+                                                 << QByteArray("09:00:01|09:00:02|09:00:00|09:00:03");
+    QTest::newRow("same second of one run replaces")
+        << QList<int>{7, 7, 7} << QList<int>{0, 300, 600} << QByteArray("09:00:07");
+}
+
+void TestBreakLog::clockSetBack()
+{
+    QFETCH(QList<int>, wallSeconds);
+    QFETCH(QList<int>, steadyMs);
+    QFETCH(QByteArray, lines);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    qint64 steady = 0;
+    log::LogWriter writer([&steady] { return steady; });
+    const QDateTime base(QDate(2026, 10, 25), QTime(9, 0, 0));
+    for (qsizetype i = 0; i < wallSeconds.size(); ++i) {
+        steady = steadyMs.at(i);
+        QVERIFY(writer.write(log::BreakStarted, file, qint16(i + 1), base.addSecs(wallSeconds.at(i))));
+    }
+    QByteArray expected("[Break started]\r\n");
+    const QList<QByteArray> times = lines.split('|');
+    for (qsizetype i = 0; i < times.size(); ++i) {
+        const qsizetype minutes = times.size() == wallSeconds.size() ? i + 1 : wallSeconds.size();
+        expected += "25/10/26 " + times.at(i) + '=' + QByteArray::number(minutes) + " min break\r\n";
+    }
+    QCOMPARE(test::readBytes(file), expected);
+}
+
+void TestBreakLog::failedEntriesAreKept_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::newRow("folder missing") << QStringLiteral("missing folder");
+    QTest::newRow("a folder at the log's path") << QStringLiteral("folder at path");
+}
+
+void TestBreakLog::failedEntriesAreKept()
+{
+    QFETCH(QString, blocker);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("logs"));
+    const QString file = folder + QStringLiteral("/PSARO.LOG");
+    if (blocker == QLatin1String("folder at path"))
+        QVERIFY(QDir().mkpath(file));
+
+    log::LogWriter writer;
+    const QDateTime t(QDate(2026, 5, 6), QTime(8, 0, 0));
+    // Said once on standard error, however many entries fail.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("break log .*PSARO.LOG cannot be written")));
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(!writer.write(log::ProgramStarted, file, 5, t));
+    QVERIFY(!writer.write(log::BreakStarted, file, 5, t.addSecs(1200)));
+    QVERIFY(!writer.write(log::BreakCancelled, file, 5, t.addSecs(1210)));
+    QCOMPARE(writer.pendingCount(), 3);
+
+    if (blocker == QLatin1String("folder at path"))
+        QVERIFY(QDir(file).removeRecursively());
+    else
+        QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writer.write(log::BreakStarted, file, 5, t.addSecs(2400)));
+    QCOMPARE(writer.pendingCount(), 0);
+    QCOMPARE(test::readBytes(file),
+             QByteArray("[Program Started]\r\n06/05/26 08:00:00=Start\r\n"
+                        "[Break started]\r\n06/05/26 08:20:00=5 min break\r\n"
+                        "06/05/26 08:40:00=5 min break\r\n"
+                        "[Break cancelled]\r\n06/05/26 08:20:10=Cancel\r\n"));
+}
+
+void TestBreakLog::keptEntriesAreBounded()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("later"));
+    const QString file = folder + QStringLiteral("/PSARO.LOG");
+    log::LogWriter writer;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    const QDateTime t(QDate(2026, 5, 6), QTime(8, 0, 0));
+    const int failed = int(log::LogWriter::MaxPending) + 50;
+    for (int i = 0; i < failed; ++i)
+        writer.write(log::BreakStarted, file, 5, t.addSecs(60 * i));
+    QCOMPARE(writer.pendingCount(), log::LogWriter::MaxPending);
+
+    // The newest are kept.
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writer.write(log::ProgramStopped, file, 5, t.addSecs(60 * failed)));
+    const QByteArray data = test::readBytes(file);
+    QCOMPARE(data.count("min break"), log::LogWriter::MaxPending);
+    QVERIFY(!data.contains(text::logTimestamp(t.addSecs(60 * 49)).toLatin1()));
+    QVERIFY(data.contains(text::logTimestamp(t.addSecs(60 * 50)).toLatin1() + "=5 min break"));
+    QVERIFY(data.endsWith("=Stop\r\n"));
 }
 
 void TestBreakLog::unknownKindWritesNothing()
