@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QMutex>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QUrl>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,6 +80,51 @@ bool startProgram(const QString &program, const QStringList &arguments)
     if (program.isEmpty())
         return false;
     return QProcess::startDetached(program, arguments);
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, bool *truncated)
+{
+    if (truncated)
+        *truncated = false;
+    if (path.isEmpty())
+        return std::nullopt;
+    const QByteArray native = QFile::encodeName(path);
+    // Looked at first so that a device is not even opened; the descriptor is checked again below,
+    // as the entry may change in between.
+    struct stat st = {};
+    if (::stat(native.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    // Non-blocking: opening a FIFO without a writer, or a device, would otherwise wait for good.
+    const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+
+    const qint64 limit = qMax<qint64>(0, maxBytes);
+    QByteArray bytes;
+    bytes.reserve(qsizetype(qBound<qint64>(0, qint64(st.st_size), limit)));
+    char chunk[64 * 1024];
+    for (;;) {
+        const qint64 room = limit - bytes.size();
+        // With no room left, one byte more tells whether the file goes on.
+        const size_t want = room > 0 ? size_t(qMin<qint64>(room, qint64(sizeof chunk))) : 1;
+        const ssize_t n = ::read(fd, chunk, want);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        if (room <= 0) {
+            if (truncated)
+                *truncated = true;
+            break;
+        }
+        bytes.append(chunk, qsizetype(n));
+    }
+    return bytes;
 }
 
 QString runtimeDir()

@@ -6,8 +6,11 @@
 //   if (desktop::hasExactFile(dir, "PSARO.INI")) ...
 //   desktop::startCommandLine("\"/opt/tools/policy viewer\" --page 3");   // no shell involved
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace pausaro::desktop {
 
@@ -22,6 +25,16 @@ bool hasExactFile(const QString &dir, const QString &name);
 // without a shell. False when the line is empty or the program cannot be started.
 bool startCommandLine(const QString &commandLine);
 bool startProgram(const QString &program, const QStringList &arguments = {});
+
+// The first maxBytes bytes of the regular file at `path` (a symbolic link to one is followed);
+// nullopt when it is missing, unreadable or not a regular file (a FIFO, a device, a folder, a
+// socket), so that nothing put at an outside file's path can block the reader. The file is opened
+// non-blocking and checked on the open descriptor. `truncated`, when given, tells whether the file
+// held more than maxBytes.
+//
+//   const std::optional<QByteArray> ini = desktop::readRegularFile(path, 4 * 1024 * 1024);
+//   if (!ini) ... // treat as missing
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes, bool *truncated = nullptr);
 
 // The user's runtime folder as XDG_RUNTIME_DIR names it, when that is an absolute folder owned by
 // this user; empty otherwise. It is never created nor changed: a shared 1777 or 2775 folder stays

@@ -3,9 +3,34 @@
 
 #include "desktop.h"
 
-#include <QLockFile>
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace pausaro::desktop {
+
+namespace {
+
+// Removes what is at `path` when it is anything but a regular file. Only a regular file is ever
+// locked, so nothing else there can belong to a live copy; the folder is this user's private one,
+// so what is in it was left by this user's programs.
+void removeIfNotRegular(const QByteArray &path)
+{
+    struct stat st = {};
+    if (::lstat(path.constData(), &st) != 0 || S_ISREG(st.st_mode))
+        return;
+    if (S_ISDIR(st.st_mode))
+        QDir(QFile::decodeName(path)).removeRecursively();
+    else
+        ::unlink(path.constData());
+}
+
+} // namespace
 
 SingleInstance::SingleInstance(const QString &name)
 {
@@ -22,25 +47,48 @@ SingleInstance::~SingleInstance()
 
 bool SingleInstance::tryAcquire()
 {
-    if (m_lock && m_lock->isLocked())
+    if (m_fd >= 0)
         return true;
     if (m_path.isEmpty())
         return false;
-    m_lock = std::make_unique<QLockFile>(m_path);
-    // Only a lock whose process is gone counts as stale; however long a live copy has run, its
-    // lock holds (the default would give it up after 30 seconds without a touch).
-    m_lock->setStaleLockTime(0);
-    if (m_lock->tryLock(0))
+    const QByteArray native = QFile::encodeName(m_path);
+    // A few rounds: two copies starting together may both clear a left-over entry.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        // Not following a symbolic link, and not waiting on a FIFO, at the lock's path.
+        const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno != ELOOP && errno != EISDIR && errno != ENXIO && errno != EEXIST && errno != ENOENT)
+                return false;
+            removeIfNotRegular(native);
+            continue;
+        }
+        struct stat st = {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            removeIfNotRegular(native);
+            continue;
+        }
+        int rc;
+        do {
+            rc = ::flock(fd, LOCK_EX | LOCK_NB);
+        } while (rc != 0 && errno == EINTR);
+        if (rc != 0) {
+            ::close(fd);
+            return false;
+        }
+        m_fd = fd;
         return true;
-    m_lock.reset();
+    }
     return false;
 }
 
 void SingleInstance::release()
 {
-    if (m_lock)
-        m_lock->unlock();
-    m_lock.reset();
+    // The file stays: removing it would let a copy starting now lock a new file while another
+    // still holds the old one.
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
 }
 
 QString SingleInstance::lockPath() const

@@ -7,7 +7,9 @@
 //   store.write("PSARO.INI", "Psaro", "Timer", "30");        // errors are ignored
 //
 // The real store is QSettings under organisation "Pausaro" with the application name as given, so on
-// Linux "PSARO.INI" lives in ~/.config/Pausaro/PSARO.INI.conf with one group per section.
+// Linux "PSARO.INI" lives in ~/.config/Pausaro/PSARO.INI.conf with one group per section. Writes hold
+// an flock() on PSARO.INI.conf.flock beside it, under which a lock file left there by a crashed
+// writer is cleared, so no crash holds up a later write.
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
+#include "platform/desktop/desktop.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QXmlStreamReader>
 
@@ -128,7 +129,15 @@ QImage readBoundedPicture(QIODevice &device)
 
 QImage readBoundedPicture(const QString &path)
 {
-    QFile file(path);
+    // Read through the regular-file reader, so that a FIFO or a device at the path cannot block; a
+    // file longer than a picture within the bound (plus room for its headers) is refused unread.
+    constexpr qint64 MaxPictureFileBytes = MaxPictureBytes + 1024 * 1024;
+    bool tooLong = false;
+    const std::optional<QByteArray> bytes = desktop::readRegularFile(path, MaxPictureFileBytes, &tooLong);
+    if (!bytes || tooLong)
+        return {};
+    QBuffer file;
+    file.setData(*bytes);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readBoundedPicture(file);

@@ -12,7 +12,9 @@
 #include "platform/text/text.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
+
+#include <optional>
 
 namespace pausaro::core {
 
@@ -38,6 +40,24 @@ QString numericText(const QString &v)
     return text::numberText(text::val(v));
 }
 
+// The administrator file's bytes, up to MaxAdministratorFileBytes and without the line the bound
+// cuts through; nullopt when it is not a readable regular file, which counts as no file at all.
+std::optional<QByteArray> readAdministratorBytes(const QString &path, bool warnWhenCut)
+{
+    bool cut = false;
+    std::optional<QByteArray> data = desktop::readRegularFile(path, MaxAdministratorFileBytes, &cut);
+    if (!data || !cut)
+        return data;
+    // A line the bound cuts through is not read half: its key could otherwise get a shortened value.
+    const qsizetype lastBreak = qMax(data->lastIndexOf('\n'), data->lastIndexOf('\r'));
+    data->truncate(lastBreak + 1);
+    if (warnWhenCut)
+        qWarning("Pausaro: %s is longer than %lld MiB; only its first %lld MiB were read, the rest is ignored.",
+                 qUtf8Printable(QDir::toNativeSeparators(path)), MaxAdministratorFileBytes / (1024 * 1024),
+                 MaxAdministratorFileBytes / (1024 * 1024));
+    return data;
+}
+
 } // namespace
 
 QString ReadGlobalINIFileFromData(const QByteArray &data, const QString &Entry)
@@ -60,10 +80,9 @@ QString ReadGlobalINIFileFromData(const QByteArray &data, const QString &Entry)
 QString ReadGlobalINIFile(const QString &Section, const QString &Entry, const QString &INIFile)
 {
     Q_UNUSED(Section)
-    QFile file(INIFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return ReadGlobalINIFileFromData(file.readAll(), Entry);
+    // Looked up again during the run: the bound was already said at start-up.
+    const std::optional<QByteArray> data = readAdministratorBytes(INIFile, false);
+    return data ? ReadGlobalINIFileFromData(*data, Entry) : QString();
 }
 
 qint32 defaultScreenColour(qint64 numberOfColours)
@@ -101,15 +120,15 @@ void SettingsModel::lockTimings(bool increasinglyLongInUse)
 
 void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoader *pictures)
 {
-    if (!desktop::hasExactFile(programDir, keys::AdministratorFile)) {
+    // A FIFO, a device or a folder of that name counts as no file; a regular file that cannot be
+    // read counts as an empty one.
+    const QString path = QDir(programDir).filePath(keys::AdministratorFile);
+    if (!desktop::hasExactFile(programDir, keys::AdministratorFile) || !QFileInfo(path).isFile()) {
         t.state.ExitAllowed = true;
         return;
     }
     // Every key is looked up in one reading of the file, not one opening per key.
-    QByteArray data;
-    QFile file(QDir(programDir).filePath(keys::AdministratorFile));
-    if (file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    const QByteArray data = readAdministratorBytes(path, true).value_or(QByteArray());
     auto read = [&](const QString &key) { return ReadGlobalINIFileFromData(data, key); };
     auto present = [](const QString &v) { return !v.trimmed().isEmpty(); };
 

@@ -19,11 +19,16 @@ namespace pausaro::core {
 // The administrator file's own line reader. For every line that begins with Entry (case-sensitive,
 // at the first character) the result becomes the rest of the line from the second character after
 // Entry; the last such line wins; Section is not looked at. A missing or unreadable file gives what
-// was found so far. Values are cut at MaxAdminValueLength characters.
+// was found so far. Values are cut at MaxAdminValueLength characters. Only the lines within the
+// first MaxAdministratorFileBytes of the file are read, and a FIFO, a device or anything else that is
+// not a regular file reads as a missing file.
 QString ReadGlobalINIFile(const QString &Section, const QString &Entry, const QString &INIFile);
 QString ReadGlobalINIFileFromData(const QByteArray &data, const QString &Entry);
 
 constexpr int MaxAdminValueLength = 4096;
+// An administrator file holds a few dozen short lines; past 4 MiB the rest is ignored (and said once
+// on standard error at start-up).
+constexpr qint64 MaxAdministratorFileBytes = 4 * 1024 * 1024;
 
 // Loads the administrator's pictures into the main window; false when a file is not a usable picture.
 class PictureLoader

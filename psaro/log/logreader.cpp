@@ -2,9 +2,9 @@
 #include "logreader.h"
 
 #include "breaklog.h"
-#include "platform/text/lines.h"
 
-#include <QFile>
+#include "platform/desktop/desktop.h"
+#include "platform/text/lines.h"
 
 namespace pausaro::log {
 
@@ -43,10 +43,12 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
 
 LogSummary ReadLog(const QString &fileName, const QString &criterion, int capacity)
 {
-    QFile file(logFileFromSetting(fileName));
-    if (!file.open(QIODevice::ReadOnly))
+    // Only a regular file is read, so a FIFO or a device at the log's path cannot block the reader.
+    constexpr qint64 MaxLogBytes = qint64(512) * 1024 * 1024;
+    const std::optional<QByteArray> data = desktop::readRegularFile(logFileFromSetting(fileName), MaxLogBytes);
+    if (!data)
         return {};
-    return ReadLogFromData(file.readAll(), criterion, capacity);
+    return ReadLogFromData(*data, criterion, capacity);
 }
 
 RunEntry parseRunEntry(const QString &line)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real psaro process: one copy only, the start and stop entries of the break log, the stop on
-// SIGTERM, and a stale lock after a crash.
+// SIGTERM, and the locks and other left-overs of a crash.
 
 #include "tests/support/testsupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ private slots:
     void cleanup();
     void secondCopyEndsAndFirstStaysUntouched();
     void staleLockDoesNotBlockTheNextStart();
+    void leftOversOfACrashDoNotHoldTheStart_data();
+    void leftOversOfACrashDoNotHoldTheStart();
     void firstRunStopsWithItsSettingsDialogOpen();
 
 private:
@@ -118,6 +121,53 @@ void TestE2eStartup::staleLockDoesNotBlockTheNextStart()
     QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n"), 10000);
     QCOMPARE(next->state(), QProcess::Running);
     QVERIFY(messages().isEmpty());
+}
+
+void TestE2eStartup::leftOversOfACrashDoNotHoldTheStart_data()
+{
+    // What a crash, or a person, left at the single-copy lock and at the store's lock.
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("what");
+
+    QTest::newRow("empty single-copy lock") << QStringLiteral("instance") << QStringLiteral("empty");
+    QTest::newRow("single-copy lock holding other bytes") << QStringLiteral("instance") << QStringLiteral("garbage");
+    QTest::newRow("folder at the single-copy lock") << QStringLiteral("instance") << QStringLiteral("folder");
+    QTest::newRow("empty store lock") << QStringLiteral("store") << QStringLiteral("empty");
+    QTest::newRow("folder at the store lock") << QStringLiteral("store") << QStringLiteral("folder");
+}
+
+void TestE2eStartup::leftOversOfACrashDoNotHoldTheStart()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, what);
+
+    const QString instanceFolder = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/pausaro");
+    QVERIFY(QDir().mkpath(instanceFolder));
+    QVERIFY(QFile::setPermissions(instanceFolder,
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QStringList locks = {instanceFolder + QStringLiteral("/psaro.lock"),
+                               qEnvironmentVariable("XDG_CONFIG_HOME")
+                                   + QStringLiteral("/Pausaro/PSARO.INI.conf.lock")};
+    const auto clear = [&locks] {
+        for (const QString &path : locks) {
+            QFile::remove(path);
+            QDir(path).removeRecursively();
+        }
+    };
+    clear();
+    const auto clearAfter = qScopeGuard(clear);
+    const QString lock = locks.at(where == QLatin1String("instance") ? 0 : 1);
+    if (what == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inner")));
+    else
+        QVERIFY(test::writeBytes(lock, what == QLatin1String("empty") ? QByteArray() : QByteArray("\x7f\n\n")));
+
+    // The start writes to the store and to the log; the log's start entry shows both went through.
+    QProcess *next = startPsaro();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains("=Start\r\n") || next->state() == QProcess::NotRunning, 20000);
+    QCOMPARE(next->state(), QProcess::Running);
+    QVERIFY2(messages().isEmpty(), messages().constData());
+    QVERIFY(log().contains("=Start\r\n"));
 }
 
 void TestE2eStartup::firstRunStopsWithItsSettingsDialogOpen()

@@ -11,9 +11,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,12 @@ using namespace pausaro;
 namespace {
 
 const QString LockName = QStringLiteral("psaro-test");
+
+// Makes a FIFO at `path`: opening it for reading without O_NONBLOCK waits for a writer for good.
+bool makeFifo(const QString &path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
 
 // Child modes of this executable, run by the tests through QProcess:
 //   --try-lock NAME    exits 0 when it got the lock, 1 when another copy holds it
@@ -88,6 +96,12 @@ private slots:
     void singleInstanceAcrossProcesses_data();
     void singleInstanceAcrossProcesses();
     void lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver();
+    void leftOverAtTheLockPathNeverBlocksAStart_data();
+    void leftOverAtTheLockPathNeverBlocksAStart();
+    void killsAtAnyMomentLeaveNoLock();
+
+    void readRegularFile_data();
+    void readRegularFile();
 
 private:
     QTemporaryDir m_runtime;
@@ -344,6 +358,157 @@ void TestDesktop::lockOfLiveCopyHoldsLockOfKilledCopyIsTakenOver()
     QVERIFY(child.waitForFinished(30000));
     QVERIFY(QFileInfo::exists(instance.lockPath()));
     QVERIFY(instance.tryAcquire());
+}
+
+void TestDesktop::leftOverAtTheLockPathNeverBlocksAStart_data()
+{
+    QTest::addColumn<QString>("leftOver");
+
+    QTest::newRow("empty file") << QStringLiteral("empty");
+    QTest::newRow("other bytes") << QStringLiteral("garbage");
+    QTest::newRow("process id of a live process") << QStringLiteral("livePid");
+    QTest::newRow("lock of a gone process and a removal lock") << QStringLiteral("rmlock");
+    QTest::newRow("folder with files in it") << QStringLiteral("folder");
+    QTest::newRow("dangling symbolic link") << QStringLiteral("dangling");
+    QTest::newRow("symbolic link to a file") << QStringLiteral("symlink");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+}
+
+void TestDesktop::leftOverAtTheLockPathNeverBlocksAStart()
+{
+    QFETCH(QString, leftOver);
+
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("profile"));
+    QVERIFY(test::writeBytes(target, "export A=1\n"));
+
+    const QString path = desktop::SingleInstance(LockName).lockPath();
+    QVERIFY(!path.isEmpty());
+    QFile::remove(path);
+    QDir(path).removeRecursively();
+    if (leftOver == QLatin1String("empty")) {
+        QVERIFY(touch(path));
+    } else if (leftOver == QLatin1String("garbage")) {
+        QVERIFY(test::writeBytes(path, QByteArray("\xff\x00 not a lock\n", 17)));
+    } else if (leftOver == QLatin1String("livePid")) {
+        // What a lock file of the earlier kind held, naming a process that is alive.
+        QVERIFY(test::writeBytes(path, "1\npsaro\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+    } else if (leftOver == QLatin1String("rmlock")) {
+        // A stale lock of the earlier kind, and the removal lock a killed copy left while removing it.
+        QVERIFY(test::writeBytes(path, "999999999\npsaro\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(touch(path + QStringLiteral(".rmlock")));
+    } else if (leftOver == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+        QVERIFY(touch(path + QStringLiteral("/inner/file")));
+    } else if (leftOver == QLatin1String("dangling")) {
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nosuch")), path));
+    } else if (leftOver == QLatin1String("symlink")) {
+        QVERIFY(QFile::link(target, path));
+    } else {
+        QVERIFY(makeFifo(path));
+    }
+
+    // A fresh start takes the lock and holds it against the next one.
+    QCOMPARE(runChild(QStringLiteral("--try-lock")), 0);
+    {
+        desktop::SingleInstance instance(LockName);
+        QVERIFY(instance.tryAcquire());
+        QCOMPARE(runChild(QStringLiteral("--try-lock")), 1);
+    }
+    QCOMPARE(runChild(QStringLiteral("--try-lock")), 0);
+    // Nothing was written through a link, nor anywhere outside the private folder.
+    QCOMPARE(test::readBytes(target), QByteArray("export A=1\n"));
+    QVERIFY(!QFileInfo::exists(elsewhere.filePath(QStringLiteral("nosuch"))));
+    QFile::remove(path + QStringLiteral(".rmlock"));
+}
+
+void TestDesktop::killsAtAnyMomentLeaveNoLock()
+{
+    // Killed while starting, while taking the lock or while holding it: the next start always wins.
+    const QString path = desktop::SingleInstance(LockName).lockPath();
+    QFile::remove(path);
+    for (int round = 0; round < 200; ++round) {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold-lock"), LockName});
+        QVERIFY(child.waitForStarted(30000));
+        if (round % 2 == 1)
+            QVERIFY(child.waitForReadyRead(30000) || child.state() == QProcess::NotRunning);
+        ::kill(pid_t(child.processId()), SIGKILL);
+        QVERIFY(child.waitForFinished(30000));
+
+        desktop::SingleInstance instance(LockName);
+        QVERIFY2(instance.tryAcquire(), qPrintable(QStringLiteral("round %1").arg(round)));
+    }
+}
+
+void TestDesktop::readRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("contents");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::addColumn<bool>("truncated");
+
+    const QByteArray text("[Psaro]\nTimer=30\n");
+    QTest::newRow("regular file") << QStringLiteral("file") << text << qint64(1024) << true << text << false;
+    QTest::newRow("exactly the limit") << QStringLiteral("file") << text << qint64(text.size()) << true << text
+                                       << false;
+    QTest::newRow("past the limit") << QStringLiteral("file") << text << qint64(7) << true << text.left(7) << true;
+    QTest::newRow("empty file") << QStringLiteral("file") << QByteArray() << qint64(1024) << true << QByteArray()
+                                << false;
+    QTest::newRow("zero limit") << QStringLiteral("file") << text << qint64(0) << true << QByteArray() << true;
+    QTest::newRow("link to a file") << QStringLiteral("link") << text << qint64(1024) << true << text << false;
+    QTest::newRow("missing") << QStringLiteral("missing") << QByteArray() << qint64(1024) << false << QByteArray()
+                             << false;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << QByteArray() << qint64(1024) << false << QByteArray() << false;
+    QTest::newRow("link to a FIFO") << QStringLiteral("fifoLink") << QByteArray() << qint64(1024) << false
+                                    << QByteArray() << false;
+    QTest::newRow("folder") << QStringLiteral("folder") << QByteArray() << qint64(1024) << false << QByteArray()
+                            << false;
+    QTest::newRow("character device") << QStringLiteral("/dev/zero") << QByteArray() << qint64(1024) << false
+                                      << QByteArray() << false;
+    QTest::newRow("terminal") << QStringLiteral("/dev/tty") << QByteArray() << qint64(1024) << false << QByteArray()
+                              << false;
+}
+
+void TestDesktop::readRegularFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, contents);
+    QFETCH(qint64, maxBytes);
+    QFETCH(bool, found);
+    QFETCH(QByteArray, expected);
+    QFETCH(bool, truncated);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path = dir.filePath(QStringLiteral("PSARO.INI"));
+    const QString real = dir.filePath(QStringLiteral("real"));
+    if (kind == QLatin1String("file")) {
+        QVERIFY(test::writeBytes(path, contents));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(test::writeBytes(real, contents));
+        QVERIFY(QFile::link(real, path));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(makeFifo(path));
+    } else if (kind == QLatin1String("fifoLink")) {
+        QVERIFY(makeFifo(real));
+        QVERIFY(QFile::link(real, path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(path));
+    } else if (kind.startsWith(QLatin1Char('/'))) {
+        path = kind;
+    }
+
+    bool cut = !truncated;
+    const std::optional<QByteArray> bytes = desktop::readRegularFile(path, maxBytes, &cut);
+    QCOMPARE(bytes.has_value(), found);
+    if (found) {
+        QCOMPARE(*bytes, expected);
+        QCOMPARE(cut, truncated);
+    }
 }
 
 int main(int argc, char **argv)

@@ -2,15 +2,44 @@
 #include "platform/store/store.h"
 #include "tests/support/testsupport.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace pausaro;
+
+namespace {
+
+// Child mode of this executable: --write APP PREFIX COUNT writes keys PREFIX0..PREFIX<COUNT-1> into
+// section "S" of APP, each its own write, as another of the user's programs would.
+int childMain(char **argv)
+{
+    store::QSettingsStore store;
+    const QString app = QString::fromLocal8Bit(argv[2]);
+    const QString prefix = QString::fromLocal8Bit(argv[3]);
+    const int count = QByteArray(argv[4]).toInt();
+    for (int i = 0; i < count; ++i)
+        store.write(app, QStringLiteral("S"), prefix + QString::number(i), QString::number(i));
+    return 0;
+}
+
+QProcess *startWriter(QObject *parent, const QString &app, const QString &prefix, int count)
+{
+    auto *child = new QProcess(parent);
+    child->setProcessChannelMode(QProcess::ForwardedChannels);
+    child->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--write"), app, prefix, QString::number(count)});
+    return child;
+}
+
+} // namespace
 
 class TestStore : public QObject
 {
@@ -27,6 +56,9 @@ private slots:
     void changeByAnotherWriterIsSeen();
     void unwritableFolderLosesWriteSilently();
     void readOnlyFolderLosesWriteSilently();
+    void lockLeftByACrashHoldsNoWrite_data();
+    void lockLeftByACrashHoldsNoWrite();
+    void writersInSeveralProcessesLoseNothing();
 
 private:
     QString folder() const { return m_configHome + QLatin1String("/Pausaro"); }
@@ -176,5 +208,79 @@ void TestStore::readOnlyFolderLosesWriteSilently()
     QVERIFY(test::readBytes(file(app)).contains("Timer=30"));
 }
 
-QTEST_GUILESS_MAIN(TestStore)
+void TestStore::lockLeftByACrashHoldsNoWrite_data()
+{
+    QTest::addColumn<QString>("leftOver");
+
+    QTest::newRow("empty lock file") << QStringLiteral("empty");
+    QTest::newRow("other bytes") << QStringLiteral("garbage");
+    QTest::newRow("empty lock file and removal lock") << QStringLiteral("rmlock");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("dangling symbolic link") << QStringLiteral("dangling");
+}
+
+void TestStore::lockLeftByACrashHoldsNoWrite()
+{
+    QFETCH(QString, leftOver);
+
+    const QString app = QStringLiteral("CRASHED-%1.INI").arg(leftOver);
+    QVERIFY(QDir().mkpath(folder()));
+    const QString lock = file(app) + QStringLiteral(".lock");
+    if (leftOver == QLatin1String("empty")) {
+        QVERIFY(test::writeBytes(lock, QByteArray()));
+    } else if (leftOver == QLatin1String("garbage")) {
+        QVERIFY(test::writeBytes(lock, QByteArray("\x01\xfe\n\n", 4)));
+    } else if (leftOver == QLatin1String("rmlock")) {
+        QVERIFY(test::writeBytes(lock, QByteArray()));
+        QVERIFY(test::writeBytes(lock + QStringLiteral(".rmlock"), QByteArray()));
+    } else if (leftOver == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(lock + QStringLiteral("/inner")));
+    } else {
+        QVERIFY(QFile::link(folder() + QStringLiteral("/nosuch"), lock));
+    }
+
+    // A fresh lock of QSettings' own would hold a write for 30 s, a folder for good; 20 s is only a
+    // guard against hanging the run, the write itself takes milliseconds.
+    QProcess *writer = startWriter(this, app, QStringLiteral("Key"), 3);
+    const auto stop = qScopeGuard([writer] {
+        writer->kill();
+        writer->waitForFinished(5000);
+    });
+    QVERIFY(writer->waitForFinished(20000));
+    QCOMPARE(writer->exitCode(), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(m_store.read(app, QStringLiteral("S"), QStringLiteral("Key%1").arg(i)), QString::number(i));
+    QVERIFY(!QFileInfo::exists(lock) && !QFileInfo(lock).isSymLink());
+    QVERIFY(!QFileInfo::exists(lock + QStringLiteral(".rmlock")));
+}
+
+void TestStore::writersInSeveralProcessesLoseNothing()
+{
+    // The lock files cleared under the flock are never those of a live writer.
+    const QString app = QStringLiteral("BUSY.INI");
+    const int writers = 3;
+    const int keys = 40;
+    QList<QProcess *> children;
+    for (int w = 0; w < writers; ++w)
+        children.append(startWriter(this, app, QStringLiteral("W%1_").arg(w), keys));
+    for (QProcess *child : std::as_const(children)) {
+        QVERIFY(child->waitForFinished(60000));
+        QCOMPARE(child->exitCode(), 0);
+    }
+    for (int w = 0; w < writers; ++w) {
+        for (int i = 0; i < keys; ++i)
+            QCOMPARE(m_store.read(app, QStringLiteral("S"), QStringLiteral("W%1_%2").arg(w).arg(i)),
+                     QString::number(i));
+    }
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 5 && qstrcmp(argv[1], "--write") == 0)
+        return childMain(argv);
+    TestStore test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_store.moc"

@@ -7,11 +7,15 @@
 #include "psaro/log/breaklog.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
+#include "tests/support/fiforescue.h"
 #include "tests/support/testsupport.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace pausaro;
 
@@ -146,6 +150,9 @@ private slots:
     void badAdministratorFiles_data();
     void badAdministratorFiles();
     void hugeLines();
+    void administratorFilePastItsBound();
+    void administratorFileThatIsNoRegularFile_data();
+    void administratorFileThatIsNoRegularFile();
     void pictures();
     void trainingProgramShowsItsItems();
     void tourRunsOnceAndIgnoreTourStopsIt();
@@ -382,11 +389,13 @@ void TestSettingsLoader::badAdministratorFiles()
 
 void TestSettingsLoader::hugeLines()
 {
-    // A 10 MB line, for a key and as junk: read at once, the value cut to its bound.
+    // A 2 MB line, for a key and as junk, within the file's bound: read at once, the value cut to its
+    // bound.
     QTemporaryDir dir;
     QByteArray data("Timer=15\r\n");
-    data += QByteArray("MainName=") + QByteArray(10 * 1024 * 1024, 'x') + "\r\n";
-    data += QByteArray(10 * 1024 * 1024, ';') + "\r\nSound=No";
+    data += QByteArray("MainName=") + QByteArray(2 * 1024 * 1024, 'x') + "\r\n";
+    data += QByteArray(3 * 512 * 1024, ';') + "\r\nSound=No";
+    QVERIFY(data.size() < core::MaxAdministratorFileBytes);
     QVERIFY(test::writeBytes(dir.filePath(QStringLiteral("PSARO.INI")), data));
     test::FakeStore store;
     test::FakeClock clock;
@@ -395,6 +404,76 @@ void TestSettingsLoader::hugeLines()
     QCOMPARE(r.state.TimerMinutes, qint16(15));
     QCOMPARE(r.window.lblPausaro.size(), core::MaxAdminValueLength);
     QVERIFY(!r.settings.chkBeep.checked);
+}
+
+void TestSettingsLoader::administratorFilePastItsBound()
+{
+    // A line before the bound counts; the line the bound cuts through and all after it do not.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PSARO.INI"));
+    QByteArray data("Timer=15\r\n");
+    const QByteArray filler = QByteArray(1000, ';') + "\r\n";
+    while (data.size() + 2 * filler.size() < core::MaxAdministratorFileBytes)
+        data += filler;
+    data += QByteArray(qsizetype(core::MaxAdministratorFileBytes) - 10 - data.size() - 2, ';') + "\r\n";
+    data += "MainName=Cut in the middle\r\nSound=No\r\n";
+    data += QByteArray(64 * 1024, ';') + "\r\nOnTop=No\r\n";
+    QVERIFY(data.indexOf("MainName=") < core::MaxAdministratorFileBytes);
+    QVERIFY(data.indexOf("MainName=") + 20 > core::MaxAdministratorFileBytes);
+    QVERIFY(test::writeBytes(path, data));
+
+    test::FakeStore store;
+    test::FakeClock clock;
+    core::Reminder r(store, clock, dir.path());
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("PSARO\\.INI is longer than 4 MiB; only its first 4 MiB "
+                                                           "were read, the rest is ignored\\.$")));
+    r.loadSettings(256, nullptr);
+    QCOMPARE(r.state.TimerMinutes, qint16(15));
+    QCOMPARE(observe(r, QStringLiteral("lblPausaro")), QStringLiteral("Pausaro/true"));
+    QVERIFY(r.settings.chkBeep.checked);
+    QVERIFY(r.settings.chkOnTop.checked);
+
+    // Looked up again during the run: the same bound, said no more.
+    QCOMPARE(core::ReadGlobalINIFile(QStringLiteral("Psaro"), QStringLiteral("Timer"), path), QStringLiteral("15"));
+    QCOMPARE(core::ReadGlobalINIFile(QStringLiteral("Psaro"), QStringLiteral("OnTop"), path), QString());
+}
+
+void TestSettingsLoader::administratorFileThatIsNoRegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << QStringLiteral("fifo");
+    QTest::newRow("link to a FIFO") << QStringLiteral("fifoLink");
+    QTest::newRow("link to a device") << QStringLiteral("device");
+    QTest::newRow("folder") << QStringLiteral("folder");
+}
+
+void TestSettingsLoader::administratorFileThatIsNoRegularFile()
+{
+    // Whatever it is, it is no administrator file: the start goes on as without one.
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PSARO.INI"));
+    const QString fifo = kind == QLatin1String("fifo") ? path : dir.filePath(QStringLiteral("pipe"));
+    if (kind.startsWith(QLatin1String("fifo")))
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    if (kind == QLatin1String("fifoLink"))
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == QLatin1String("device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+
+    test::FakeStore store;
+    test::FakeClock clock;
+    core::Reminder r(store, clock, dir.path());
+    test::FifoRescue rescue(fifo);
+    r.loadSettings(256, nullptr);
+    const QString looked = core::ReadGlobalINIFile(QStringLiteral("Psaro"), QStringLiteral("Timer"), path);
+    QVERIFY2(!rescue.finish(), "the reader waited on the FIFO");
+    QCOMPARE(looked, QString());
+    QCOMPARE(observe(r, QStringLiteral("ExitAllowed")), QStringLiteral("true"));
+    QCOMPARE(observe(r, QStringLiteral("optHierarchy")), QStringLiteral("-1"));
 }
 
 void TestSettingsLoader::pictures()

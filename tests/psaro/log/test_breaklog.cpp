@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace pausaro;
 
 class TestBreakLog : public QObject
@@ -41,6 +43,7 @@ private slots:
     void classify_data();
     void classify();
     void missingFileIsEmpty();
+    void fifoAtTheLogPathIsEmpty();
     void sectionOrderDoesNotMatter();
     void fullWorkingListReportsError();
     void runEntryParts();
@@ -351,6 +354,17 @@ void TestBreakLog::classify()
     QCOMPARE(s.cancels, cancels);
     QCOMPARE(s.runEntries, runs);
     QCOMPARE(s.frameCaption, runs.isEmpty() ? QString() : QStringLiteral("Statistical results"));
+}
+
+void TestBreakLog::fifoAtTheLogPathIsEmpty()
+{
+    // Read as missing at once: opening a FIFO for reading would wait for a writer for good.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PSARO.LOG"));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const log::LogSummary summary = log::ReadLog(path, QString(), 100);
+    QVERIFY(!summary.opened);
+    QCOMPARE(summary.breaks, 0);
 }
 
 void TestBreakLog::missingFileIsEmpty()
