@@ -473,7 +473,8 @@ void TestSettingsLoader::administratorFileThatIsNoRegularFile()
     QVERIFY2(!rescue.finish(), "the reader waited on the FIFO");
     QCOMPARE(looked, QString());
     QCOMPARE(observe(r, QStringLiteral("ExitAllowed")), QStringLiteral("true"));
-    QCOMPARE(observe(r, QStringLiteral("optHierarchy")), QStringLiteral("-1"));
+    // Nothing stored: regular breaks, as without an administrator file.
+    QCOMPARE(observe(r, QStringLiteral("optHierarchy")), QStringLiteral("0"));
 }
 
 void TestSettingsLoader::pictures()
