@@ -13,6 +13,7 @@
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/x11probe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,37 +33,12 @@
 #include <functional>
 
 using namespace pausaro;
+using test::property;
+using test::topOfStack;
+using test::transientFor;
+using test::xprop;
 
 namespace {
-
-QString xprop(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// The window at the top of the window manager's stacking order.
-quint64 topOfStack()
-{
-    const QString list = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    return list.section(QLatin1Char(','), -1).trimmed().section(QLatin1Char(' '), -1).toULongLong(nullptr, 16);
-}
-
-QString property(quint64 id, const QString &name)
-{
-    return xprop({QStringLiteral("-id"), QStringLiteral("0x%1").arg(id, 0, 16), name});
-}
-
-// The window a box belongs to for the window manager ("window id # 0x…").
-quint64 transientFor(quint64 id)
-{
-    return property(id, QStringLiteral("WM_TRANSIENT_FOR"))
-        .section(QLatin1Char(' '), -1)
-        .trimmed()
-        .toULongLong(nullptr, 16);
-}
 
 quint64 nativeId(const QWidget &w)
 {
@@ -139,9 +115,7 @@ void TestMessagesX11::initTestCase()
         QSKIP("needs openbox and xprop");
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_wm.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                 .contains(QLatin1String("window id")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::windowManagerRunning(), 10000);
 }
 
 void TestMessagesX11::cleanupTestCase()

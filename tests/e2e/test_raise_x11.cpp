@@ -14,6 +14,7 @@
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
+#include "tests/support/x11probe.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -26,25 +27,8 @@
 #include <QWindow>
 
 using namespace pausaro;
-
-namespace {
-
-QString xprop(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral("xprop"), args);
-    p.waitForFinished(5000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput());
-}
-
-// The window at the top of the window manager's stacking order.
-quint64 topOfStack()
-{
-    const QString list = xprop({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
-    return list.section(QLatin1Char(','), -1).trimmed().section(QLatin1Char(' '), -1).toULongLong(nullptr, 16);
-}
-
-} // namespace
+using test::topOfStack;
+using test::xprop;
 
 class TestRaiseX11 : public QObject
 {
@@ -81,9 +65,7 @@ void TestRaiseX11::initTestCase()
         QSKIP("needs openbox, xmessage and xprop");
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_wm.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
-                                 .contains(QLatin1String("window id")),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(test::windowManagerRunning(), 10000);
 }
 
 void TestRaiseX11::cleanupTestCase()
