@@ -42,7 +42,8 @@ inline quint64 transientFor(quint64 id)
 // Whether a window manager runs on the display.
 inline bool windowManagerRunning()
 {
-    return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")}).contains(QLatin1String("window id"));
+    return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+        .contains(QLatin1String("window id"));
 }
 
 } // namespace pausaro::test
