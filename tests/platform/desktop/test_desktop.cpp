@@ -390,7 +390,8 @@ void TestDesktop::leftOverAtTheLockPathNeverBlocksAStart()
     if (leftOver == QLatin1String("empty")) {
         QVERIFY(touch(path));
     } else if (leftOver == QLatin1String("garbage")) {
-        QVERIFY(test::writeBytes(path, QByteArray("\xff\x00 not a lock\n", 17)));
+        static const char garbage[] = "\xff\x00 not a lock\n";
+        QVERIFY(test::writeBytes(path, QByteArray(garbage, sizeof garbage - 1)));
     } else if (leftOver == QLatin1String("livePid")) {
         // What a lock file of the earlier kind held, naming a process that is alive.
         QVERIFY(test::writeBytes(path, "1\npsaro\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
