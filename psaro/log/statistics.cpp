@@ -193,11 +193,12 @@ private:
     // chosen ones. What the chart needs of the period is taken on the way.
     void processLine(const QByteArray &line)
     {
-        if (line.isEmpty() || line.at(0) == '[')
+        const LineKind kind = classifyLine(line);
+        if (kind == LineKind::Skipped)
             return;
         const bool matches = matchesCriterion(line, m_criterion);
-        const bool isBreak = line.endsWith("break");
-        const bool isCancel = !isBreak && line.endsWith("Cancel");
+        const bool isBreak = kind == LineKind::Break;
+        const bool isCancel = kind == LineKind::Cancel;
         if (isBreak || isCancel) {
             Figures &f = m_stats.figures;
             if (matches)
