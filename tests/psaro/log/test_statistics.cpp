@@ -243,6 +243,11 @@ void TestStatistics::mendedUsage_data()
     QTest::newRow("start after now") << "still-running.log"
                                      << "05/03/98 " << at(1998, 3, 5, 8) << "1"
                                      << "0.00";
+    // A Start left open (recording switched off) is replaced by the next one: its day was used, the
+    // days between were not.
+    QTest::newRow("start replaced") << "start-replaced.log"
+                                    << "/03/98 " << at(1998, 3, 5, 18) << "2"
+                                    << "1.75";
     // Yesterday viewed today counts yesterday only; a replaced start has no minutes but its day.
     QTest::newRow("yesterday") << "yesterday.log"
                                << "04/03/98 " << at(1998, 3, 5, 10) << "1"
