@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <algorithm>
+
 namespace pausaro::log {
 
 using widgets::twips;
@@ -113,7 +115,7 @@ void frmLog::createControls()
     m_periodGroup = new QButtonGroup(this);
     const std::array<QPoint, 3> periodAt{QPoint(375, 2475), QPoint(2040, 2475), QPoint(375, 2820)};
     for (int i = 0; i < 3; ++i) {
-        optPeriod[size_t(i)] = place(new QRadioButton(this), "", periodAt[size_t(i)].x(), periodAt[size_t(i)].y(), 1620,
+        optPeriod[size_t(i)] = place(new QRadioButton(this), "", periodAt[size_t(i)].x(), periodAt[size_t(i)].y(), 1980,
                                      300);
         optPeriod[size_t(i)]->setObjectName(QStringLiteral("optPeriod[%1]").arg(i));
         m_periodGroup->addButton(optPeriod[size_t(i)], i);
@@ -129,7 +131,11 @@ void frmLog::createControls()
     cboMonth->addItem(QString(), -1);
     for (int m = 1; m <= 12; ++m)
         cboMonth->addItem(QLocale(QLocale::English).standaloneMonthName(m), m);
+    // The month names need the list's full width at this font; the year list moves right only as far
+    // as that takes.
+    cboMonth->resize(std::max(cboMonth->width(), cboMonth->sizeHint().width()), cboMonth->height());
     cboYear = place(new QComboBox(fmeSearch), "cboYear", 3225, 2205, 915, 315);
+    cboYear->move(std::max(cboYear->x(), cboMonth->geometry().right() + 1 + twips(60)), cboYear->y());
     cboYear->setAccessibleName(QStringLiteral("Year"));
     cboYear->addItem(QString(), -1);
     for (int y = 1997; y <= 2050; ++y)
@@ -147,6 +153,13 @@ void frmLog::createControls()
             QStringLiteral("%1[%2]").arg(i % 2 == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2")).arg(i / 2));
         (i % 2 == 0 ? Label1 : Label2)[size_t(i / 2)] = caption;
         values[size_t(i)] = place(new QLabel(fmeResults), "", 2700, rows[size_t(i)], 705, 300);
+        // The captions win over the twips: a value starts a blank after a caption that is wider at
+        // this font than the design's column.
+        const int captionEnd = caption->x() + caption->sizeHint().width() + twips(60);
+        if (captionEnd > values[size_t(i)]->x()) {
+            caption->resize(caption->sizeHint().width(), caption->height());
+            values[size_t(i)]->move(captionEnd, values[size_t(i)]->y());
+        }
         values[size_t(i)]->setAccessibleName(QString::fromLatin1(captions[size_t(i)]));
         values[size_t(i)]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
