@@ -61,7 +61,7 @@ struct Figures
 // One bar of the chart: a day of the month ("1 Month") or a month of the year ("1 Year").
 struct ChartBar
 {
-    QDate date;        // the day, or the first day of the month
+    QDate date;         // the day, or the first day of the month
     qint64 minutes = 0; // use on that day or in that month
     int breaks = 0;
     int cancels = 0;
@@ -82,11 +82,11 @@ struct ChartMark
 struct ChartData
 {
     Length length = Length::Day;
-    QDate first;               // the period's first date; invalid when the selection names none
-    QVector<ChartBar> bars;    // "1 Month": one per day of the month; "1 Year": twelve
-    QVector<ChartRun> runs;    // "1 Day"
-    QVector<ChartMark> marks;  // "1 Day"
-    QString description;       // for screen readers, e.g. "March 2026: 21 days used, most on 12 March, 6.2 hours"
+    QDate first;              // the period's first date; invalid when the selection names none
+    QVector<ChartBar> bars;   // "1 Month": one per day of the month; "1 Year": twelve
+    QVector<ChartRun> runs;   // "1 Day"
+    QVector<ChartMark> marks; // "1 Day"
+    QString description;      // for screen readers, e.g. "March 2026: 21 days used, most on 12 March, 6.2 hours"
 };
 
 struct Statistics
