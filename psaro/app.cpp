@@ -236,10 +236,10 @@ void PsaroApp::openStatistics()
                 [this](const QString &topic) { showHelp(topic, m->statistics.get()); });
     } else if (m->statistics->isVisible()) {
         // Open already: the same window to the front, as the user left it.
-        widgets::raiseWindow(m->statistics.get(), &m->window, false);
+        widgets::raiseWindow(m->statistics.get(), nullptr, m->reminder.state.StayOnTop);
         return;
     }
-    m->statistics->open();
+    m->statistics->open(m->reminder.state.StayOnTop);
 }
 
 void PsaroApp::showHelp(const QString &topic, QWidget *over)

@@ -9,6 +9,7 @@
 
 #include "platform/desktop/messages.h"
 #include "platform/widgets/colours.h"
+#include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
@@ -225,7 +226,7 @@ void frmLog::keyPressEvent(QKeyEvent *event)
     QWidget::keyPressEvent(event);
 }
 
-void frmLog::open()
+void frmLog::open(bool stayOnTop)
 {
     // The box is set before the figures are first computed, so the first reading is of this file.
     txtLogFile->hide();
@@ -243,8 +244,7 @@ void frmLog::open()
         outer.moveCenter(s->availableGeometry().center());
         move(outer.topLeft() + (pos() - frameGeometry().topLeft()));
     }
-    raise();
-    activateWindow();
+    widgets::raiseWindow(this, nullptr, stayOnTop);
 }
 
 void frmLog::load()

@@ -41,8 +41,9 @@ public:
     frmLog(core::Reminder &reminder, desktop::Messages &messages, QWidget *parent = nullptr);
 
     // The main window's opening steps: load ("1 Day", "Today"), the log file box set to LogFile,
-    // recording ticked when on, shown centred, raised and active.
-    void open();
+    // recording ticked when on, shown centred, raised and active; top-most with a top-most main
+    // window, so that it does not open behind it.
+    void open(bool stayOnTop = false);
 
     Length length() const { return m_length; }
 

@@ -108,6 +108,9 @@ void TestApp::statisticsWindowIsOneWindow()
     QVERIFY(stats);
     QVERIFY(QTest::qWaitForWindowExposed(stats));
     QCOMPARE(stats->txtDate->text(), QStringLiteral("19/12/98 "));
+    // Above the main window when that is top-most.
+    QVERIFY(f.app->reminder().state.StayOnTop);
+    QVERIFY(stats->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 
     // Chosen again while open: the same window, as the user left it, not a second one.
     stats->optLength[1]->click();
