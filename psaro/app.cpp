@@ -5,6 +5,7 @@
 #include "psaro/core/reminder.h"
 #include "psaro/exercises/exercisecountdown.h"
 #include "psaro/exercises/frmstretchtext.h"
+#include "psaro/log/frmlog.h"
 #include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/settings/frmsettings.h"
 
@@ -17,6 +18,7 @@
 #include "platform/widgets/foreground.h"
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/messagebox.h"
+#include "platform/widgets/raise.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -121,6 +123,9 @@ struct PsaroApp::Parts
     settings::frmSettings settingsDialog;
     // Made at its first opening and kept, so a reminder that never shows it does not carry it.
     std::unique_ptr<exercises::frmStretchText> stretch;
+    // The statistics window and its message boxes, made at its first opening.
+    std::unique_ptr<widgets::QtMessages> ownLogMessages;
+    std::unique_ptr<log::frmLog> statistics;
 
     link::LinkServer server{names::ReminderService};
     desktop::ShutdownWatcher watcher;
@@ -160,6 +165,10 @@ exercises::frmStretchText *PsaroApp::exerciseWindow()
 {
     return m->stretch.get();
 }
+log::frmLog *PsaroApp::statisticsWindow()
+{
+    return m->statistics.get();
+}
 
 void PsaroApp::wire()
 {
@@ -193,6 +202,7 @@ void PsaroApp::wire()
             [this](const QString &topic) { showHelp(topic, &m->settingsDialog); });
 
     connect(&window, &mainwindow::frmPausaro::exercisesRequested, this, &PsaroApp::openExercises);
+    connect(&window, &mainwindow::frmPausaro::statisticsRequested, this, &PsaroApp::openStatistics);
     connect(&window, &mainwindow::frmPausaro::settingsRequested, &dialog,
             [this] { m->settingsDialog.open(m->reminder.state.StayOnTop); });
 }
@@ -210,6 +220,26 @@ void PsaroApp::openExercises(const QString &timeLabel, bool onTop)
     if (!m->stretch)
         m->stretch = std::make_unique<exercises::frmStretchText>(m->reminder, m->exerciseHost, &m->window);
     m->stretch->open(timeLabel, onTop);
+}
+
+void PsaroApp::openStatistics()
+{
+    if (!m->statistics) {
+        // Its boxes open above it; tests answer every window's boxes through their one seam.
+        if (m->ownMessages)
+            m->ownLogMessages = std::make_unique<widgets::QtMessages>();
+        desktop::Messages *messages = m->ownLogMessages ? m->ownLogMessages.get() : &m->messages;
+        m->statistics = std::make_unique<log::frmLog>(m->reminder, *messages);
+        if (m->ownLogMessages)
+            m->ownLogMessages->setParent(m->statistics.get());
+        connect(m->statistics.get(), &log::frmLog::helpRequested, this,
+                [this](const QString &topic) { showHelp(topic, m->statistics.get()); });
+    } else if (m->statistics->isVisible()) {
+        // Open already: the same window to the front, as the user left it.
+        widgets::raiseWindow(m->statistics.get(), nullptr, m->reminder.state.StayOnTop);
+        return;
+    }
+    m->statistics->open(m->reminder.state.StayOnTop);
 }
 
 void PsaroApp::showHelp(const QString &topic, QWidget *over)

@@ -25,6 +25,9 @@ class Messages;
 namespace exercises {
 class frmStretchText;
 }
+namespace log {
+class frmLog;
+}
 namespace mainwindow {
 class frmPausaro;
 }
@@ -68,11 +71,14 @@ public:
     settings::frmSettings &settingsDialog();
     // The exercise window, made at its first opening; null before.
     exercises::frmStretchText *exerciseWindow();
+    // The statistics window, made at its first opening; null before.
+    log::frmLog *statisticsWindow();
 
 private:
     struct Parts;
     void wire();
     void openExercises(const QString &timeLabel, bool onTop);
+    void openStatistics();
     void showHelp(const QString &topic, QWidget *over);
 
     std::unique_ptr<Parts> m;

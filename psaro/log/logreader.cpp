@@ -8,6 +8,17 @@
 
 namespace pausaro::log {
 
+LineKind classifyLine(const QByteArray &line)
+{
+    if (line.isEmpty() || line.at(0) == '[')
+        return LineKind::Skipped;
+    if (line.endsWith("break"))
+        return LineKind::Break;
+    if (line.endsWith("Cancel"))
+        return LineKind::Cancel;
+    return LineKind::RunEntry;
+}
+
 bool matchesCriterion(const QByteArray &line, const QByteArray &criterion)
 {
     if (criterion.isEmpty())
@@ -23,13 +34,12 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
     summary.opened = true;
     const QByteArray crit = criterion.toUtf8();
     text::forEachLine(data, [&](const QByteArray &line) {
-        if (line.isEmpty() || line.at(0) == '[')
+        const LineKind kind = classifyLine(line);
+        if (kind == LineKind::Skipped || !matchesCriterion(line, crit))
             return;
-        if (!matchesCriterion(line, crit))
-            return;
-        if (line.endsWith("break")) {
+        if (kind == LineKind::Break) {
             ++summary.breaks;
-        } else if (line.endsWith("Cancel")) {
+        } else if (kind == LineKind::Cancel) {
             ++summary.cancels;
         } else if (summary.runEntries.size() >= capacity) {
             summary.frameCaption = QStringLiteral("Error, please delete log file");

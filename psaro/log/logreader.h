@@ -26,6 +26,12 @@ struct LogSummary
     bool opened = false;
 };
 
+// What a line of the log is, by its own text only: an empty line or a section header is skipped; a
+// line ending in "break" is a break, else one ending in "Cancel" a cancellation, else a run entry.
+// Exact and case-sensitive.
+enum class LineKind { Skipped, Break, Cancel, RunEntry };
+LineKind classifyLine(const QByteArray &line);
+
 // A criterion whose first character is not "/" must match at the start of the line; one that
 // begins with "/" may match anywhere; an empty one matches every line. Exact and case-sensitive.
 bool matchesCriterion(const QByteArray &line, const QByteArray &criterion);

@@ -5,6 +5,7 @@
 #include "psaro/core/breakcycle.h"
 #include "psaro/core/reminder.h"
 #include "psaro/exercises/frmstretchtext.h"
+#include "psaro/log/frmlog.h"
 #include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/settings/frmsettings.h"
 
@@ -17,6 +18,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -51,6 +55,7 @@ private slots:
     void initTestCase() { test::resetHome(); }
     void windowsAreWired();
     void settingsHeadingGoesThroughTheCycle();
+    void statisticsWindowIsOneWindow();
     void helpOfTheAskingWindow_data();
     void helpOfTheAskingWindow();
 };
@@ -91,6 +96,39 @@ void TestApp::settingsHeadingGoesThroughTheCycle()
     QCOMPARE(w.Label2->text(), QStringLiteral("Timer set to 30 mins"));
 }
 
+void TestApp::statisticsWindowIsOneWindow()
+{
+    Fixture f;
+    mainwindow::frmPausaro &w = f.app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!f.app->statisticsWindow());
+
+    w.mnuLogging->trigger();
+    log::frmLog *stats = f.app->statisticsWindow();
+    QVERIFY(stats);
+    QVERIFY(QTest::qWaitForWindowExposed(stats));
+    QCOMPARE(stats->txtDate->text(), QStringLiteral("19/12/98 "));
+    // Above the main window when that is top-most.
+    QVERIFY(f.app->reminder().state.StayOnTop);
+    QVERIFY(stats->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // Chosen again while open: the same window, as the user left it, not a second one.
+    stats->optLength[1]->click();
+    w.mnuLogging->trigger();
+    QCOMPARE(f.app->statisticsWindow(), stats);
+    QVERIFY(stats->isVisible());
+    QVERIFY(stats->optLength[1]->isChecked());
+
+    // After Exit the menu item opens it again from "1 Day", "Today".
+    stats->cmdExit->click();
+    QVERIFY(!stats->isVisible());
+    w.mnuLogging->trigger();
+    QCOMPARE(f.app->statisticsWindow(), stats);
+    QVERIFY(stats->isVisible());
+    QVERIFY(stats->optLength[0]->isChecked());
+    QVERIFY(f.messages.shown.isEmpty());
+}
+
 void TestApp::helpOfTheAskingWindow_data()
 {
     // The window that has the focus when F1 is pressed, the windows opened before, and the page.
@@ -99,6 +137,7 @@ void TestApp::helpOfTheAskingWindow_data()
     QTest::addColumn<QString>("page");
     const QString main = QStringLiteral("qrc:/help/psaro/mainwindow.html");
     const QString settings = QStringLiteral("qrc:/help/psaro/settings.html");
+    const QString statistics = QStringLiteral("qrc:/help/psaro/statistics.html");
     const QString exercises = QStringLiteral("qrc:/help/exercise/");
     QTest::newRow("main window alone") << QStringLiteral("main") << QStringList{} << main;
     QTest::newRow("main window, exercises open")
@@ -107,6 +146,8 @@ void TestApp::helpOfTheAskingWindow_data()
         << QStringLiteral("main") << QStringList{QStringLiteral("exercises"), QStringLiteral("close")} << main;
     QTest::newRow("settings, exercises open")
         << QStringLiteral("settings") << QStringList{QStringLiteral("exercises")} << settings;
+    QTest::newRow("statistics, exercises open")
+        << QStringLiteral("statistics") << QStringList{QStringLiteral("exercises")} << statistics;
     QTest::newRow("exercises alone") << QStringLiteral("exercises") << QStringList{} << exercises;
     QTest::newRow("exercises, settings open")
         << QStringLiteral("exercises") << QStringList{QStringLiteral("settings")} << exercises;
@@ -145,6 +186,9 @@ void TestApp::helpOfTheAskingWindow()
     if (focused == QLatin1String("settings")) {
         w.mnuSettings->trigger();
         window = &f.app->settingsDialog();
+    } else if (focused == QLatin1String("statistics")) {
+        w.mnuLogging->trigger();
+        window = f.app->statisticsWindow();
     } else if (focused == QLatin1String("exercises")) {
         if (!f.app->exerciseWindow() || f.app->exerciseWindow()->isHidden())
             w.mnuStretch->trigger();
