@@ -390,6 +390,7 @@ void BreakCycle::restartCounting(bool pressed)
     RuntimeState &s = m_reminder.state;
     const bool promptWaiting = m_promptAt.has_value();
     m_promptAt.reset();
+    m_heldMinutes.reset(); // counting starts again: a break held during an absence is over too
     cmdResetTag = QStringLiteral("X");
     if (pressed && m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);

@@ -469,10 +469,9 @@ void TestBreakCycle::administratorCommand()
 }
 
 // script: "@N" runs to minute N, "leave" (or "leave-S": S seconds ago) starts an absence,
-// "suspend" presses Suspend, "back" ends the absence; after it the run goes on to the first
-// prompt after the return. prompts: minutes with a prompt from the leave on, "tray" where the
-// window was sent to the tray; log: minute:length
-// of the "Break started" entries from the leave on.
+// "suspend" presses Suspend, "off" is the screen saver's "Off", "back" ends the absence; after it the run goes on to
+// the first prompt after the return. prompts: minutes with a prompt from the leave on, "tray" where the window was sent
+// to the tray; log: minute:length of the "Break started" entries from the leave on.
 void TestBreakCycle::timeAway_data()
 {
     QTest::addColumn<bool>("on");
@@ -507,6 +506,9 @@ void TestBreakCycle::timeAway_data()
     QTest::newRow("during a suspension: counted from its end, too short")
         << true << regular << QStringLiteral("@10 suspend @12 leave @23 back") << QStringLiteral("40")
         << QStringLiteral("40:5");
+    QTest::newRow("the saver's Off restarts: the held break is dropped")
+        << true << regular << QStringLiteral("@27 leave @30 off back") << QStringLiteral("60")
+        << QStringLiteral("60:5");
     QTest::newRow("increasingly long, across the hourly break: counted")
         << true << hierarchy << QStringLiteral("@57 leave @62 back") << QStringLiteral("tray,80")
         << QStringLiteral("60:5,80:2");
@@ -557,6 +559,9 @@ void TestBreakCycle::timeAway()
             beepsAway = sim.view.beeps;
         } else if (token == QLatin1String("suspend")) {
             sim.cycle.suspend();
+        } else if (token == QLatin1String("off")) {
+            sim.view.resetOn = true;
+            sim.cycle.linkTextChanged(QStringLiteral("Off"));
         } else if (token == QLatin1String("back")) {
             if (on)
                 QCOMPARE(sim.view.beeps, beepsAway); // no beep while away
