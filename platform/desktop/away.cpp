@@ -10,12 +10,17 @@
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 
+#include <cstring>
 #include <ctime>
 #include <unistd.h>
 
 #ifdef PAUSARO_HAVE_XCB_SCREENSAVER
 #include <xcb/screensaver.h>
 #include <xcb/xcb.h>
+#ifdef PAUSARO_HAVE_XCB_SYNC
+#include <QSocketNotifier>
+#include <xcb/sync.h>
+#endif
 #endif
 
 namespace pausaro::desktop {
@@ -77,46 +82,188 @@ int minuteTickMs()
 }
 
 // The X server's own count of the time since the last input, over a connection of our own (the
-// widgets may run on another platform plugin, and the logic must not need Qt Gui).
+// widgets may run on another platform plugin, and the logic must not need Qt Gui). Where the server
+// has the SYNC extension's IDLETIME counter, two alarms tell when the idle time passes the threshold
+// and when input comes again, so asking costs no round trip and the program wakes only when the
+// user goes or comes back; otherwise the screen-saver extension is asked at each call.
 struct DesktopAway::X11
 {
 #ifdef PAUSARO_HAVE_XCB_SCREENSAVER
     xcb_connection_t *connection = nullptr;
     xcb_window_t root = 0;
+    bool screenSaver = false;
+#ifdef PAUSARO_HAVE_XCB_SYNC
+    xcb_sync_counter_t idleCounter = 0;
+    uint8_t syncEvent = 0;
+    xcb_sync_alarm_t goneAlarm = 0;
+    xcb_sync_alarm_t backAlarm = 0;
+    bool backAlarmMade = false;
+    std::optional<qint64> idleSinceMonotonic; // while the idle time is past the threshold
+    QSocketNotifier *notifier = nullptr;
+#endif
 
-    X11()
+    explicit X11(QObject *owner)
     {
         // Under Wayland an X server sees only the input of X clients: the desktop's bus is asked there.
         if (qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
             return;
         int screenNumber = 0;
         connection = xcb_connect(nullptr, &screenNumber);
-        const xcb_query_extension_reply_t *ext = xcb_connection_has_error(connection)
-            ? nullptr
-            : xcb_get_extension_data(connection, &xcb_screensaver_id);
+        if (xcb_connection_has_error(connection)) {
+            close();
+            return;
+        }
         xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
-        for (int i = 0; ext && it.rem && i < screenNumber; ++i)
+        for (int i = 0; it.rem && i < screenNumber; ++i)
             xcb_screen_next(&it);
-        if (!ext || !ext->present || !it.rem) {
-            xcb_disconnect(connection);
-            connection = nullptr;
+        if (!it.rem) {
+            close();
             return;
         }
         root = it.data->root;
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(connection, &xcb_screensaver_id);
+        screenSaver = ext && ext->present;
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        findIdleCounter(owner);
+#else
+        Q_UNUSED(owner)
+#endif
+        if (!screenSaver && !syncing())
+            close();
     }
     ~X11()
     {
+        close();
+    }
+    void close()
+    {
         if (connection)
             xcb_disconnect(connection);
+        connection = nullptr;
     }
     bool present() const
     {
         return connection != nullptr;
     }
+    bool syncing() const
+    {
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        return idleCounter != 0;
+#else
+        return false;
+#endif
+    }
+
+#ifdef PAUSARO_HAVE_XCB_SYNC
+    void findIdleCounter(QObject *owner)
+    {
+        const xcb_query_extension_reply_t *ext = xcb_get_extension_data(connection, &xcb_sync_id);
+        if (!ext || !ext->present)
+            return;
+        syncEvent = ext->first_event;
+        free(xcb_sync_initialize_reply(connection, xcb_sync_initialize(connection, 3, 1), nullptr));
+        xcb_sync_list_system_counters_reply_t *list = xcb_sync_list_system_counters_reply(
+            connection, xcb_sync_list_system_counters(connection), nullptr);
+        if (!list)
+            return;
+        // Read by hand: the wire form is 14 bytes and the name, padded to 4; libxcb's iterator
+        // steps by the padded struct size and loses its way after the first counter.
+        const auto *p = reinterpret_cast<const uint8_t *>(xcb_sync_list_system_counters_counters_iterator(list).data);
+        const auto *end = reinterpret_cast<const uint8_t *>(list) + sizeof(*list) + 4 * size_t(list->length);
+        for (uint32_t i = 0; i < list->counters_len && p + 14 <= end; ++i) {
+            uint32_t counter = 0;
+            uint16_t nameLength = 0;
+            memcpy(&counter, p, 4);
+            memcpy(&nameLength, p + 12, 2);
+            if (p + 14 + nameLength > end)
+                break;
+            if (QByteArray(reinterpret_cast<const char *>(p + 14), nameLength) == "IDLETIME")
+                idleCounter = counter;
+            p += (14 + nameLength + 3) & ~3;
+        }
+        free(list);
+        if (!idleCounter)
+            return;
+        notifier = new QSocketNotifier(xcb_get_file_descriptor(connection), QSocketNotifier::Read, owner);
+        QObject::connect(notifier, &QSocketNotifier::activated, owner, [this] { readEvents(); });
+    }
+
+    // Arms `alarm` to fire once when the idle counter compares with `value` by `test`.
+    void setAlarm(xcb_sync_alarm_t alarm, bool make, qint64 value, uint32_t test)
+    {
+        const uint32_t mask = XCB_SYNC_CA_COUNTER | XCB_SYNC_CA_VALUE_TYPE | XCB_SYNC_CA_VALUE | XCB_SYNC_CA_TEST_TYPE
+            | XCB_SYNC_CA_DELTA | XCB_SYNC_CA_EVENTS;
+        const uint32_t values[] = {idleCounter,
+                                   XCB_SYNC_VALUETYPE_ABSOLUTE,
+                                   uint32_t(value >> 32),
+                                   uint32_t(value & 0xffffffff),
+                                   test,
+                                   0,
+                                   0,
+                                   1};
+        if (make)
+            xcb_sync_create_alarm(connection, alarm, mask, values);
+        else
+            xcb_sync_change_alarm(connection, alarm, mask, values);
+    }
+
+    void armGone(qint64 thresholdMs)
+    {
+        if (!goneAlarm) {
+            goneAlarm = xcb_generate_id(connection);
+            setAlarm(goneAlarm, true, thresholdMs, XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON);
+        } else {
+            setAlarm(goneAlarm, false, thresholdMs, XCB_SYNC_TESTTYPE_POSITIVE_COMPARISON);
+        }
+        xcb_flush(connection);
+    }
+
+    void readEvents()
+    {
+        while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
+            if ((event->response_type & 0x7f) == syncEvent + XCB_SYNC_ALARM_NOTIFY) {
+                const auto *alarm = reinterpret_cast<const xcb_sync_alarm_notify_event_t *>(event);
+                const qint64 idle = (qint64(alarm->counter_value.hi) << 32) | alarm->counter_value.lo;
+                if (alarm->alarm == goneAlarm) {
+                    idleSinceMonotonic = monotonicClockMs() - idle;
+                    // Fires once the counter drops below its value now: input came.
+                    if (!backAlarm)
+                        backAlarm = xcb_generate_id(connection);
+                    setAlarm(backAlarm, !backAlarmMade, idle - 1, XCB_SYNC_TESTTYPE_NEGATIVE_COMPARISON);
+                    backAlarmMade = true;
+                    xcb_flush(connection);
+                } else if (alarm->alarm == backAlarm && idleSinceMonotonic) {
+                    idleSinceMonotonic.reset();
+                    armGone(thresholdMs);
+                }
+            }
+            free(event);
+        }
+    }
+    qint64 thresholdMs = 60000;
+#endif
+
+    void setThreshold(qint64 ms)
+    {
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        thresholdMs = ms;
+        if (syncing())
+            armGone(ms);
+#else
+        Q_UNUSED(ms)
+#endif
+    }
+
     std::optional<qint64> idleMs()
     {
         if (!connection || xcb_connection_has_error(connection))
             return std::nullopt;
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        if (syncing()) {
+            readEvents(); // what arrived since the event loop last looked; no waiting
+            return idleSinceMonotonic ? monotonicClockMs() - *idleSinceMonotonic : 0;
+        }
+#endif
         const xcb_screensaver_query_info_cookie_t cookie = xcb_screensaver_query_info(connection, root);
         xcb_screensaver_query_info_reply_t *reply = xcb_screensaver_query_info_reply(connection, cookie, nullptr);
         if (!reply)
@@ -126,10 +273,12 @@ struct DesktopAway::X11
         return ms;
     }
 #else
+    explicit X11(QObject *) {}
     bool present() const
     {
         return false;
     }
+    void setThreshold(qint64) {}
     std::optional<qint64> idleMs()
     {
         return std::nullopt;
@@ -141,8 +290,9 @@ DesktopAway::DesktopAway(const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
     , m_inputs{[this] { return desktopIdleMs(); }, bootClockMs, monotonicClockMs}
-    , m_x11(std::make_unique<X11>())
+    , m_x11(std::make_unique<X11>(this))
 {
+    m_x11->setThreshold(m_idleThresholdMs);
     m_dbusIdle = !m_x11->present() && QDBusConnection::sessionBus().isConnected();
     connectBuses();
 }
@@ -155,6 +305,13 @@ DesktopAway::DesktopAway(const Clock &clock, AwayInputs inputs, QObject *parent)
 }
 
 DesktopAway::~DesktopAway() = default;
+
+void DesktopAway::setIdleThreshold(qint64 ms)
+{
+    m_idleThresholdMs = ms;
+    if (m_x11)
+        m_x11->setThreshold(ms);
+}
 
 bool DesktopAway::seesInput() const
 {

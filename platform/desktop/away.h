@@ -60,7 +60,7 @@ public:
     std::optional<QDateTime> awaySince(const QDateTime &now);
 
     // No input for this long counts as away (by default a minute, the interval of the calls).
-    void setIdleThreshold(qint64 ms) { m_idleThresholdMs = ms; }
+    void setIdleThreshold(qint64 ms);
 
     // Whether an idle-input source was found (else only lock and sleep count).
     bool seesInput() const;

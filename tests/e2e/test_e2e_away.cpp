@@ -44,7 +44,7 @@ void TestE2eAway::absenceLongerThanTheBreakIsLoggedAsTheBreak()
     {
         QSettings store(path("config/Pausaro/PSARO.INI.conf"), QSettings::IniFormat);
         store.beginGroup(QStringLiteral("Psaro"));
-        store.setValue(QStringLiteral("Timer"), QStringLiteral("1"));
+        store.setValue(QStringLiteral("Timer"), QStringLiteral("2"));
         store.setValue(QStringLiteral("ExerciseTime"), QStringLiteral("1"));
         store.setValue(QStringLiteral("NaturalBreaks"), QStringLiteral("Yes"));
         store.setValue(QStringLiteral("Sound"), QStringLiteral("No"));
@@ -64,7 +64,8 @@ void TestE2eAway::absenceLongerThanTheBreakIsLoggedAsTheBreak()
     // The windows stay off screen; the idle time comes from the X server of DISPLAY all the same.
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("PAUSARO_MESSAGE_LOG"), path("messages.txt"));
-    // A "minute" tick every 5 s: the break falls due 5 s in, while the user is away already.
+    // A "minute" tick every 5 s, and no input for one such minute is away: the break falls due at
+    // the second tick, 10 s in, when the user is away already.
     env.insert(QStringLiteral("PAUSARO_TEST_MINUTE_MS"), QStringLiteral("5000"));
     psaro.setProcessEnvironment(env);
     psaro.setProcessChannelMode(QProcess::ForwardedChannels);
