@@ -137,6 +137,10 @@ struct DesktopAway::X11
     }
     void close()
     {
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        delete notifier;
+        notifier = nullptr;
+#endif
         if (connection)
             xcb_disconnect(connection);
         connection = nullptr;
@@ -239,6 +243,9 @@ struct DesktopAway::X11
             }
             free(event);
         }
+        // A server that went away leaves the socket readable for good: stop listening to it.
+        if (xcb_connection_has_error(connection) && notifier)
+            notifier->setEnabled(false);
     }
     qint64 thresholdMs = 60000;
 #endif
