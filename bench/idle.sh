@@ -4,6 +4,7 @@
 # (default 600 s), beside a minimal Qt Widgets program with one window and a tray icon, both in
 # the same Xvfb session with openbox and a tray (trayer when installed).
 #   bench/idle.sh [seconds] [build dir]
+# NATURAL_BREAKS=Yes runs psaro with time away counting as a break.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SECS="${1:-600}"
@@ -11,8 +12,8 @@ BUILD="${2:-$ROOT/build}"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/Pausaro" "$home/run" && chmod 700 "$home/run"
-printf '[Psaro]\nTimer=240\nExerciseTime=5\nUsedBefore=Yes\nRecord=Yes\nFileForRecording=%s/PSARO.LOG\n' "$home" \
-    >"$home/config/Pausaro/PSARO.INI.conf"
+printf '[Psaro]\nTimer=240\nExerciseTime=5\nUsedBefore=Yes\nRecord=Yes\nFileForRecording=%s/PSARO.LOG\nNaturalBreaks=%s\n' \
+    "$home" "${NATURAL_BREAKS:-No}" >"$home/config/Pausaro/PSARO.INI.conf"
 
 cat >"$home/session.sh" <<SESSION
 #!/usr/bin/env bash

@@ -10,6 +10,7 @@
 #include "psaro/settings/frmsettings.h"
 
 #include "platform/clock/clock.h"
+#include "platform/desktop/away.h"
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/shutdownwatcher.h"
 #include "platform/link/link.h"
@@ -23,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QSessionManager>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -41,6 +43,21 @@ public:
         const widgets::ForegroundWindow fg = widgets::foregroundWindow();
         return core::ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive()};
     }
+};
+
+// The desktop's idle input, lock and sleep as the break cycle asks for them, once a minute.
+class DesktopAwaySource : public core::AwaySource
+{
+public:
+    explicit DesktopAwaySource(const Clock &clock)
+        : m_desktop(clock)
+    {
+        m_desktop.setIdleThreshold(desktop::minuteTickMs());
+    }
+    std::optional<QDateTime> awaySince(const QDateTime &now) override { return m_desktop.awaySince(now); }
+
+private:
+    desktop::DesktopAway m_desktop;
 };
 
 // The main window as the settings dialog sees it.
@@ -115,6 +132,8 @@ struct PsaroApp::Parts
 
     core::Reminder reminder;
     DesktopProbe probe;
+    // Made only while time away counts as a break, so with the option off nothing of it runs.
+    std::unique_ptr<DesktopAwaySource> away;
     core::BreakCycle cycle;
 
     mainwindow::frmPausaro window;
@@ -161,6 +180,10 @@ settings::frmSettings &PsaroApp::settingsDialog()
 {
     return m->settingsDialog;
 }
+bool PsaroApp::countsAway() const
+{
+    return bool(m->away);
+}
 exercises::frmStretchText *PsaroApp::exerciseWindow()
 {
     return m->stretch.get();
@@ -203,13 +226,28 @@ void PsaroApp::wire()
 
     connect(&window, &mainwindow::frmPausaro::exercisesRequested, this, &PsaroApp::openExercises);
     connect(&window, &mainwindow::frmPausaro::statisticsRequested, this, &PsaroApp::openStatistics);
+    connect(&window, &mainwindow::frmPausaro::naturalBreaksToggled, this, &PsaroApp::setCountAway);
     connect(&window, &mainwindow::frmPausaro::settingsRequested, &dialog,
             [this] { m->settingsDialog.open(m->reminder.state.StayOnTop); });
 }
 
+void PsaroApp::setCountAway(bool on)
+{
+    if (on == bool(m->away))
+        return;
+    m->cycle.setAwaySource(nullptr);
+    m->away = on ? std::make_unique<DesktopAwaySource>(m->clock) : nullptr;
+    m->cycle.setAwaySource(m->away.get());
+}
+
 void PsaroApp::start()
 {
+    // An end-to-end test's shorter minute (only in a build with the test hooks).
+    if (const int ms = desktop::minuteTickMs(); ms != 60000)
+        if (auto *timer = m->window.findChild<QTimer *>(QStringLiteral("Timer1")))
+            timer->setInterval(ms);
     m->window.load();
+    setCountAway(m->reminder.settings.chkNaturalBreaks.checked);
     m->settingsDialog.refresh();
     if (m->listen)
         m->server.listen();

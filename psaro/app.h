@@ -69,6 +69,10 @@ public:
     core::BreakCycle &cycle();
     mainwindow::frmPausaro &mainWindow();
     settings::frmSettings &settingsDialog();
+    // Time away from the computer counts as a break while on (the "NaturalBreaks" option).
+    void setCountAway(bool on);
+    bool countsAway() const;
+
     // The exercise window, made at its first opening; null before.
     exercises::frmStretchText *exerciseWindow();
     // The statistics window, made at its first opening; null before.

@@ -6,6 +6,8 @@
 #include "platform/link/names.h"
 #include "platform/text/text.h"
 
+#include <utility>
+
 namespace pausaro::core {
 
 namespace {
@@ -107,6 +109,38 @@ void BreakCycle::startCounting()
     m_reminder.state.HierarchyMinute = 0;
 }
 
+std::optional<qint16> BreakCycle::hierarchyBreakAt(int minute) const
+{
+    if (minute % 20 != 0)
+        return std::nullopt;
+    qint16 chosen = 0;
+    int total = 0;
+    // The longest period due at this minute wins.
+    for (size_t i = 0; i < HierarchyPeriods.size(); ++i) {
+        const qint16 d = settingMinutes(m_reminder.settings.txtHierarchy[i].text);
+        total += d;
+        if (d != 0 && minute % HierarchyPeriods[i] == 0 && minute >= HierarchyPeriods[i])
+            chosen = d;
+    }
+    if (chosen != 0)
+        return chosen;
+    if (total == 0)
+        return qint16(5); // no lengths at all: a 5-minute break every 20 minutes
+    return std::nullopt;
+}
+
+std::pair<int, qint16> BreakCycle::nextHierarchyBreak(int from) const
+{
+    // Twelve steps of 20 minutes go once round the cycle; some period with a length ends in it.
+    const int first = qMax(20, (from + 19) / 20 * 20);
+    for (int k = 0; k < 12; ++k) {
+        const int minute = (first + 20 * k - 1) % 240 + 1;
+        if (const auto minutes = hierarchyBreakAt(minute))
+            return {minute, *minutes};
+    }
+    return {first, qint16(5)};
+}
+
 void BreakCycle::minuteTick()
 {
     RuntimeState &s = m_reminder.state;
@@ -115,35 +149,94 @@ void BreakCycle::minuteTick()
     if (s.HierarchyMinute >= 241)
         s.HierarchyMinute = 1;
 
+    // The break due at this minute and its length, if any.
+    std::optional<qint16> due;
     if (s.HierarchyOn) {
-        if (m_heading == Heading::Break)
-            return;
-        const int minute = s.HierarchyMinute;
-        if (minute % 20 != 0)
-            return;
-        qint16 chosen = 0;
-        int total = 0;
-        // The longest period due at this minute wins.
-        for (size_t i = 0; i < HierarchyPeriods.size(); ++i) {
-            const qint16 d = settingMinutes(m_reminder.settings.txtHierarchy[i].text);
-            total += d;
-            if (d != 0 && minute % HierarchyPeriods[i] == 0 && minute >= HierarchyPeriods[i])
-                chosen = d;
-        }
-        if (chosen == 0) {
-            if (total != 0)
-                return;
-            s.BreakMinutes = 5; // no lengths at all: a 5-minute break every 20 minutes
-        } else {
-            s.BreakMinutes = chosen;
-        }
-    } else {
-        if (MinutesSinceBreak < s.TimerMinutes)
-            return;
-        if (const auto minutes = text::int16Value(m_reminder.settings.txtTime.text))
-            s.BreakMinutes = *minutes;
+        if (m_heading != Heading::Break)
+            due = hierarchyBreakAt(s.HierarchyMinute);
+    } else if (MinutesSinceBreak >= s.TimerMinutes) {
+        due = text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes);
     }
+
+    if (m_away && awayTick(due))
+        return;
+    if (!due)
+        return;
+    s.BreakMinutes = *due;
     startBreak();
+}
+
+void BreakCycle::setAwaySource(AwaySource *source)
+{
+    m_away = source;
+    m_awaySince.reset();
+    m_heldMinutes.reset();
+}
+
+bool BreakCycle::awayTick(std::optional<qint16> due)
+{
+    const QDateTime now = m_reminder.clock().now();
+    std::optional<QDateTime> since = m_away->awaySince(now);
+    // Time spent suspended was taken out of the cycle by the user: it is no break either.
+    if (since && m_resumedAt.isValid() && *since < m_resumedAt)
+        since = m_resumedAt;
+    if (since) {
+        m_awaySince = since;
+        if (due) {
+            // Held, not shown: no prompt and no beep for nobody. The longest one is kept.
+            if (!m_heldMinutes || *due > *m_heldMinutes) {
+                m_heldMinutes = due;
+                m_heldAt = now;
+            }
+            return true;
+        }
+        return false;
+    }
+    if (!m_awaySince)
+        return false;
+    const QDateTime began = *m_awaySince;
+    m_awaySince.reset();
+    return returned(began, now, due);
+}
+
+bool BreakCycle::returned(const QDateTime &began, const QDateTime &now, std::optional<qint16> due)
+{
+    RuntimeState &s = m_reminder.state;
+    const std::optional<qint16> held = std::exchange(m_heldMinutes, std::nullopt);
+
+    // The break the absence is measured against, whether it gets a log entry, and in
+    // increasingly-long mode the minute of the cycle it stands for.
+    qint16 length = s.BreakMinutes;
+    bool logIt = true;
+    int cycleMinute = 0;
+    if (held) {
+        length = *held; // fell due while away: its minute has passed
+    } else if (m_promptAt && began >= *m_promptAt && began < m_promptAt->addSecs(60 * qMax<int>(s.BreakMinutes, 1))) {
+        logIt = false; // the user walked away during the prompted break: that break, already logged
+    } else if (s.HierarchyOn) {
+        const auto next = nextHierarchyBreak(s.HierarchyMinute);
+        cycleMinute = next.first;
+        length = next.second;
+    } else {
+        length = due.value_or(text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes));
+    }
+
+    // Counted in whole minutes like the cycle; a break of 0 minutes still needs one minute away.
+    if (began.secsTo(now) < 60 * qMax<qint64>(length, 1)) {
+        if (!held)
+            return false;
+        s.BreakMinutes = *held; // too short: the held break comes now
+        startBreak();
+        return true;
+    }
+
+    s.BreakMinutes = length;
+    if (logIt)
+        m_reminder.logEvent(log::BreakStarted, held ? m_heldAt : began);
+    if (cycleMinute > 0)
+        s.HierarchyMinute = qint16(cycleMinute);
+    restartCounting(false);
+    return true;
 }
 
 bool BreakCycle::promptAllowed(const QString &linkText, const ForegroundInfo &fg)
@@ -175,7 +268,9 @@ void BreakCycle::startBreak()
 
     m_reminder.logEvent(log::BreakStarted);
 
+    m_promptAt.reset();
     if (s.PromptAllowed) {
+        m_promptAt = m_reminder.clock().now();
         if (s.BreakMinutes == 0)
             setHeading(Heading::Product, texts::Product);
         else
@@ -268,7 +363,7 @@ void BreakCycle::countdownTick()
     } else if (n == s.BreakMinutes) {
         if (m_heading == Heading::Break && m_headingMinutes == 1) {
             setHeading(Heading::BreakOver, texts::BreakOver);
-            if (m_reminder.settings.chkBeep.checked && !m_view->isMinimised())
+            if (m_reminder.settings.chkBeep.checked && !m_view->isMinimised() && !m_awaySince)
                 m_view->beep();
             timer3Tag = QString::number(n);
         } else {
@@ -287,9 +382,17 @@ void BreakCycle::restartTimer()
 {
     if (!m_view->resetEnabled() || !m_view->resetVisible())
         return;
+    restartCounting(true);
+}
+
+void BreakCycle::restartCounting(bool pressed)
+{
     RuntimeState &s = m_reminder.state;
+    const bool promptWaiting = m_promptAt.has_value();
+    m_promptAt.reset();
+    m_heldMinutes.reset(); // counting starts again: a break held during an absence is over too
     cmdResetTag = QStringLiteral("X");
-    if (m_heading == Heading::Break)
+    if (pressed && m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
     m_view->setLinkText(QString());
     m_view->letEventsRun();
@@ -300,13 +403,15 @@ void BreakCycle::restartTimer()
     setSuspended(false);
     restartTimer1();
     MinutesSinceBreak = 0;
-    m_view->sendToTray();
+    if (pressed || promptWaiting)
+        m_view->sendToTray();
 }
 
 void BreakCycle::suspend()
 {
     RuntimeState &s = m_reminder.state;
     if (!m_suspended) {
+        m_promptAt.reset();
         setTimer(CycleTimer::Timer3, false);
         timer3Tag = QStringLiteral("0");
         m_view->letEventsRun();
@@ -320,6 +425,7 @@ void BreakCycle::suspend()
         m_view->minimiseMain();
     } else {
         s.PauseMinutes = 0;
+        m_resumedAt = m_reminder.clock().now();
         setTimer(CycleTimer::Timer1, true);
         setTimer(CycleTimer::Timer3, false);
         setHeading(Heading::Interval, m_reminder.window.lblSetTime);
@@ -343,6 +449,7 @@ void BreakCycle::windowMinimised()
 {
     if (m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
+    m_promptAt.reset();
     m_view->letEventsRun();
     m_view->setLinkText(QString());
 }

@@ -5,8 +5,13 @@
 // no timer: the main window's Timer1, Timer2 and Timer3 call minuteTick(), attentionTick() and
 // countdownTick(), and tests call them directly.
 
+#include "away.h"
 #include "breakview.h"
 #include "reminder.h"
+
+#include <QDateTime>
+
+#include <optional>
 
 namespace pausaro::core {
 
@@ -27,6 +32,10 @@ public:
     explicit BreakCycle(Reminder &reminder, const ForegroundProbe *probe = nullptr);
     BreakCycle(Reminder &reminder, BreakView &view, const ForegroundProbe *probe = nullptr);
     void setView(BreakView &view) { m_view = &view; }
+    // Time away counts as a break while a source is set; null switches it off. Not owned.
+    void setAwaySource(AwaySource *source);
+    // The user was away at the last minute tick.
+    bool away() const { return m_awaySince.has_value(); }
 
     // Run once after the settings are loaded: the counters start at 0.
     void startCounting();
@@ -70,6 +79,17 @@ public:
 
 private:
     void startBreak();
+    // The length of the break of the increasingly-long cycle at this minute, nullopt for none.
+    std::optional<qint16> hierarchyBreakAt(int minute) const;
+    // The first minute of the cycle from `from` on where a break falls due, with its length.
+    std::pair<int, qint16> nextHierarchyBreak(int from) const;
+    // The away source's part of the minute tick, after the counters advanced. True when it ended
+    // the tick: the return was handled, or a break fell due while the user is away and is held.
+    bool awayTick(std::optional<qint16> due);
+    bool returned(const QDateTime &began, const QDateTime &now, std::optional<qint16> due);
+    // Restart Timer's steps; a natural break writes no "Break cancelled" and hides the window only
+    // when a prompt was waiting.
+    void restartCounting(bool pressed);
     void setTimer(CycleTimer t, bool on);
     void restartTimer1();
     qint16 settingMinutes(const QString &text) const;
@@ -82,6 +102,13 @@ private:
     Heading m_heading = Heading::Interval;
     int m_headingMinutes = 0;
     bool m_suspended = false;
+
+    AwaySource *m_away = nullptr;
+    std::optional<QDateTime> m_awaySince; // the absence seen at the last minute tick
+    std::optional<qint16> m_heldMinutes;  // the longest break that fell due during it
+    QDateTime m_heldAt;
+    QDateTime m_resumedAt;               // end of the last suspension: idle time before it is no break
+    std::optional<QDateTime> m_promptAt; // a prompted break is waiting since then
 };
 
 } // namespace pausaro::core

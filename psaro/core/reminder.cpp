@@ -94,10 +94,10 @@ void Reminder::showTimingMode(int index)
         c.enabled = hierarchy;
 }
 
-void Reminder::logEvent(qint16 kind)
+void Reminder::logEvent(qint16 kind, const QDateTime &at)
 {
     if (state.Recording)
-        log::WriteLogEntry(kind, state.LogFile, state.BreakMinutes, m_clock.now());
+        log::WriteLogEntry(kind, state.LogFile, state.BreakMinutes, at.isValid() ? at : m_clock.now());
 }
 
 bool Reminder::tourDue(bool forced)

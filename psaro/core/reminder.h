@@ -33,8 +33,8 @@ public:
     // boxes of the mode and stores it; nothing when the timings are locked.
     void selectTimingMode(int index);
 
-    // Writes a break-log entry when recording is on.
-    void logEvent(qint16 kind);
+    // Writes a break-log entry when recording is on, stamped `at` (now when not valid).
+    void logEvent(qint16 kind, const QDateTime &at = {});
 
     // First run (the administrator did not set "IgnoreTour" and "UsedBefore" is empty) or forced:
     // the tour is due. Marks the first-run tour as shown before it runs.

@@ -30,6 +30,8 @@ inline const QString Record = QStringLiteral("Record");
 inline const QString FileForRecording = QStringLiteral("FileForRecording");
 inline const QString Align = QStringLiteral("Align");
 inline const QString UsedBefore = QStringLiteral("UsedBefore");
+// "Yes": time away from the computer counts as a break. The administrator key of the same name fixes it.
+inline const QString NaturalBreaks = QStringLiteral("NaturalBreaks");
 
 // Keys only the administrator file has.
 inline const QString ShowStartUp = QStringLiteral("ShowStartUp");

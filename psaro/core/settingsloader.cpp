@@ -217,6 +217,12 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
         t.settings.chkExercise.enabled = false;
     }
 
+    v = read(keys::NaturalBreaks).trimmed();
+    if (!v.isEmpty()) {
+        t.settings.chkNaturalBreaks.checked = isYes(v);
+        t.settings.chkNaturalBreaks.enabled = false;
+    }
+
     v = read(keys::ExerciseTime);
     if (present(v)) {
         // A length that does not fit the break counter leaves both values as they were.
@@ -286,6 +292,10 @@ void applyUserSettings(const QString &programDir, const store::SettingsStore &st
 
     auto read = [&](const QString &key) { return store.read(t.state.SettingsAppName, keys::Section, key); };
     auto &s = t.settings;
+
+    // Stored by the menu item on its own, so it stands even before the first saved settings.
+    if (s.chkNaturalBreaks.enabled)
+        s.chkNaturalBreaks.checked = read(keys::NaturalBreaks) == QLatin1String("Yes");
 
     const QString timer = read(keys::Timer);
     if (timer.isEmpty())

@@ -55,6 +55,8 @@ struct SettingsModel
     CheckControl chkMinimise;
     CheckControl chkMaximise;
     CheckControl chkExercise;
+    // "Count time away as a break", shown in the main window's Settings menu.
+    CheckControl chkNaturalBreaks;
     ControlState cmdColour;
     ControlState cmdStartUp;
     // Hidden marker: disabled when the administrator fixed "Record".

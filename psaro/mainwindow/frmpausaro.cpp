@@ -258,6 +258,7 @@ void frmPausaro::createMenus()
     AlignSpacer = separator(mnuFile, "AlignSpacer");
     mnuStrip = action(mnuFile, "mnuStrip", core::shapeMenuCaption(Shape::Normal), QKeySequence(Qt::CTRL | Qt::Key_A));
     mnuStretchStrip = action(mnuFile, "mnuStretchStrip", QStringLiteral("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuNaturalBreaksStrip = action(mnuFile, "mnuNaturalBreaksStrip", QStringLiteral("Count time &away as a break"));
     mnuspace3 = separator(mnuFile, "mnuspace3");
     mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
@@ -267,6 +268,7 @@ void frmPausaro::createMenus()
                          QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuLogging = action(mnuSettingTop, "mnuLogging", QStringLiteral("Breaks statistics"),
                         QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuNaturalBreaks = action(mnuSettingTop, "mnuNaturalBreaks", QStringLiteral("Count time &away as a break"));
     mnuSpacerTraining = separator(mnuSettingTop, "mnuSpacerTraining");
     mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", QStringLiteral("Ergovana"));
 
@@ -288,6 +290,12 @@ void frmPausaro::createMenus()
     for (QAction *a : {Spacer3, mnuTrainingFile, mnuSpacerTraining, mnuTrainingSettings, mnuTraining})
         a->setVisible(false);
 
+    for (QAction *a : {mnuNaturalBreaks, mnuNaturalBreaksStrip}) {
+        a->setCheckable(true);
+        // triggered, not toggled: showing the loaded value is no choice of the user's.
+        connect(a, &QAction::triggered, this, &frmPausaro::setNaturalBreaks);
+    }
+    mnuNaturalBreaksStrip->setVisible(false);
     connect(mnuExit, &QAction::triggered, this, &frmPausaro::requestExit);
     connect(mnuMinimise, &QAction::triggered, this, &frmPausaro::hideMe);
     connect(mnuRestart, &QAction::triggered, this, [this] { m_cycle.restartTimer(); });
@@ -335,6 +343,10 @@ void frmPausaro::load()
     mnuLogging->setVisible(w.mnuLoggingVisible);
     for (QAction *a : {Spacer3, mnuTrainingFile, mnuSpacerTraining, mnuTrainingSettings, mnuTraining})
         a->setVisible(w.trainingItemsVisible);
+    for (QAction *a : {mnuNaturalBreaks, mnuNaturalBreaksStrip}) {
+        a->setChecked(r.settings.chkNaturalBreaks.checked);
+        a->setEnabled(r.settings.chkNaturalBreaks.enabled);
+    }
     mnuStrip->setText(core::shapeMenuCaption(r.state.shape));
     lblSetTime->setText(w.lblSetTime);
     Label2->setText(w.Label2);
@@ -430,6 +442,7 @@ void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
         m->menuAction()->setVisible(true);
     mnuStretch->setVisible(true);
     mnuPause->setVisible(true);
+    mnuNaturalBreaksStrip->setVisible(false);
     lblHelp->setVisible(true);
     cmdPolicy->setVisible(cmdPolicy->isEnabled());
 
@@ -452,6 +465,7 @@ void frmPausaro::layOutStrip()
         m->menuAction()->setVisible(false);
     mnuStretch->setVisible(false);
     mnuPause->setVisible(false);
+    mnuNaturalBreaksStrip->setVisible(true);
     lblHelp->setVisible(false);
     cmdPolicy->setVisible(false);
 
@@ -715,6 +729,18 @@ void frmPausaro::cycleShape()
     applyShape();
     if (s.shape == Shape::Normal)
         layOutNormal(true);
+}
+
+void frmPausaro::setNaturalBreaks(bool on)
+{
+    core::CheckControl &option = m_reminder.settings.chkNaturalBreaks;
+    if (!option.enabled)
+        return; // fixed by the administrator
+    option.checked = on;
+    for (QAction *a : {mnuNaturalBreaks, mnuNaturalBreaksStrip})
+        a->setChecked(on);
+    m_reminder.storeValue(keys::NaturalBreaks, on ? QStringLiteral("Yes") : QStringLiteral("No"));
+    emit naturalBreaksToggled(on);
 }
 
 void frmPausaro::showHelp()

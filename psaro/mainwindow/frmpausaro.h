@@ -137,6 +137,9 @@ public:
     QMenu *mnuSettingTop = nullptr;
     QAction *mnuSettings = nullptr;
     QAction *mnuLogging = nullptr;
+    QAction *mnuNaturalBreaks = nullptr;
+    // The same option in the File menu, where the strip shape reaches it.
+    QAction *mnuNaturalBreaksStrip = nullptr;
     QAction *mnuSpacerTraining = nullptr;
     QAction *mnuTrainingSettings = nullptr;
     QAction *mnuStretch = nullptr;
@@ -157,6 +160,8 @@ signals:
     void aboutRequested();
     void exercisesRequested(const QString &timeLabel, bool onTop);
     void helpRequested(const QString &topic);
+    // The user switched "Count time away as a break"; the value is already stored.
+    void naturalBreaksToggled(bool on);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -172,6 +177,7 @@ private:
     void addTrayIcon();
     void removeTrayIcon();
     void startTraining();
+    void setNaturalBreaks(bool on);
     void runQuickTour(bool firstRun);
     bool confirmClose();
     void shutDown();

@@ -31,10 +31,12 @@ namespace {
 
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(const QString &naturalBreaks = QString())
     {
         store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
         store.set(QStringLiteral("Timer"), QStringLiteral("30"));
+        if (!naturalBreaks.isEmpty())
+            store.set(QStringLiteral("NaturalBreaks"), naturalBreaks);
         app = std::make_unique<app::PsaroApp>(app::PsaroApp::Seams{&messages, &store, &clock, dir.path(), false});
         app->start();
     }
@@ -58,6 +60,8 @@ private slots:
     void statisticsWindowIsOneWindow();
     void helpOfTheAskingWindow_data();
     void helpOfTheAskingWindow();
+    void awaySourceFollowsTheOption_data();
+    void awaySourceFollowsTheOption();
 };
 
 void TestApp::windowsAreWired()
@@ -202,6 +206,28 @@ void TestApp::helpOfTheAskingWindow()
     QCOMPARE(viewer.windowFlags().testFlag(Qt::WindowStaysOnTopHint),
              window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     viewer.hide();
+}
+
+void TestApp::awaySourceFollowsTheOption_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("never stored") << QString();
+    QTest::newRow("No") << QStringLiteral("No");
+    QTest::newRow("Yes") << QStringLiteral("Yes");
+}
+
+void TestApp::awaySourceFollowsTheOption()
+{
+    // The desktop's away source exists only while the option is on: from the stored key at the
+    // start, then from the menu item.
+    QFETCH(QString, stored);
+    Fixture f(stored);
+    const bool on = stored == QLatin1String("Yes");
+    QCOMPARE(f.app->countsAway(), on);
+    f.app->mainWindow().mnuNaturalBreaks->trigger();
+    QCOMPARE(f.app->countsAway(), !on);
+    f.app->mainWindow().mnuNaturalBreaks->trigger();
+    QCOMPARE(f.app->countsAway(), on);
 }
 
 QTEST_MAIN(TestApp)

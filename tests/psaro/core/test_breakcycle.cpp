@@ -8,6 +8,7 @@
 #include "tests/support/recordingview.h"
 #include "tests/support/testsupport.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +22,19 @@ class FixedProbe : public core::ForegroundProbe
 public:
     core::ForegroundInfo probe() const override { return info; }
     core::ForegroundInfo info{true, QStringLiteral("xterm"), QStringLiteral("Work"), false};
+};
+
+// The user's presence as the test sets it.
+class ScriptedAway : public core::AwaySource
+{
+public:
+    std::optional<QDateTime> awaySince(const QDateTime &) override
+    {
+        ++asked;
+        return since;
+    }
+    std::optional<QDateTime> since;
+    int asked = 0;
 };
 
 // A reminder with the given stored settings ("key=value|..."), its cycle and a recording window.
@@ -110,6 +124,8 @@ private slots:
     void minimisingCancelsThePrompt();
     void exercisesHandBack();
     void administratorCommand();
+    void timeAway_data();
+    void timeAway();
 };
 
 void TestBreakCycle::schedule_data()
@@ -450,6 +466,127 @@ void TestBreakCycle::administratorCommand()
     QCOMPARE(sim.view.calls.filter(QStringLiteral("run:")), QStringList{QStringLiteral("run:/nonexistent/tool --now")});
     // A command that could not start is not tried again.
     QCOMPARE(sim.reminder.state.RunAtBreakCommand, QString());
+}
+
+// script: "@N" runs to minute N, "leave" (or "leave-S": S seconds ago) starts an absence,
+// "suspend" presses Suspend, "off" is the screen saver's "Off", "back" ends the absence; after it the run goes on to
+// the first prompt after the return. prompts: minutes with a prompt from the leave on, "tray" where the window was sent
+// to the tray; log: minute:length of the "Break started" entries from the leave on.
+void TestBreakCycle::timeAway_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("prompts");
+    QTest::addColumn<QString>("log");
+
+    const QString regular = QStringLiteral("Timer=30|Record=Yes|PauseTime=10");
+    const QString hierarchy = QStringLiteral("Timer=30|Record=Yes|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|"
+                                             "HierarchyTime3=15|HierarchyTime4=20");
+    QTest::newRow("option off: the prompt comes while away") << false << regular << QStringLiteral("@10 leave @44 back")
+                                                             << QStringLiteral("30,60") << QStringLiteral("30:5,60:5");
+    QTest::newRow("shorter than the break: the held break comes on return")
+        << true << regular << QStringLiteral("@27 leave @30 back") << QStringLiteral("31,61")
+        << QStringLiteral("31:5,61:5");
+    QTest::newRow("as long as the break: counted, the count starts again")
+        << true << regular << QStringLiteral("@25 leave @29 back") << QStringLiteral("60")
+        << QStringLiteral("25:5,60:5");
+    QTest::newRow("longer, across the break: the held break is logged")
+        << true << regular << QStringLiteral("@10 leave @44 back") << QStringLiteral("75")
+        << QStringLiteral("30:5,75:5");
+    QTest::newRow("left during the attention phase, longer: that break, closed")
+        << true << regular << QStringLiteral("@30 leave-2 @39 back") << QStringLiteral("tray,70")
+        << QStringLiteral("30:5,70:5");
+    QTest::newRow("left during the attention phase, shorter: nothing changes")
+        << true << regular << QStringLiteral("@30 leave-2 @32 back") << QStringLiteral("60")
+        << QStringLiteral("30:5,60:5");
+    QTest::newRow("during a suspension: counted from its end, long enough")
+        << true << regular << QStringLiteral("@10 suspend @12 leave @25 back") << QStringLiteral("56")
+        << QStringLiteral("20:5,56:5");
+    QTest::newRow("during a suspension: counted from its end, too short")
+        << true << regular << QStringLiteral("@10 suspend @12 leave @23 back") << QStringLiteral("40")
+        << QStringLiteral("40:5");
+    QTest::newRow("the saver's Off restarts: the held break is dropped")
+        << true << regular << QStringLiteral("@27 leave @30 off back") << QStringLiteral("60")
+        << QStringLiteral("60:5");
+    QTest::newRow("increasingly long, across the hourly break: counted")
+        << true << hierarchy << QStringLiteral("@57 leave @62 back") << QStringLiteral("tray,80")
+        << QStringLiteral("60:5,80:2");
+    QTest::newRow("increasingly long, across the hourly break: too short, shown")
+        << true << hierarchy << QStringLiteral("@57 leave @60 back") << QStringLiteral("61,80")
+        << QStringLiteral("61:5,80:2");
+    QTest::newRow("increasingly long, before the hourly break: the cycle moves past it")
+        << true << hierarchy << QStringLiteral("@50 leave @57 back") << QStringLiteral("tray,78")
+        << QStringLiteral("50:5,78:2");
+    QTest::newRow("increasingly long, the longest held break counts")
+        << true << hierarchy << QStringLiteral("@235 leave @262 back") << QStringLiteral("tray,280")
+        << QStringLiteral("240:20,280:2");
+}
+
+void TestBreakCycle::timeAway()
+{
+    QFETCH(bool, on);
+    QFETCH(QString, stored);
+    QFETCH(QString, script);
+    QFETCH(QString, prompts);
+    QFETCH(QString, log);
+    Sim sim(stored);
+    ScriptedAway away;
+    if (on)
+        sim.cycle.setAwaySource(&away);
+
+    const QDateTime start = sim.clock.now();
+    auto minuteOf = [&](const QTime &t) { return start.time().secsTo(t) / 60; };
+    QStringList seen;
+    int left = 1 << 20; // until the leave
+    int beepsAway = -1;
+    auto step = [&] {
+        const int raises = sim.view.calls.count(QStringLiteral("raise"));
+        const int trays = sim.view.calls.count(QStringLiteral("tray"));
+        sim.minute();
+        if (sim.view.calls.count(QStringLiteral("tray")) > trays)
+            seen << QStringLiteral("tray");
+        if (sim.view.calls.count(QStringLiteral("raise")) > raises && sim.view.minute >= left)
+            seen << QString::number(sim.view.minute);
+    };
+    for (const QString &token : script.split(QLatin1Char(' '))) {
+        if (token.startsWith(QLatin1Char('@'))) {
+            while (sim.view.minute < token.mid(1).toInt())
+                step();
+        } else if (token.startsWith(QLatin1String("leave"))) {
+            left = sim.view.minute;
+            away.since = sim.clock.now().addSecs(-token.mid(6).toInt());
+            beepsAway = sim.view.beeps;
+        } else if (token == QLatin1String("suspend")) {
+            sim.cycle.suspend();
+        } else if (token == QLatin1String("off")) {
+            sim.view.resetOn = true;
+            sim.cycle.linkTextChanged(QStringLiteral("Off"));
+        } else if (token == QLatin1String("back")) {
+            if (on)
+                QCOMPARE(sim.view.beeps, beepsAway); // no beep while away
+            away.since.reset();
+            const int back = sim.view.minute + 1;
+            while (sim.view.minute < back || seen.isEmpty() || seen.last().toInt() <= back) {
+                step();
+                QVERIFY(sim.view.minute < back + 250);
+            }
+        }
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), prompts);
+
+    QStringList entries;
+    const QString text = QString::fromLatin1(sim.log());
+    static const QRegularExpression entry(QStringLiteral(" (\\d\\d:\\d\\d:\\d\\d)=(\\d+) min break"));
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QTime at = QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss"));
+        if (minuteOf(at) >= left)
+            entries << QStringLiteral("%1:%2").arg(minuteOf(at)).arg(m.captured(2));
+    }
+    QCOMPARE(entries.join(QLatin1Char(',')), log);
+    QVERIFY(!text.contains(QLatin1String("=Cancel")));
+    QCOMPARE(away.asked > 0, on);
 }
 
 QTEST_GUILESS_MAIN(TestBreakCycle)

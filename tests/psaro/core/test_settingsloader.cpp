@@ -50,6 +50,8 @@ QString observe(const core::Reminder &r, const QString &what)
         return b(s.chkMaximise.checked);
     if (what == QLatin1String("chkExercise"))
         return b(s.chkExercise.checked);
+    if (what == QLatin1String("chkNaturalBreaks"))
+        return b(s.chkNaturalBreaks.checked) + QLatin1Char('/') + b(s.chkNaturalBreaks.enabled);
     if (what == QLatin1String("txtPause.enabled"))
         return b(s.txtPause.enabled && s.lblPause.enabled);
     if (what == QLatin1String("cmdColour.enabled"))
@@ -172,7 +174,7 @@ void TestSettingsLoader::merge_data()
                "TimeSelect=30|txtTime=5|txtPause=60|chkBeep=true|chkOnTop=true|BeepCount=0|StayOnTop=true|"
                "BreakMinutes=5|TimerMinutes=30|lblSetTime=Timer set to 30 minutes|Label2=Timer set to 30 "
                "minutes|optHierarchy=0|TimeSelect.enabled=true|txtHierarchy.enabled=false|ExitAllowed=true|Recording=false|hierarchy=2,5,15,20|"
-               "CurrentColour=16761024|WarningTexts=Look away and rest your eyes");
+               "CurrentColour=16761024|WarningTexts=Look away and rest your eyes|chkNaturalBreaks=false/true");
     QTest::newRow("tour closed before the timings were saved: regular mode")
         << QByteArray("-") << QStringLiteral("UsedBefore=Yes|UseHierarchy=No")
         << QStringLiteral("optHierarchy=0|HierarchyOn=false|TimeSelect.enabled=true|txtHierarchy.enabled=false|"
@@ -219,6 +221,17 @@ void TestSettingsLoader::merge_data()
         << QByteArray("-") << QStringLiteral("Timer=-5|ExerciseTime=-3|PauseTime=-2")
         << QStringLiteral("TimerMinutes=-5|BreakMinutes=-3|txtTime=-3|txtPause=-2");
 
+    QTest::newRow("NaturalBreaks stored by the menu counts before any saved settings")
+        << QByteArray("-") << QStringLiteral("NaturalBreaks=Yes") << QStringLiteral("chkNaturalBreaks=true/true");
+    QTest::newRow("NaturalBreaks other than exactly Yes is off")
+        << QByteArray("-") << QStringLiteral("Timer=30|NaturalBreaks=yes")
+        << QStringLiteral("chkNaturalBreaks=false/true");
+    QTest::newRow("administrator NaturalBreaks No beats the user's Yes and locks")
+        << QByteArray("NaturalBreaks=No\r\n") << QStringLiteral("Timer=30|NaturalBreaks=Yes")
+        << QStringLiteral("chkNaturalBreaks=false/false");
+    QTest::newRow("administrator NaturalBreaks Yes beats the user's No and locks")
+        << QByteArray("NaturalBreaks=YES\r\n") << QStringLiteral("Timer=30|NaturalBreaks=No")
+        << QStringLiteral("chkNaturalBreaks=true/false");
     QTest::newRow("administrator Sound No beats the user's Yes and locks")
         << QByteArray("Sound=No\r\n") << QStringLiteral("Timer=30|Sound=Yes")
         << QStringLiteral("chkBeep=false|chkBeep.enabled=false|BeepCount=100");

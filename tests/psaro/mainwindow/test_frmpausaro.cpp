@@ -43,6 +43,8 @@ private slots:
     void exitCodeOnTheFocusedButton_data();
     void exitCodeOnTheFocusedButton();
     void ctrlF7RestartsAndPokesReachText1();
+    void naturalBreaksItem_data();
+    void naturalBreaksItem();
     void breakPromptOnTheWindow();
     void administratorTextShownAsTyped_data();
     void administratorTextShownAsTyped();
@@ -283,6 +285,64 @@ void TestFrmPausaro::shapeCycle()
     QSignalSpy settings(&w, &frmPausaro::settingsRequested);
     QTest::keyClick(&w, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(settings.count(), 1);
+}
+
+void TestFrmPausaro::naturalBreaksItem_data()
+{
+    QTest::addColumn<QByteArray>("admin");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("default off") << QByteArray() << QString() << false << true;
+    QTest::newRow("stored on") << QByteArray() << QStringLiteral("Yes") << true << true;
+    QTest::newRow("fixed off by the administrator")
+        << QByteArray("NaturalBreaks=No\r\n") << QStringLiteral("Yes") << false << false;
+}
+
+void TestFrmPausaro::naturalBreaksItem()
+{
+    QFETCH(QByteArray, admin);
+    QFETCH(QString, stored);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    Fixture f;
+    if (!admin.isEmpty())
+        QVERIFY(test::writeBytes(f.dir.filePath(QStringLiteral("PSARO.INI")), admin));
+    if (!stored.isEmpty())
+        f.store.set(QStringLiteral("NaturalBreaks"), stored);
+    f.start();
+    frmPausaro &w = *f.window;
+    QAction *item = w.findChild<QAction *>(QStringLiteral("mnuNaturalBreaks"));
+    QVERIFY(item && item->isCheckable());
+    QCOMPARE(item->text(), QStringLiteral("Count time &away as a break"));
+    QVERIFY(w.mnuSettingTop->actions().contains(item));
+    QCOMPARE(item->isChecked(), checked);
+    QCOMPARE(item->isEnabled(), enabled);
+    QVERIFY(!w.mnuNaturalBreaksStrip->isVisible());
+
+    QSignalSpy toggled(&w, &frmPausaro::naturalBreaksToggled);
+    item->trigger();
+    if (!enabled) {
+        QCOMPARE(toggled.count(), 0);
+        QCOMPARE(item->isChecked(), checked);
+        QCOMPARE(f.store.get(QStringLiteral("NaturalBreaks")), stored);
+        return;
+    }
+    QCOMPARE(toggled.count(), 1);
+    QCOMPARE(toggled.at(0).at(0).toBool(), !checked);
+    QCOMPARE(f.store.get(QStringLiteral("NaturalBreaks")), checked ? QStringLiteral("No") : QStringLiteral("Yes"));
+    QCOMPARE(f.reminder->settings.chkNaturalBreaks.checked, !checked);
+
+    // In the strip shape the Settings menu is hidden; the File menu has the item, in step.
+    w.mnuStrip->trigger();
+    QVERIFY(!w.mnuSettingTop->menuAction()->isVisible());
+    QVERIFY(w.mnuFile->actions().contains(w.mnuNaturalBreaksStrip));
+    QVERIFY(w.mnuNaturalBreaksStrip->isVisible());
+    QCOMPARE(w.mnuNaturalBreaksStrip->isChecked(), !checked);
+    w.mnuNaturalBreaksStrip->trigger();
+    QCOMPARE(toggled.count(), 2);
+    QCOMPARE(item->isChecked(), checked);
+    QCOMPARE(f.store.get(QStringLiteral("NaturalBreaks")), checked ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void TestFrmPausaro::exitCodeOnTheFocusedButton_data()
