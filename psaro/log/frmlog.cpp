@@ -321,7 +321,7 @@ void frmLog::computeStats()
 {
     // The criterion is whatever the date box holds: built from the lists, or typed since.
     const QDateTime now = m_reminder.clock().now();
-    const Statistics s = ComputeStats(logFileFromSetting(txtLogFile->text()), txtDate->text(), m_length,
+    const Statistics s = ComputeStats(txtLogFile->text(), txtDate->text(), m_length,
                                       dateOf(selection(), m_length, now.date()), now);
     lblBreaks->setText(s.figures.lblBreaks);
     lblCancel->setText(s.figures.lblCancel);

@@ -51,11 +51,14 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
     return summary;
 }
 
+std::optional<QByteArray> readLogFile(const QString &fileName)
+{
+    return desktop::readRegularFile(logFileFromSetting(fileName), MaxLogBytes);
+}
+
 LogSummary ReadLog(const QString &fileName, const QString &criterion, int capacity)
 {
-    // Only a regular file is read, so a FIFO or a device at the log's path cannot block the reader.
-    constexpr qint64 MaxLogBytes = qint64(512) * 1024 * 1024;
-    const std::optional<QByteArray> data = desktop::readRegularFile(logFileFromSetting(fileName), MaxLogBytes);
+    const std::optional<QByteArray> data = readLogFile(fileName);
     if (!data)
         return {};
     return ReadLogFromData(*data, criterion, capacity);

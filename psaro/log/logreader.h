@@ -6,6 +6,7 @@
 //   LogSummary s = ReadLog(path, QStringLiteral("19/12/98"));
 //   s.breaks, s.cancels, s.runEntries ("19/12/98 09:05:33=Start", ...)
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -39,6 +40,11 @@ bool matchesCriterion(const QByteArray &line, const QByteArray &criterion);
 // Reads the file that `fileName` names by the rule of the writer (logFileFromSetting), so both
 // always mean the same file.
 LogSummary ReadLog(const QString &fileName, const QString &criterion = {}, int capacity = MaxRunEntries);
+// The bytes of the log `fileName` names, by the same rule; nothing for a file that is missing, cannot
+// be read or is no regular file (a FIFO or a device there cannot block the reader). At most
+// MaxLogBytes are read; years of use stay far below it.
+constexpr qint64 MaxLogBytes = qint64(512) * 1024 * 1024;
+std::optional<QByteArray> readLogFile(const QString &fileName);
 LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion = {}, int capacity = MaxRunEntries);
 
 // The parts of a run entry: characters 1-8 the date, 10-17 the time.

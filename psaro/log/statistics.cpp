@@ -4,7 +4,6 @@
 #include "breaklog.h"
 #include "logreader.h"
 
-#include "platform/desktop/desktop.h"
 #include "platform/text/lines.h"
 #include "platform/text/text.h"
 
@@ -18,8 +17,6 @@ namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
 constexpr int MinutesPerDay = 1440;
-// Larger logs are read up to this size; years of use stay far below it.
-constexpr qint64 MaxLogBytes = qint64(512) * 1024 * 1024;
 
 const char *const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                     "July",    "August",   "September", "October", "November", "December"};
@@ -494,9 +491,8 @@ QString BuildCriterion(const DateSelection &selection)
 Statistics ComputeStats(const QString &logFile, const QString &criterion, Length length, QDate periodStart,
                         const QDateTime &now)
 {
-    // Only a regular file is read, so a FIFO or a device at the log's path cannot block the window;
-    // one that cannot be read gives the figures of an empty log.
-    const std::optional<QByteArray> data = desktop::readRegularFile(logFileFromSetting(logFile), MaxLogBytes);
+    // A log that cannot be read gives the figures of an empty log.
+    const std::optional<QByteArray> data = readLogFile(logFile);
     return ComputeStatsFromData(data.value_or(QByteArray()), criterion, length, periodStart, now);
 }
 
