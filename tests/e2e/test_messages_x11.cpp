@@ -116,6 +116,7 @@ void TestMessagesX11::initTestCase()
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_wm.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(test::windowManagerRunning(), 10000);
+    QVERIFY(test::windowManagerReady());
 }
 
 void TestMessagesX11::cleanupTestCase()

@@ -30,6 +30,28 @@ using namespace pausaro;
 using test::topOfStack;
 using test::xprop;
 
+namespace {
+
+// The main window with its reminder and break cycle, over a fake store holding `stored`, loaded.
+struct MainWindowRun
+{
+    explicit MainWindowRun(const QList<QPair<QString, QString>> &stored)
+    {
+        for (const auto &[key, value] : stored)
+            store.set(key, value);
+        window.load();
+    }
+    QTemporaryDir dir;
+    test::FakeStore store;
+    test::FakeClock clock;
+    test::MessageRecorder messages;
+    core::Reminder reminder{store, clock, dir.path()};
+    core::BreakCycle cycle{reminder};
+    mainwindow::frmPausaro window{reminder, cycle, messages};
+};
+
+} // namespace
+
 class TestRaiseX11 : public QObject
 {
     Q_OBJECT
@@ -66,6 +88,7 @@ void TestRaiseX11::initTestCase()
     m_wm.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
     QVERIFY(m_wm.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(test::windowManagerRunning(), 10000);
+    QVERIFY(test::windowManagerReady());
 }
 
 void TestRaiseX11::cleanupTestCase()
@@ -100,19 +123,12 @@ void TestRaiseX11::promptComesToTheFront()
     QFETCH(QString, onTop);
     QFETCH(bool, above);
 
-    QTemporaryDir dir;
-    test::FakeStore store;
-    store.set(QStringLiteral("Timer"), QStringLiteral("1"));
-    store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
-    store.set(QStringLiteral("OnTop"), onTop);
-    store.set(QStringLiteral("Sound"), QStringLiteral("No"));
-    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
-    test::FakeClock clock;
-    test::MessageRecorder messages;
-    core::Reminder reminder(store, clock, dir.path());
-    core::BreakCycle cycle(reminder);
-    mainwindow::frmPausaro window(reminder, cycle, messages);
-    window.load();
+    MainWindowRun run({{QStringLiteral("Timer"), QStringLiteral("1")},
+                       {QStringLiteral("ExerciseTime"), QStringLiteral("5")},
+                       {QStringLiteral("OnTop"), onTop},
+                       {QStringLiteral("Sound"), QStringLiteral("No")},
+                       {QStringLiteral("UsedBefore"), QStringLiteral("Yes")}});
+    mainwindow::frmPausaro &window = run.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
 
     // The user works in another program, which has the focus.
@@ -142,15 +158,8 @@ void TestRaiseX11::trayDoubleClickOnlyRestores()
     QVERIFY(tray.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 10000);
 
-    QTemporaryDir dir;
-    test::FakeStore store;
-    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
-    test::FakeClock clock;
-    test::MessageRecorder messages;
-    core::Reminder reminder(store, clock, dir.path());
-    core::BreakCycle cycle(reminder);
-    mainwindow::frmPausaro window(reminder, cycle, messages);
-    window.load();
+    MainWindowRun run({{QStringLiteral("UsedBefore"), QStringLiteral("Yes")}});
+    mainwindow::frmPausaro &window = run.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     QVERIFY(window.trayIcon());
     QCOMPARE(window.trayIcon()->toolTip(), QStringLiteral("Pausaro"));
@@ -212,15 +221,8 @@ void TestRaiseX11::trayStartedAfterTheWindow()
         QSKIP("needs trayer for a notification area");
     QTRY_VERIFY_WITH_TIMEOUT(!QSystemTrayIcon::isSystemTrayAvailable(), 10000);
 
-    QTemporaryDir dir;
-    test::FakeStore store;
-    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
-    test::FakeClock clock;
-    test::MessageRecorder messages;
-    core::Reminder reminder(store, clock, dir.path());
-    core::BreakCycle cycle(reminder);
-    mainwindow::frmPausaro window(reminder, cycle, messages);
-    window.load();
+    MainWindowRun run({{QStringLiteral("UsedBefore"), QStringLiteral("Yes")}});
+    mainwindow::frmPausaro &window = run.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     QVERIFY(!window.trayIcon());
 
@@ -257,17 +259,10 @@ void TestRaiseX11::startUpOuterSize_data()
 void TestRaiseX11::startUpOuterSize()
 {
     QFETCH(QString, align);
-    QTemporaryDir dir;
-    test::FakeStore store;
-    store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
-    store.set(QStringLiteral("Timer"), QStringLiteral("30"));
-    store.set(QStringLiteral("Align"), align);
-    test::FakeClock clock;
-    test::MessageRecorder messages;
-    core::Reminder reminder(store, clock, dir.path());
-    core::BreakCycle cycle(reminder);
-    mainwindow::frmPausaro window(reminder, cycle, messages);
-    window.load();
+    MainWindowRun run({{QStringLiteral("UsedBefore"), QStringLiteral("Yes")},
+                       {QStringLiteral("Timer"), QStringLiteral("30")},
+                       {QStringLiteral("Align"), align}});
+    mainwindow::frmPausaro &window = run.window;
     QVERIFY(QTest::qWaitForWindowExposed(&window, 15000));
     // The window manager's frame is there ...
     QTRY_VERIFY_WITH_TIMEOUT(window.frameGeometry().height() > window.height(), 5000);

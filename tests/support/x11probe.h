@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+#include <QWidget>
 
 namespace pausaro::test {
 
@@ -44,6 +46,20 @@ inline bool windowManagerRunning()
 {
     return xprop({QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
         .contains(QLatin1String("window id"));
+}
+
+// Waits until a window manager that has just started maps windows: it announces itself before it
+// manages its first window, and the first window shown in that moment may never be exposed.
+inline bool windowManagerReady()
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        QWidget probe;
+        probe.resize(50, 50);
+        probe.show();
+        if (QTest::qWaitForWindowExposed(&probe, 3000))
+            return true;
+    }
+    return false;
 }
 
 } // namespace pausaro::test
