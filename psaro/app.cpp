@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app.h"
 
+#include "psaro/control/busservice.h"
+#include "psaro/control/commands.h"
 #include "psaro/core/breakcycle.h"
 #include "psaro/core/reminder.h"
 #include "psaro/exercises/exercisecountdown.h"
@@ -147,6 +149,8 @@ struct PsaroApp::Parts
     std::unique_ptr<log::frmLog> statistics;
 
     link::LinkServer server{names::ReminderService};
+    // The commands on the session bus, registered with the link server.
+    std::unique_ptr<control::BusService> bus;
     desktop::ShutdownWatcher watcher;
     bool listen;
 };
@@ -204,11 +208,25 @@ void PsaroApp::wire()
     m->server.setPokeHandler([&window](const QString &topic, const QString &item, const QString &text) {
         return topic == names::FormTopic && window.poke(item, text);
     });
-    m->server.setExecuteHandler([&window](const QString &topic, const QString &command) {
-        if (topic != names::SystemTopic || command != names::ActivateCommand)
+    // "System" also takes the commands of the command line (psaro --status, --suspend ...).
+    m->server.setExecuteHandler([this](const QString &topic, const QString &command) {
+        if (topic != names::SystemTopic)
             return false;
-        window.comeForward();
-        return true;
+        if (command == names::ActivateCommand) {
+            m->window.comeForward();
+            return true;
+        }
+        if (command == control::RestartTimerCommand)
+            return m->cycle.restartTimer();
+        std::optional<int> minutes;
+        if (control::parseSuspendCommand(command, minutes))
+            return control::suspend(m->cycle, m->reminder.settings, minutes) == control::SuspendResult::Suspended;
+        return false;
+    });
+    m->server.setRequestHandler([this](const QString &topic, const QString &item) -> std::optional<QString> {
+        if (topic != names::SystemTopic || item != control::StatusItem)
+            return std::nullopt;
+        return control::statusJson(control::report(m->cycle, m->reminder.settings));
     });
 
     connect(&m->watcher, &desktop::ShutdownWatcher::shutdownRequested, &window, &mainwindow::frmPausaro::endSession);
@@ -249,8 +267,27 @@ void PsaroApp::start()
     m->window.load();
     setCountAway(m->reminder.settings.chkNaturalBreaks.checked);
     m->settingsDialog.refresh();
-    if (m->listen)
+    if (m->listen) {
         m->server.listen();
+        startBusService();
+    }
+}
+
+void PsaroApp::startBusService()
+{
+    control::BusService::Hooks hooks;
+    hooks.report = [this] { return control::report(m->cycle, m->reminder.settings); };
+    hooks.restartTimer = [this] { return m->cycle.restartTimer(); };
+    hooks.suspend = [this](std::optional<int> minutes) {
+        return control::suspend(m->cycle, m->reminder.settings, minutes);
+    };
+    hooks.show = [this] { m->window.comeForward(); };
+    m->bus = std::make_unique<control::BusService>(std::move(hooks));
+    if (!m->bus->registerOnSessionBus()) {
+        m->bus.reset();
+        return;
+    }
+    m->cycle.onBreakChanged = [this](bool on, int minutes) { m->bus->breakChanged(on, minutes); };
 }
 
 void PsaroApp::openExercises(const QString &timeLabel, bool onTop)

@@ -81,6 +81,8 @@ public:
 private:
     struct Parts;
     void wire();
+    // The commands on the session bus, when there is one.
+    void startBusService();
     void openExercises(const QString &timeLabel, bool onTop);
     void openStatistics();
     void showHelp(const QString &topic, QWidget *over);

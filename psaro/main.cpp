@@ -3,6 +3,7 @@
 // application object, the single-instance check), then the root itself.
 
 #include "psaro/app.h"
+#include "psaro/control/cli.h"
 
 #include "platform/desktop/singleinstance.h"
 #include "platform/link/link.h"
@@ -11,6 +12,9 @@
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -31,6 +35,17 @@ int main(int argc, char *argv[])
 {
     using namespace pausaro;
     namespace names = link::names;
+
+    // --help, --version and the commands for a running copy need no display.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    if (control::wantsCommandLine(arguments)) {
+        QCoreApplication core(argc, argv);
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return control::runCommandLine(arguments, out, err).value_or(0);
+    }
 
     preferX11OnWayland();
     QApplication application(argc, argv);

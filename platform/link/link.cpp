@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 #include <QSocketNotifier>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <cerrno>
@@ -101,6 +102,11 @@ void LinkServer::setTopicHandler(TopicHandler handler)
 void LinkServer::setPokeHandler(PokeHandler handler)
 {
     m_pokeHandler = std::move(handler);
+}
+
+void LinkServer::setRequestHandler(RequestHandler handler)
+{
+    m_requestHandler = std::move(handler);
 }
 
 void LinkServer::setExecuteHandler(ExecuteHandler handler)
@@ -418,6 +424,7 @@ bool LinkServer::handleMessage(Connection &connection, const Message &message)
     QPointer<QLocalSocket> guard(socket);
     const std::optional<QString> topic = connection.topic;
     bool accepted = false;
+    QByteArray value; // the encoded value of an accepted request
     switch (message.op) {
     case OpInitiate:
         if (message.fields[0].compare(m_service, Qt::CaseInsensitive) != 0) {
@@ -440,13 +447,28 @@ bool LinkServer::handleMessage(Connection &connection, const Message &message)
         }
         accepted = m_executeHandler && m_executeHandler(*topic, message.fields[0]);
         break;
+    case OpRequest:
+        if (!topic) {
+            dropConnection(socket);
+            return false;
+        }
+        if (m_requestHandler) {
+            if (const std::optional<QString> text = m_requestHandler(*topic, message.fields[0])) {
+                value = text->toUtf8();
+                accepted = value.size() <= MaxTextBytes;
+            }
+        }
+        break;
     }
     // A handler may have closed the server or this connection.
     if (!guard || m_connections.count(socket) == 0)
         return false;
     if (message.op == OpInitiate)
         connection.topic = accepted ? std::optional<QString>(message.fields[1]) : std::nullopt;
-    socket->write(QByteArray(1, accepted ? ReplyAccepted : ReplyRefused));
+    QByteArray reply(1, accepted ? ReplyAccepted : ReplyRefused);
+    if (accepted && message.op == OpRequest)
+        reply.append(char(value.size() >> 8)).append(char(value.size() & 0xFF)).append(value);
+    socket->write(reply);
     return true;
 }
 
@@ -473,7 +495,7 @@ bool LinkClient::initiate(const QString &service, const QString &topic, int time
         terminate();
         return false;
     }
-    if (!request(frame, int(deadline.remainingTime()))) {
+    if (!transact(frame, int(deadline.remainingTime()))) {
         terminate();
         return false;
     }
@@ -486,7 +508,7 @@ bool LinkClient::poke(const QString &item, const QString &text, int timeoutMs)
     if (!isConnected())
         return false;
     const QByteArray frame = buildFrame(OpPoke, {item, text});
-    return !frame.isEmpty() && request(frame, timeoutMs);
+    return !frame.isEmpty() && transact(frame, timeoutMs);
 }
 
 bool LinkClient::execute(const QString &command, int timeoutMs)
@@ -494,7 +516,18 @@ bool LinkClient::execute(const QString &command, int timeoutMs)
     if (!isConnected())
         return false;
     const QByteArray frame = buildFrame(OpExecute, {command});
-    return !frame.isEmpty() && request(frame, timeoutMs);
+    return !frame.isEmpty() && transact(frame, timeoutMs);
+}
+
+std::optional<QString> LinkClient::request(const QString &item, int timeoutMs)
+{
+    if (!isConnected())
+        return std::nullopt;
+    const QByteArray frame = buildFrame(OpRequest, {item});
+    QString value;
+    if (frame.isEmpty() || !transact(frame, timeoutMs, &value))
+        return std::nullopt;
+    return value;
 }
 
 void LinkClient::terminate()
@@ -512,22 +545,46 @@ bool LinkClient::isConnected() const
     return m_initiated && m_socket && m_socket->state() == QLocalSocket::ConnectedState;
 }
 
-// Sends one frame and waits for its one-byte reply. A missing or late reply ends the conversation,
+// Sends one frame and waits for its reply. A missing, late or malformed reply ends the conversation,
 // so a reply that arrives after the timeout can never be taken for the answer to a later request.
-bool LinkClient::request(const QByteArray &frame, int timeoutMs)
+bool LinkClient::transact(const QByteArray &frame, int timeoutMs, QString *value)
 {
     QDeadlineTimer deadline(qMax(0, timeoutMs));
     bool ok = m_socket->write(frame) == frame.size();
     while (ok && m_socket->bytesToWrite() > 0)
         ok = m_socket->waitForBytesWritten(int(deadline.remainingTime()));
-    while (ok && m_socket->bytesAvailable() < 1)
-        ok = m_socket->waitForReadyRead(int(deadline.remainingTime()));
+    const auto waitFor = [&](qint64 bytes) {
+        while (ok && m_socket->bytesAvailable() < bytes)
+            ok = m_socket->waitForReadyRead(int(deadline.remainingTime()));
+        return ok;
+    };
     char reply = ReplyRefused;
-    if (!ok || m_socket->read(&reply, 1) != 1) {
+    if (!waitFor(1) || m_socket->read(&reply, 1) != 1) {
         terminate();
         return false;
     }
-    return reply == ReplyAccepted;
+    if (reply != ReplyAccepted)
+        return false;
+    if (!value)
+        return true;
+    uchar length[2];
+    if (!waitFor(2) || m_socket->read(reinterpret_cast<char *>(length), 2) != 2) {
+        terminate();
+        return false;
+    }
+    const int size = (length[0] << 8) | length[1];
+    if (size > MaxTextBytes || !waitFor(size)) {
+        terminate();
+        return false;
+    }
+    const QByteArray bytes = m_socket->read(size);
+    auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    *value = decode(bytes);
+    if (bytes.size() != size || decode.hasError()) {
+        terminate();
+        return false;
+    }
+    return true;
 }
 
 } // namespace pausaro::link

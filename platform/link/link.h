@@ -11,6 +11,7 @@
 //   Client (ignores every error, never blocks longer than its timeout):
 //     link::LinkClient client;
 //     if (client.initiate("Psaro", "Form1")) client.poke("Text1", "On");
+//     if (client.initiate("Psaro", "System")) value = client.request("Status");   // nullopt: refused
 //
 // One socket per user and service in Pausaro's private sub-folder of the user's runtime folder (or,
 // when that is unfit or its path too long for a socket name, in a private per-user folder under
@@ -66,6 +67,8 @@ public:
     using TopicHandler = std::function<bool(const QString &topic)>;
     using PokeHandler = std::function<bool(const QString &topic, const QString &item, const QString &text)>;
     using ExecuteHandler = std::function<bool(const QString &topic, const QString &command)>;
+    // The value of an item; nullopt refuses the request. A value over MaxTextBytes is refused too.
+    using RequestHandler = std::function<std::optional<QString>(const QString &topic, const QString &item)>;
 
     explicit LinkServer(const QString &service, QObject *parent = nullptr);
     ~LinkServer() override;
@@ -73,6 +76,7 @@ public:
     void setTopicHandler(TopicHandler handler);
     void setPokeHandler(PokeHandler handler);
     void setExecuteHandler(ExecuteHandler handler);
+    void setRequestHandler(RequestHandler handler);
     // Applies to connections accepted afterwards.
     void setFrameTimeout(std::chrono::milliseconds timeout);
 
@@ -114,6 +118,7 @@ private:
     TopicHandler m_topicHandler;
     PokeHandler m_pokeHandler;
     ExecuteHandler m_executeHandler;
+    RequestHandler m_requestHandler;
 };
 
 class LinkClient
@@ -128,11 +133,14 @@ public:
     bool initiate(const QString &service, const QString &topic, int timeoutMs = 1000);
     bool poke(const QString &item, const QString &text, int timeoutMs = 1000);
     bool execute(const QString &command, int timeoutMs = 1000);
+    // The value of an item of the topic; nullopt when refused or on any error.
+    std::optional<QString> request(const QString &item, int timeoutMs = 1000);
     void terminate();
     bool isConnected() const;
 
 private:
-    bool request(const QByteArray &frame, int timeoutMs);
+    // Sends one frame and reads its reply byte, and the value that follows an accepted request.
+    bool transact(const QByteArray &frame, int timeoutMs, QString *value = nullptr);
     QLocalSocket *m_socket = nullptr;
     bool m_initiated = false;
 };

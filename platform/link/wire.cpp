@@ -16,6 +16,7 @@ int expectedFieldCount(quint8 op)
     case OpPoke:
         return 2;
     case OpExecute:
+    case OpRequest:
         return 1;
     default:
         return -1;

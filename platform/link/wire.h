@@ -6,8 +6,10 @@
 //   frame  = u32 bodyLength, body            bodyLength in [2, MaxMessageBytes - 4]
 //   body   = u8 op, u8 fieldCount, fields    the body is consumed exactly, no trailing bytes
 //   field  = u16 length, UTF-8 bytes         length <= MaxTextBytes, no NUL, valid UTF-8
-//   ops    = 0x01 initiate (service, topic), 0x02 poke (item, text), 0x03 execute (command)
-//   reply  = one byte: 0x01 accepted, 0x00 refused
+//   ops    = 0x01 initiate (service, topic), 0x02 poke (item, text), 0x03 execute (command),
+//            0x04 request (item)
+//   reply  = one byte: 0x01 accepted, 0x00 refused; an accepted request is followed by its value as
+//            one field (u16 length, UTF-8 bytes, length <= MaxTextBytes)
 // A frame that breaks any of these rules gets no reply: the server closes the connection.
 
 #include "platform/link/link.h"
@@ -23,7 +25,7 @@ constexpr int MaxBodyBytes = MaxMessageBytes - HeaderBytes;
 static_assert(MaxTextBytes <= 0xFFFF, "field lengths are 16 bits");
 static_assert(MaxBodyBytes > MaxTextBytes, "a frame must hold the largest text");
 
-enum Op : quint8 { OpInitiate = 0x01, OpPoke = 0x02, OpExecute = 0x03 };
+enum Op : quint8 { OpInitiate = 0x01, OpPoke = 0x02, OpExecute = 0x03, OpRequest = 0x04 };
 constexpr char ReplyRefused = 0x00;
 constexpr char ReplyAccepted = 0x01;
 

@@ -143,6 +143,7 @@ std::pair<int, qint16> BreakCycle::nextHierarchyBreak(int from) const
 
 void BreakCycle::minuteTick()
 {
+    const BreakWatch watch(*this);
     RuntimeState &s = m_reminder.state;
     ++MinutesSinceBreak;
     s.HierarchyMinute = qint16(s.HierarchyMinute + 1);
@@ -289,6 +290,7 @@ void BreakCycle::startBreak()
 
 void BreakCycle::attentionTick()
 {
+    const BreakWatch watch(*this);
     RuntimeState &s = m_reminder.state;
     if (s.BeepCount == 1 || s.BeepCount == 101) {
         cmdResetTag.clear();
@@ -344,6 +346,7 @@ void BreakCycle::attentionTick()
 
 void BreakCycle::countdownTick()
 {
+    const BreakWatch watch(*this);
     RuntimeState &s = m_reminder.state;
     const int n = int(text::val(timer3Tag)) + 1;
 
@@ -378,11 +381,13 @@ void BreakCycle::countdownTick()
     }
 }
 
-void BreakCycle::restartTimer()
+bool BreakCycle::restartTimer()
 {
+    const BreakWatch watch(*this);
     if (!m_view->resetEnabled() || !m_view->resetVisible())
-        return;
+        return false;
     restartCounting(true);
+    return true;
 }
 
 void BreakCycle::restartCounting(bool pressed)
@@ -409,32 +414,88 @@ void BreakCycle::restartCounting(bool pressed)
 
 void BreakCycle::suspend()
 {
+    const BreakWatch watch(*this);
+    if (!m_suspended)
+        beginSuspension(std::nullopt);
+    else
+        resume();
+}
+
+bool BreakCycle::suspendFor(qint16 minutes)
+{
+    const BreakWatch watch(*this);
+    if (m_suspended || minutes <= 0)
+        return false;
+    beginSuspension(minutes);
+    return m_suspended;
+}
+
+void BreakCycle::beginSuspension(std::optional<qint16> minutes)
+{
     RuntimeState &s = m_reminder.state;
-    if (!m_suspended) {
-        m_promptAt.reset();
-        setTimer(CycleTimer::Timer3, false);
-        timer3Tag = QStringLiteral("0");
-        m_view->letEventsRun();
-        s.PauseMinutes = settingMinutes(m_reminder.settings.txtPause.text);
-        if (s.PauseMinutes == 0)
-            return;
-        setTimer(CycleTimer::Timer1, false);
-        setTimer(CycleTimer::Timer3, true);
-        setHeading(Heading::Paused, texts::Paused);
-        setSuspended(true);
-        m_view->minimiseMain();
+    m_promptAt.reset();
+    setTimer(CycleTimer::Timer3, false);
+    timer3Tag = QStringLiteral("0");
+    m_view->letEventsRun();
+    s.PauseMinutes = minutes ? *minutes : settingMinutes(m_reminder.settings.txtPause.text);
+    if (s.PauseMinutes == 0)
+        return;
+    setTimer(CycleTimer::Timer1, false);
+    setTimer(CycleTimer::Timer3, true);
+    setHeading(Heading::Paused, texts::Paused);
+    setSuspended(true);
+    m_view->minimiseMain();
+}
+
+void BreakCycle::resume()
+{
+    RuntimeState &s = m_reminder.state;
+    s.PauseMinutes = 0;
+    m_resumedAt = m_reminder.clock().now();
+    setTimer(CycleTimer::Timer1, true);
+    setTimer(CycleTimer::Timer3, false);
+    setHeading(Heading::Interval, m_reminder.window.lblSetTime);
+    setSuspended(false);
+}
+
+BreakCycle::Status BreakCycle::status() const
+{
+    const RuntimeState &s = m_reminder.state;
+    Status status;
+    status.breakOn = breakOn();
+    status.suspended = m_suspended;
+    if (m_suspended)
+        status.suspendedMinutesLeft = qMax(0, int(s.PauseMinutes) - int(text::val(timer3Tag)));
+    if (s.HierarchyOn) {
+        // A break of the cycle that falls due while a break heading still counts down is skipped.
+        const int now = s.HierarchyMinute;
+        const int skipped = m_heading == Heading::Break ? m_headingMinutes : 0;
+        int ahead = 0;
+        for (int step = 0; step < 24 && ahead <= skipped; ++step) {
+            const int next = nextHierarchyBreak((now + ahead) % 240 + 1).first;
+            const int gap = ((next - (now + ahead)) % 240 + 240) % 240;
+            ahead += gap == 0 ? 240 : gap;
+        }
+        status.minutesToBreak = ahead;
     } else {
-        s.PauseMinutes = 0;
-        m_resumedAt = m_reminder.clock().now();
-        setTimer(CycleTimer::Timer1, true);
-        setTimer(CycleTimer::Timer3, false);
-        setHeading(Heading::Interval, m_reminder.window.lblSetTime);
-        setSuspended(false);
+        status.minutesToBreak = qMax(0, int(s.TimerMinutes) - MinutesSinceBreak);
     }
+    return status;
+}
+
+void BreakCycle::notifyBreakChange()
+{
+    const bool on = breakOn();
+    if (on == m_breakWasOn)
+        return;
+    m_breakWasOn = on;
+    if (onBreakChanged)
+        onBreakChanged(on, on ? int(m_reminder.state.BreakMinutes) : 0);
 }
 
 void BreakCycle::linkTextChanged(const QString &text)
 {
+    const BreakWatch watch(*this);
     if (text != link::names::SaverOff)
         return; // "" does nothing; "On" stays in Text1 for the screen-saver check
     RuntimeState &s = m_reminder.state;
@@ -447,6 +508,7 @@ void BreakCycle::linkTextChanged(const QString &text)
 
 void BreakCycle::windowMinimised()
 {
+    const BreakWatch watch(*this);
     if (m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
     m_promptAt.reset();
@@ -456,12 +518,14 @@ void BreakCycle::windowMinimised()
 
 void BreakCycle::exercisesClosed()
 {
+    const BreakWatch watch(*this);
     if (formTag.isEmpty())
         restartTimer();
 }
 
 void BreakCycle::stretchByHand()
 {
+    const BreakWatch watch(*this);
     m_view->letEventsRun();
     formTag = QStringLiteral("1");
     RuntimeState &s = m_reminder.state;

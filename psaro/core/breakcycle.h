@@ -11,6 +11,7 @@
 
 #include <QDateTime>
 
+#include <functional>
 #include <optional>
 
 namespace pausaro::core {
@@ -45,9 +46,13 @@ public:
     void countdownTick(); // Timer3
 
     // The press of "Restart Timer" (also the menu item, Ctrl+F7, "Off" and the exercise screen).
-    void restartTimer();
+    // False when the button is disabled or hidden, so the press did nothing.
+    bool restartTimer();
     // The "Suspend"/"Restart" menu command.
     void suspend();
+    // Suspends for the given minutes instead of the settings dialog's (the command line). False when
+    // already suspended or for no minutes.
+    bool suspendFor(qint16 minutes);
     // Text1 changed (the screen saver poked it).
     void linkTextChanged(const QString &text);
     // The main window became minimised.
@@ -65,6 +70,20 @@ public:
     // Counting is suspended ("&Restart" in the menu).
     bool suspended() const { return m_suspended; }
 
+    // What the command line and the session bus report.
+    struct Status
+    {
+        int minutesToBreak = 0;       // minutes of counting until the next break falls due
+        bool breakOn = false;         // a break was prompted and not yet ended by "Restart Timer"
+        bool suspended = false;       // counting is suspended
+        int suspendedMinutesLeft = 0; // minutes until counting resumes, while suspended
+    };
+    Status status() const;
+    // A prompted break is on: from its prompt until "Restart Timer" (or a suspension) ends it.
+    bool breakOn() const { return m_promptAt.has_value(); }
+    // Told when a break begins (with its minutes) and when it ends; set by whoever reports it.
+    std::function<void(bool on, int minutes)> onBreakChanged;
+
     // Decides whether a break may be shown now (no screen saver running).
     static bool promptAllowed(const QString &linkText, const ForegroundInfo &foreground);
 
@@ -78,6 +97,15 @@ public:
     bool timer3On = false;
 
 private:
+    // Tells onBreakChanged when an entry point changed whether a break is on.
+    struct BreakWatch
+    {
+        BreakCycle &cycle;
+        ~BreakWatch() { cycle.notifyBreakChange(); }
+    };
+    void notifyBreakChange();
+    void beginSuspension(std::optional<qint16> minutes); // nullopt: the settings dialog's minutes
+    void resume();
     void startBreak();
     // The length of the break of the increasingly-long cycle at this minute, nullopt for none.
     std::optional<qint16> hierarchyBreakAt(int minute) const;
@@ -109,6 +137,7 @@ private:
     QDateTime m_heldAt;
     QDateTime m_resumedAt;               // end of the last suspension: idle time before it is no break
     std::optional<QDateTime> m_promptAt; // a prompted break is waiting since then
+    bool m_breakWasOn = false;           // what onBreakChanged was last told
 };
 
 } // namespace pausaro::core

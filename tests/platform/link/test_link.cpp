@@ -317,6 +317,8 @@ private slots:
     void conversation_data();
     void conversation();
     void execute();
+    void request_data();
+    void request();
     void noHandlersRefuseEverything();
 
     void malformedFrameIsDropped_data();
@@ -459,6 +461,49 @@ void TestLink::execute()
     QCOMPARE(server.calls(),
              (QStringList{QStringLiteral("topic Form1"), QStringLiteral("execute Form1 Restore"),
                           QStringLiteral("execute Form1 Format"), QStringLiteral("execute Form1 Restore")}));
+}
+
+void TestLink::request_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("plain") << QStringLiteral("Status") << QStringLiteral("{\"minutes\":12}") << true;
+    QTest::newRow("empty value") << QStringLiteral("Empty") << QString() << true;
+    QTest::newRow("non-ASCII value") << QStringLiteral("Status") << QStringLiteral("Grüße ✓ 休憩") << true;
+    QTest::newRow("value of MaxTextBytes")
+        << QStringLiteral("Status") << QString(link::MaxTextBytes, QLatin1Char('x')) << true;
+    // Too long for one field: refused, and the conversation goes on.
+    QTest::newRow("value over MaxTextBytes")
+        << QStringLiteral("Status") << QString(link::MaxTextBytes + 1, QLatin1Char('x')) << false;
+    QTest::newRow("unknown item") << QStringLiteral("Other") << QString() << false;
+}
+
+void TestLink::request()
+{
+    QFETCH(QString, item);
+    QFETCH(QString, value);
+    QFETCH(bool, answered);
+
+    ServerThread server(true, [value](link::LinkServer &s) {
+        s.setRequestHandler([value](const QString &topic, const QString &name) -> std::optional<QString> {
+            if (topic != QLatin1String("Form1") || name == QLatin1String("Other"))
+                return std::nullopt;
+            return name == QLatin1String("Empty") ? QString() : value;
+        });
+    });
+    QVERIFY(server.listening());
+    link::LinkClient client;
+    QVERIFY(!client.request(item)); // not initiated yet
+    QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+    const std::optional<QString> got = client.request(item);
+    QCOMPARE(got.has_value(), answered);
+    if (answered)
+        QCOMPARE(*got, value);
+    // The reply was read exactly: the next exchange on the same conversation is its own.
+    QVERIFY(client.isConnected());
+    QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+    QCOMPARE(client.request(QStringLiteral("Empty")), std::optional<QString>(QString()));
 }
 
 void TestLink::noHandlersRefuseEverything()

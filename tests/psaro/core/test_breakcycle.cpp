@@ -126,6 +126,9 @@ private slots:
     void administratorCommand();
     void timeAway_data();
     void timeAway();
+    void statusPredictsTheNextBreak_data();
+    void statusPredictsTheNextBreak();
+    void breakChangesAreTold();
 };
 
 void TestBreakCycle::schedule_data()
@@ -591,3 +594,67 @@ void TestBreakCycle::timeAway()
 
 QTEST_GUILESS_MAIN(TestBreakCycle)
 #include "test_breakcycle.moc"
+
+void TestBreakCycle::statusPredictsTheNextBreak_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("regular 30") << QStringLiteral("Timer=30") << 100;
+    QTest::newRow("regular 1") << QStringLiteral("Timer=1|ExerciseTime=0") << 5;
+    QTest::newRow("increasingly long, past the end of the cycle") << QStringLiteral(
+        "Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+                                                                  << 300;
+    QTest::newRow("increasingly long without the 20-minute break") << QStringLiteral(
+        "Timer=30|UseHierarchy=Yes|HierarchyTime1=0|HierarchyTime2=5|HierarchyTime3=15|HierarchyTime4=20")
+                                                                   << 300;
+}
+
+// Nobody presses Restart Timer: at every minute the reported minutes name the minute of the next break.
+void TestBreakCycle::statusPredictsTheNextBreak()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, minutes);
+    Sim sim(stored);
+    int due = sim.view.minute + sim.cycle.status().minutesToBreak;
+    for (int i = 0; i < minutes; ++i) {
+        QVERIFY(sim.cycle.status().minutesToBreak >= 1);
+        const qsizetype before = sim.breaks.size();
+        sim.minute();
+        if (sim.breaks.size() > before) {
+            QCOMPARE(sim.view.minute, due);
+            due = sim.view.minute + sim.cycle.status().minutesToBreak;
+        } else {
+            QVERIFY2(sim.view.minute < due, qPrintable(QStringLiteral("minute %1").arg(sim.view.minute)));
+            QCOMPARE(sim.view.minute + sim.cycle.status().minutesToBreak, due);
+        }
+    }
+}
+
+void TestBreakCycle::breakChangesAreTold()
+{
+    Sim sim(QStringLiteral("Timer=2|ExerciseTime=3|PauseTime=10"));
+    QStringList told;
+    sim.cycle.onBreakChanged = [&told](bool on, int minutes) {
+        told << (on ? QStringLiteral("on:%1").arg(minutes) : QStringLiteral("off"));
+    };
+    sim.minute();
+    QVERIFY(told.isEmpty());
+    sim.minute();
+    QCOMPARE(told, QStringList{QStringLiteral("on:3")});
+    QVERIFY(sim.cycle.status().breakOn);
+    QVERIFY(sim.cycle.restartTimer());
+    QCOMPARE(told, (QStringList{QStringLiteral("on:3"), QStringLiteral("off")}));
+    QVERIFY(!sim.cycle.status().breakOn);
+
+    // A suspension ends a break too, and reports the minutes left.
+    sim.minutes(2);
+    QCOMPARE(told.size(), 3);
+    sim.cycle.suspend();
+    QCOMPARE(told.last(), QStringLiteral("off"));
+    BreakCycle::Status status = sim.cycle.status();
+    QVERIFY(status.suspended);
+    QCOMPARE(status.suspendedMinutesLeft, 10);
+    sim.minutes(4);
+    QCOMPARE(sim.cycle.status().suspendedMinutesLeft, 6);
+    QCOMPARE(told.size(), 4);
+}

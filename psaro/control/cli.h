@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The reminder's command line: --help and --version, and the commands that control a running copy
+// through the link (same user only). Started without any of them, psaro runs as always.
+//
+//   if (const auto status = control::runCommandLine(args, out, err)) return *status;   // handled
+
+#include <QStringList>
+#include <optional>
+
+class QTextStream;
+
+namespace pausaro::control {
+
+// Exit statuses of the commands.
+enum ExitStatus { ExitOk = 0, ExitNotRunning = 1, ExitUsage = 2, ExitRefused = 3 };
+
+// True when the arguments ask for something of the command line rather than the reminder itself.
+bool wantsCommandLine(const QStringList &arguments);
+
+// Runs what the arguments ask for (arguments[0] is the program); nullopt when they ask for nothing of
+// the command line. Needs a QCoreApplication.
+std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err);
+
+} // namespace pausaro::control
