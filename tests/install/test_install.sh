@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed tree and the Debian package: files in their places, the desktop files valid, the
+# programs started through the links in <prefix>/bin, and the packaged psaro started from the
+# unpacked package, finding its program folder (an administrator's PSARO.INI beside it).
+#   test_install.sh <build folder> <program> ...
+set -euo pipefail
+BUILD="$1"
+shift
+PROGRAMS=("$@")
+work="$(mktemp -d)"
+psaro_pid=""
+cleanup() {
+    [ -n "$psaro_pid" ] && kill "$psaro_pid" 2>/dev/null && wait "$psaro_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+check_tree() {
+    local root="$1"
+    for p in "${PROGRAMS[@]}"; do
+        [ -x "$root/usr/lib/pausaro/$p" ] && [ -f "$root/usr/lib/pausaro/$p" ] || fail "$p is not in lib/pausaro"
+        [ "$(readlink "$root/usr/bin/$p")" = "../lib/pausaro/$p" ] || fail "bin/$p is not a link to ../lib/pausaro/$p"
+        local v
+        v="$(env -u DISPLAY "$root/usr/bin/$p" --version)" || fail "$p --version failed"
+        [[ "$v" == "$p "[0-9]* ]] || fail "$p --version printed '$v'"
+    done
+    for size in 16 22 24 32 48 64 128 256; do
+        [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png" ] || fail "no ${size} px icon"
+        file "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png" | grep -q "PNG image data, $size x $size" \
+            || fail "the ${size} px icon is not a ${size} px PNG"
+    done
+    [ -f "$root/usr/share/icons/hicolor/scalable/apps/org.pausaro.Psaro.svg" ] || fail "no scalable icon"
+    local entries=("$root"/usr/share/applications/*.desktop)
+    [ -f "$root/usr/share/applications/org.pausaro.Psaro.desktop" ] || fail "no desktop entry for psaro"
+    desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
+    appstreamcli validate --no-net "$root/usr/share/metainfo/org.pausaro.Psaro.metainfo.xml" || fail "appstreamcli validate"
+    [ -f "$root/usr/share/doc/pausaro/copyright" ] || fail "no copyright file"
+}
+
+# Starts psaro through its link in bin with a PSARO.INI beside the real program and asks the running
+# copy for the suspend minutes that file fixes.
+check_program_folder() {
+    local root="$1" home="$work/home-$2"
+    mkdir -p "$home/run" && chmod 700 "$home/run"
+    printf 'PauseTime=12\r\n' >"$root/usr/lib/pausaro/PSARO.INI"
+    export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
+    QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS= "$root/usr/bin/psaro" >/dev/null 2>&1 &
+    psaro_pid=$!
+    local status=""
+    for _ in $(seq 1 100); do
+        status="$("$root/usr/bin/psaro" --status --json 2>/dev/null)" && break
+        sleep 0.1
+    done
+    [[ "$status" == *'"suspendLengthLocked":true'* && "$status" == *'"suspendMinutes":12'* ]] \
+        || fail "psaro from $2 did not read the PSARO.INI beside it: '$status'"
+    kill "$psaro_pid"
+    wait "$psaro_pid" 2>/dev/null || true
+    psaro_pid=""
+}
+
+echo "== cmake --install"
+DESTDIR="$work/installed" cmake --install "$BUILD" --prefix /usr >/dev/null
+check_tree "$work/installed"
+check_program_folder "$work/installed" installed
+
+echo "== Debian package"
+cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$work/package" >/dev/null
+deb=("$work"/package/pausaro_*_*.deb)
+[ -f "${deb[0]}" ] || fail "no package was made"
+dpkg-deb -I "${deb[0]}" | grep -q "Depends: .*libqt6widgets6" || fail "the package names no Qt dependency"
+dpkg-deb -x "${deb[0]}" "$work/unpacked"
+check_tree "$work/unpacked"
+check_program_folder "$work/unpacked" unpacked
+echo "PASS"
