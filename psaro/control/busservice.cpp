@@ -6,7 +6,11 @@
 
 namespace pausaro::control {
 
-BusService::BusService(Hooks hooks, QObject *parent) : QObject(parent), m_hooks(std::move(hooks)) {}
+BusService::BusService(Hooks hooks, QObject *parent)
+    : QObject(parent)
+    , m_hooks(std::move(hooks))
+{
+}
 
 BusService::~BusService()
 {

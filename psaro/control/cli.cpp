@@ -3,9 +3,9 @@
 
 #include "commands.h"
 
+#include "platform/desktop/commandline.h"
 #include "platform/link/link.h"
 #include "platform/link/names.h"
-#include "platform/version/version.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -16,11 +16,10 @@ namespace {
 
 const QStringList &commandOptions()
 {
-    static const QStringList names{QStringLiteral("status"),        QStringLiteral("json"),
-                                   QStringLiteral("restart-timer"), QStringLiteral("suspend"),
-                                   QStringLiteral("show"),          QStringLiteral("help"),
-                                   QStringLiteral("version"),       QStringLiteral("h"),
-                                   QStringLiteral("v"),             QStringLiteral("help-all")};
+    static const QStringList names{QStringLiteral("status"),  QStringLiteral("json"), QStringLiteral("restart-timer"),
+                                   QStringLiteral("suspend"), QStringLiteral("show"), QStringLiteral("help"),
+                                   QStringLiteral("version"), QStringLiteral("h"),    QStringLiteral("v"),
+                                   QStringLiteral("help-all")};
     return names;
 }
 
@@ -32,12 +31,6 @@ QString optionName(const QString &argument)
     if (argument.size() == 2 && argument.startsWith(QLatin1Char('-')))
         return argument.mid(1);
     return {};
-}
-
-QString versionText()
-{
-    const auto v = version::current;
-    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch);
 }
 
 const QString NotRunning = QStringLiteral("Pausaro is not running (start it with \"psaro\").");
@@ -95,12 +88,12 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         return ExitOk;
     }
     if (parser.isSet(versionOption)) {
-        out << QStringLiteral("psaro ") << versionText() << QLatin1Char('\n');
+        out << QStringLiteral("psaro ") << desktop::versionText() << QLatin1Char('\n');
         return ExitOk;
     }
 
     const int commands = int(parser.isSet(status)) + int(parser.isSet(restart)) + int(parser.isSet(suspend))
-                         + int(parser.isSet(show));
+        + int(parser.isSet(show));
     const QStringList positional = parser.positionalArguments();
     std::optional<int> minutes;
     if (parser.isSet(suspend) && positional.size() == 1) {

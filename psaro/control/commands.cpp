@@ -67,8 +67,8 @@ QString statusLine(const Report &r)
     if (s.suspended)
         line += QStringLiteral(" of counting");
     line += s.breakOn ? QStringLiteral(", a break is on") : QStringLiteral(", no break on");
-    line += s.suspended ? QStringLiteral(", suspended for ") + minutes(s.suspendedMinutesLeft).replace(
-                              QLatin1Char(' '), QStringLiteral(" more "))
+    line += s.suspended ? QStringLiteral(", suspended for ")
+            + minutes(s.suspendedMinutesLeft).replace(QLatin1Char(' '), QStringLiteral(" more "))
                         : QStringLiteral(", not suspended");
     return line;
 }

@@ -73,8 +73,8 @@ private:
 void TestE2eControl::initTestCase()
 {
     // A bus of the test's own, so nothing reaches the user's session.
-    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                QStringLiteral("--print-address=1")});
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
     if (!m_bus.waitForStarted(10000))
         QSKIP("dbus-daemon is not installed");
     QTRY_VERIFY_WITH_TIMEOUT(m_bus.canReadLine(), 10000);
@@ -171,8 +171,7 @@ void TestE2eControl::helpAndVersion_data()
                                << QStringLiteral("\n");
     QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << QStringLiteral("psaro 1.") << QStringLiteral("\n");
     QTest::newRow("--help") << QStringList{QStringLiteral("--help")}
-                            << QStringLiteral("Usage: psaro [options] [MINUTES]\n")
-                            << QStringLiteral("--suspend");
+                            << QStringLiteral("Usage: psaro [options] [MINUTES]\n") << QStringLiteral("--suspend");
     QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << QStringLiteral("Usage: psaro")
                         << QStringLiteral("--restart-timer");
 }

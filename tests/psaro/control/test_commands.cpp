@@ -71,10 +71,12 @@ void TestCommands::suspend_data()
 
     const QByteArray none;
     const QByteArray locked("PauseTime=20\r\n");
-    QTest::newRow("stored minutes") << QStringLiteral("Timer=30|PauseTime=15") << none << -1 << int(SuspendResult::Suspended)
-                                    << 15;
-    QTest::newRow("given minutes") << QStringLiteral("Timer=30|PauseTime=15") << none << 5 << int(SuspendResult::Suspended) << 5;
-    QTest::newRow("stored 0") << QStringLiteral("Timer=30|PauseTime=0") << none << -1 << int(SuspendResult::NoMinutes) << 0;
+    QTest::newRow("stored minutes") << QStringLiteral("Timer=30|PauseTime=15") << none << -1
+                                    << int(SuspendResult::Suspended) << 15;
+    QTest::newRow("given minutes") << QStringLiteral("Timer=30|PauseTime=15") << none << 5
+                                   << int(SuspendResult::Suspended) << 5;
+    QTest::newRow("stored 0") << QStringLiteral("Timer=30|PauseTime=0") << none << -1 << int(SuspendResult::NoMinutes)
+                              << 0;
     QTest::newRow("given minutes with stored 0")
         << QStringLiteral("Timer=30|PauseTime=0") << none << 5 << int(SuspendResult::Suspended) << 5;
     QTest::newRow("locked: its own minutes") << QString() << locked << -1 << int(SuspendResult::Suspended) << 20;
@@ -137,9 +139,10 @@ void TestCommands::statusLine_data()
     QTest::addColumn<bool>("breakOn");
     QTest::addColumn<int>("suspendedLeft");
     QTest::addColumn<QString>("line");
-    QTest::newRow("counting") << 12 << false << 0 << QStringLiteral("next break in 12 minutes, no break on, not suspended");
-    QTest::newRow("one minute, break on") << 1 << true << 0
-                                          << QStringLiteral("next break in 1 minute, a break is on, not suspended");
+    QTest::newRow("counting") << 12 << false << 0
+                              << QStringLiteral("next break in 12 minutes, no break on, not suspended");
+    QTest::newRow("one minute, break on")
+        << 1 << true << 0 << QStringLiteral("next break in 1 minute, a break is on, not suspended");
     QTest::newRow("suspended") << 30 << false << 1
                                << QStringLiteral("next break in 30 minutes of counting, no break on, suspended for 1 "
                                                  "more minute");
