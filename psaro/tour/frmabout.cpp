@@ -19,11 +19,6 @@ namespace pausaro::tour {
 using widgets::twips;
 using widgets::twipsRect;
 
-QString versionText(const version::Number &number)
-{
-    return QStringLiteral("Version: %1.%2.%3").arg(number.major).arg(number.minor).arg(number.patch);
-}
-
 namespace {
 QLabel *label(QWidget *parent, const char *name, const QString &text, const QRect &geometry)
 {

@@ -7,7 +7,7 @@
 //   auto *about = new frmAbout(reminder.state, &mainWindow);   // deletes itself on "OK"
 //   about->move(...); about->show();
 
-#include "platform/version/version.h"
+#include "tourlogic.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -21,9 +21,6 @@ struct RuntimeState;
 }
 
 namespace pausaro::tour {
-
-// "Version: " with major, minor and revision as plain decimal numbers.
-QString versionText(const version::Number &number);
 
 class frmAbout : public QDialog
 {

@@ -59,6 +59,11 @@ qint16 lastPageOf(int section)
     return section >= 1 && section <= 7 ? LastPages[section - 1] : qint16(0);
 }
 
+QString versionText(const version::Number &number)
+{
+    return QStringLiteral("Version: %1.%2.%3").arg(number.major).arg(number.minor).arg(number.patch);
+}
+
 TourPages::TourPages(qint16 &TourSection)
     : m_section(TourSection)
 {

@@ -8,6 +8,8 @@
 //   TourSequence tour(host);
 //   tour.RunQuickTour(/*forced=*/true);
 
+#include "platform/version/version.h"
+
 #include <QPoint>
 #include <QString>
 
@@ -48,6 +50,9 @@ std::optional<QPoint> arrowCorner(int position);
 // Sections 1 to 7: their number of pages and their last page.
 qint16 sectionPages(int section);
 qint16 lastPageOf(int section);
+
+// The About box's version line: "Version: " with major, minor and revision as plain numbers.
+QString versionText(const version::Number &number);
 
 // The members of the tour window and its buttons. Writes the shared TourSection as the buttons do.
 class TourPages
