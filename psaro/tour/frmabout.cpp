@@ -47,7 +47,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     QFont bold = lblPausaro->font();
     bold.setBold(true);
     lblPausaro->setFont(bold);
-    Label2 = label(this, "Label2", QStringLiteral("Pausaro, guarding your health at work"),
+    Label2 = label(this, "Label2", QStringLiteral("Guarding your health at work"),
                    twipsRect(135, 410, 3000, 285));
 
     Image1 = new QLabel(this);
@@ -68,7 +68,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     }
 
     // The address line stands beside the logo's lower edge: bottom-aligned, it keeps clear of it.
-    Label1[0] = label(this, "Label1_0", QStringLiteral("The Pausaro developers\nFree software for healthy work"),
+    Label1[0] = label(this, "Label1_0", QStringLiteral("The Pausaro developers"),
                       twipsRect(960, 960, 2445, 960));
     Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lblTrademark[0] = label(this, "lblTrademark_0", QStringLiteral("\u2122"), twipsRect(720, 1080, 210, 195));
@@ -84,7 +84,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
     Label1[1] = label(this, "Label1_1",
-                      QStringLiteral("Free software under the GNU General Public Licence, version 3 or later"),
+                      QStringLiteral("Licence: GNU GPL, version 3 or later"),
                       twipsRect(360, 3480, 2805, 420));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel *l : {lblPausaro, Label2, lblVersion})
