@@ -47,8 +47,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     QFont bold = lblPausaro->font();
     bold.setBold(true);
     lblPausaro->setFont(bold);
-    Label2 = label(this, "Label2", QStringLiteral("Guarding your health at work"),
-                   twipsRect(135, 410, 3000, 285));
+    Label2 = label(this, "Label2", QStringLiteral("Guarding your health at work"), twipsRect(135, 410, 3000, 285));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -68,8 +67,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     }
 
     // The address line stands beside the logo's lower edge: bottom-aligned, it keeps clear of it.
-    Label1[0] = label(this, "Label1_0", QStringLiteral("The Pausaro developers"),
-                      twipsRect(960, 960, 2445, 960));
+    Label1[0] = label(this, "Label1_0", QStringLiteral("The Pausaro developers"), twipsRect(960, 960, 2445, 960));
     Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lblTrademark[0] = label(this, "lblTrademark_0", QStringLiteral("\u2122"), twipsRect(720, 1080, 210, 195));
     lblTrademark[0]->setAutoFillBackground(false);
@@ -83,8 +81,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
-    Label1[1] = label(this, "Label1_1",
-                      QStringLiteral("Licence: GNU GPL, version 3 or later"),
+    Label1[1] = label(this, "Label1_1", QStringLiteral("Licence: GNU GPL, version 3 or later"),
                       twipsRect(360, 3480, 2805, 420));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel *l : {lblPausaro, Label2, lblVersion})
