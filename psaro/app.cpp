@@ -10,6 +10,7 @@
 #include "psaro/log/frmlog.h"
 #include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/settings/frmsettings.h"
+#include "psaro/tourwiring.h"
 
 #include "platform/clock/clock.h"
 #include "platform/desktop/away.h"
@@ -148,6 +149,8 @@ struct PsaroApp::Parts
     std::unique_ptr<widgets::QtMessages> ownLogMessages;
     std::unique_ptr<log::frmLog> statistics;
 
+    std::unique_ptr<TourWiring> tour;
+
     link::LinkServer server{names::ReminderService};
     // The commands on the session bus, registered with the link server.
     std::unique_ptr<control::BusService> bus;
@@ -195,6 +198,10 @@ exercises::frmStretchText *PsaroApp::exerciseWindow()
 log::frmLog *PsaroApp::statisticsWindow()
 {
     return m->statistics.get();
+}
+TourWiring &PsaroApp::tour()
+{
+    return *m->tour;
 }
 
 void PsaroApp::wire()
@@ -247,6 +254,17 @@ void PsaroApp::wire()
     connect(&window, &mainwindow::frmPausaro::naturalBreaksToggled, this, &PsaroApp::setCountAway);
     connect(&window, &mainwindow::frmPausaro::settingsRequested, &dialog,
             [this] { m->settingsDialog.open(m->reminder.state.StayOnTop); });
+
+    // The Quick Tour, the About box and "Auto Start".
+    m->tour = std::make_unique<TourWiring>(
+        m->reminder, m->cycle, m->dialogMessages,
+        TourWiring::Windows{window, dialog, [this] { openExercises(QString(), m->reminder.state.StayOnTop); },
+                            [this] { return m->stretch.get(); }, [this] { openStatistics(); },
+                            [this] { return m->statistics.get(); },
+                            [this](QWidget *over) { showHelp(QString(), over); }});
+    connect(&window, &mainwindow::frmPausaro::quickTourRequested, m->tour.get(), &TourWiring::runQuickTour);
+    connect(&window, &mainwindow::frmPausaro::aboutRequested, m->tour.get(), &TourWiring::openAbout);
+    connect(&dialog, &settings::frmSettings::autoStartRequested, m->tour.get(), &TourWiring::runAutoStart);
 }
 
 void PsaroApp::setCountAway(bool on)

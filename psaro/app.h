@@ -43,6 +43,8 @@ class QWidget;
 
 namespace pausaro::app {
 
+class TourWiring;
+
 class PsaroApp : public QObject
 {
     Q_OBJECT
@@ -77,6 +79,8 @@ public:
     exercises::frmStretchText *exerciseWindow();
     // The statistics window, made at its first opening; null before.
     log::frmLog *statisticsWindow();
+    // The Quick Tour, the About box and "Auto Start".
+    TourWiring &tour();
 
 private:
     struct Parts;

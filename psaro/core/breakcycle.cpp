@@ -159,11 +159,27 @@ void BreakCycle::minuteTick()
         due = text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes);
     }
 
+    if (m_holding) {
+        if (due && (!m_dueWhileHeld || *due > *m_dueWhileHeld))
+            m_dueWhileHeld = due;
+        return;
+    }
     if (m_away && awayTick(due))
         return;
     if (!due)
         return;
     s.BreakMinutes = *due;
+    startBreak();
+}
+
+void BreakCycle::holdBreaks(bool hold)
+{
+    const BreakWatch watch(*this);
+    m_holding = hold;
+    if (hold || !m_dueWhileHeld)
+        return;
+    m_reminder.state.BreakMinutes = *m_dueWhileHeld;
+    m_dueWhileHeld.reset();
     startBreak();
 }
 

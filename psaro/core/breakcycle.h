@@ -61,6 +61,10 @@ public:
     void exercisesClosed();
     // "Stretch" from the menu.
     void stretchByHand();
+    // While held (the Quick Tour runs) the minutes go on but a break that falls due waits; the
+    // release starts the longest one that did.
+    void holdBreaks(bool hold);
+    bool breaksHeld() const { return m_holding; }
 
     // The heading and its phase; the minutes of a break heading.
     Heading heading() const { return m_heading; }
@@ -138,6 +142,8 @@ private:
     QDateTime m_resumedAt;               // end of the last suspension: idle time before it is no break
     std::optional<QDateTime> m_promptAt; // a prompted break is waiting since then
     bool m_breakWasOn = false;           // what onBreakChanged was last told
+    bool m_holding = false;
+    std::optional<qint16> m_dueWhileHeld;
 };
 
 } // namespace pausaro::core

@@ -640,11 +640,13 @@ void frmPausaro::startTraining()
 
 void frmPausaro::runQuickTour(bool firstRun)
 {
-    // The tour's own window arrives with the tour; its closing step already applies.
+    // The first-run tour waits until the start-up is over and the event loop runs, so the settings
+    // dialog it shows holds the loaded values and the link listens meanwhile.
     if (firstRun)
-        m_reminder.selectTimingMode(0);
-    // The tour ends with the settings dialog, centred.
-    emit settingsRequested();
+        QMetaObject::invokeMethod(
+            this, [this] { emit quickTourRequested(false); }, Qt::QueuedConnection);
+    else
+        emit quickTourRequested(true);
 }
 
 bool frmPausaro::confirmClose()

@@ -158,6 +158,8 @@ signals:
     void settingsRequested();
     void statisticsRequested();
     void aboutRequested();
+    // The Quick Tour is due (its start condition held); forced from the menu, not on a first run.
+    void quickTourRequested(bool forced);
     void exercisesRequested(const QString &timeLabel, bool onTop);
     void helpRequested(const QString &topic);
     // The user switched "Count time away as a break"; the value is already stored.

@@ -20,8 +20,9 @@ os.chmod(os.path.join(home, "run"), 0o700)
 env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
            XDG_RUNTIME_DIR=home + "/run", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
 env.pop("PAUSARO_MESSAGE_LOG", None)
-# First run: the tour's end opens the settings dialog beside the main window.
+# First run: the Quick Tour comes first, and its end opens the settings dialog beside the main window.
 proc = subprocess.Popen([psaro], env=env)
+TOUR_NAMES = ["<< Back", "Cancel", "Continue >>"]
 
 ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON,
          pyatspi.ROLE_ENTRY}
@@ -79,7 +80,31 @@ def walk(node, out):
         pass
 
 
+def walk_the_tour():
+    """Reads the tour window's buttons and presses "Continue >>" through its 20 pages."""
+    pressed = 0
+    deadline = time.time() + 60
+    while time.time() < deadline and pressed < 20:
+        app = find_app()
+        if app is None:
+            time.sleep(0.5)
+            continue
+        everything, _ = collect(app, ROLES)
+        if all(n in everything for n in TOUR_NAMES):
+            everything["Continue >>"].queryAction().doAction(0)
+            pressed += 1
+            time.sleep(0.3)
+        else:
+            time.sleep(0.3)
+    return pressed
+
+
 try:
+    pages = walk_the_tour()
+    if pages != 20:
+        print("tour: pressed Continue on", pages, "pages of 20")
+        sys.exit(1)
+    print("tour: named", TOUR_NAMES, "and walked through 20 pages")
     names = {}
     unnamed = []
     deadline = time.time() + 30
@@ -147,7 +172,7 @@ try:
         print("exercise window: the time left is not read")
         sys.exit(1)
     print("time left:", time_left)
-    print("4 passed, 0 failed")
+    print("5 passed, 0 failed")
 finally:
     proc.terminate()
     proc.wait(10)

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tour window, the About box and the guard that makes the shown windows illustrations.
+#include "psaro/core/runtimestate.h"
+#include "psaro/tour/frmabout.h"
+#include "psaro/tour/frmtour.h"
+#include "psaro/tour/illustrations.h"
+
+#include "platform/version/version.h"
+#include "platform/widgets/colours.h"
+#include "platform/widgets/twips.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace pausaro;
+using namespace pausaro::tour;
+using widgets::twips;
+
+class TestFrmTour : public QObject
+{
+    Q_OBJECT
+private slots:
+    void window();
+    void buttonsWalkTheSection();
+    void closeBoxAndEscapeCancel();
+    void arrowOnPage22();
+    void pageWithoutArrowStopsTheBlink();
+    void placedForEachPage();
+    void topMostWithAppearOnTop();
+    void wordsFitTheirLabel();
+    void f1AsksForHelp();
+    void aboutBox();
+    void illustrationsIgnoreInput();
+};
+
+namespace {
+QPoint fakePlace(Placement p)
+{
+    return QPoint(100 + 10 * int(p), 50);
+}
+} // namespace
+
+void TestFrmTour::window()
+{
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    QCOMPARE(w.objectName(), QStringLiteral("frmTour"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Quick Tour of Pausaro"));
+    QCOMPARE(w.size(), QSize(twips(4245), twips(3690)));
+    QCOMPARE(w.minimumSize(), w.maximumSize());
+    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!w.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(w.cmdBack->text(), QStringLiteral("<< &Back"));
+    QCOMPARE(w.cmdCancel->text(), QStringLiteral("C&ancel"));
+    QCOMPARE(w.cmdOK->text(), QStringLiteral("&Continue >>"));
+    QCOMPARE(w.cmdOK->geometry(), widgets::twipsRect(2580, 3000, 1170, 600));
+    QCOMPARE(w.tmrArrow->interval(), 300);
+    QCOMPARE(w.lblTitle->text(), QStringLiteral("Welcome to Pausaro"));
+    QVERIFY(w.lblWords->text().contains(QStringLiteral("'Continue'")));
+    QVERIFY(!w.tmrArrow->isActive());
+}
+
+void TestFrmTour::buttonsWalkTheSection()
+{
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    w.show();
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QCOMPARE(int(w.pages().TourPage), 14);
+    QCOMPARE(w.lblTitle->text(), QStringLiteral("What is Pausaro?"));
+    QTest::mouseClick(w.cmdBack, Qt::LeftButton);
+    QCOMPARE(w.lblTitle->text(), QStringLiteral("Pro-active prompts"));
+    for (int i = 0; i < 5; ++i)
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QCOMPARE(w.lblTitle->text(), QStringLiteral("Tour of Pausaro"));
+    QVERIFY(!w.unloaded());
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton); // the last page: on to the next section
+    QVERIFY(w.unloaded());
+    QVERIFY(!w.isVisible());
+    QCOMPARE(int(section), 1);
+
+    // Coming back from section 2 opens the last page; Back on a first page hands the section back.
+    qint16 back = -2;
+    frmTour again(back, false, fakePlace);
+    QCOMPARE(int(again.pages().TourPage), 18);
+    QCOMPARE(int(back), 1);
+    qint16 second = 2;
+    frmTour settings(second, false, fakePlace);
+    QTest::mouseClick(settings.cmdBack, Qt::LeftButton);
+    QCOMPARE(int(second), -2);
+    QVERIFY(settings.unloaded());
+}
+
+void TestFrmTour::closeBoxAndEscapeCancel()
+{
+    qint16 a = 3;
+    frmTour byClose(a, false, fakePlace);
+    byClose.show();
+    QVERIFY(byClose.close());
+    QCOMPARE(int(a), -10);
+    QVERIFY(byClose.unloaded());
+
+    qint16 b = 4;
+    frmTour byEscape(b, false, fakePlace);
+    byEscape.show();
+    QTest::keyClick(&byEscape, Qt::Key_Escape);
+    QCOMPARE(int(b), -10);
+
+    // The program quitting while the window waits: cancelled, and run() returns.
+    qint16 c = 5;
+    frmTour quitting(c, false, fakePlace);
+    QTimer::singleShot(0, &quitting, [] { QCoreApplication::exit(0); });
+    quitting.run();
+    QCOMPARE(int(c), -10);
+}
+
+void TestFrmTour::arrowOnPage22()
+{
+    qint16 section = 2;
+    frmTour w(section, false, fakePlace);
+    w.show();
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QCOMPARE(int(w.pages().TourPage), 22);
+    QCOMPARE(w.imgArrow->pos(), QPoint(twips(3060), twips(30)));
+    QCOMPARE(w.arrowPicture(), 2);
+    QVERIFY(w.imgArrow->isVisible());
+    QVERIFY(w.tmrArrow->isActive());
+    // Flashes twice, then stays.
+    QList<bool> seen;
+    for (int i = 0; i < 5; ++i) {
+        w.arrowTick();
+        seen << w.imgArrow->isVisible();
+    }
+    QCOMPARE(seen, (QList<bool>{true, false, true, false, true}));
+    QVERIFY(!w.tmrArrow->isActive());
+}
+
+void TestFrmTour::pageWithoutArrowStopsTheBlink()
+{
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    w.show();
+    for (int i = 0; i < 4; ++i)
+        QTest::mouseClick(w.cmdOK, Qt::LeftButton);
+    QCOMPARE(w.imgArrow->pos(), QPoint(twips(30), twips(30)));
+    QCOMPARE(w.arrowPicture(), 1);
+    w.arrowTick();
+    w.arrowTick();                              // hidden half-way through the blink
+    QTest::mouseClick(w.cmdOK, Qt::LeftButton); // page 15 has no arrow
+    QVERIFY(!w.tmrArrow->isActive());
+    QVERIFY(!w.imgArrow->isVisible());
+    QTest::mouseClick(w.cmdBack, Qt::LeftButton); // page 14 again: a full blink from the start
+    QVERIFY(w.imgArrow->isVisible());
+    w.arrowTick();
+    QVERIFY(w.imgArrow->isVisible());
+}
+
+void TestFrmTour::placedForEachPage()
+{
+    QList<Placement> asked;
+    const auto place = [&asked](Placement p) {
+        asked << p;
+        return QPoint(200, 120);
+    };
+    qint16 section = 4;
+    frmTour w(section, false, place);
+    QCOMPARE(asked, QList<Placement>{Placement::C});
+    QCOMPARE(w.pos(), QPoint(200, 120));
+    qint16 stats = 6;
+    frmTour d(stats, false, place);
+    QCOMPARE(asked.last(), Placement::D);
+    QCOMPARE(placementOffset(Placement::A), QPoint(3500, -100));
+    QCOMPARE(placementOffset(Placement::B), QPoint(3300, 300));
+}
+
+void TestFrmTour::topMostWithAppearOnTop()
+{
+    qint16 a = 1;
+    frmTour onTop(a, true, fakePlace);
+    QVERIFY(onTop.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    qint16 b = 1;
+    frmTour normal(b, false, fakePlace);
+    QVERIFY(!normal.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    // Owned by the window it explains, so the window manager keeps it above that one.
+    QWidget explained;
+    qint16 c = 1;
+    frmTour owned(c, false, fakePlace, &explained);
+    QCOMPARE(owned.parentWidget(), &explained);
+    QVERIFY(owned.isWindow());
+}
+
+void TestFrmTour::wordsFitTheirLabel()
+{
+    // Each page's words are read in a few seconds: they fit the label without being cut.
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    for (const PageContent &p : pages()) {
+        const QRect need = w.lblWords->fontMetrics().boundingRect(QRect(0, 0, w.lblWords->width(), 100000),
+                                                                  Qt::TextWordWrap, p.words);
+        QVERIFY2(need.height() <= w.lblWords->height(), qPrintable(QString::number(p.page)));
+        const QRect title = w.lblTitle->fontMetrics().boundingRect(p.title);
+        QVERIFY2(title.width() <= w.lblTitle->width(), qPrintable(p.title));
+    }
+}
+
+void TestFrmTour::f1AsksForHelp()
+{
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    w.show();
+    QSignalSpy spy(&w, &frmTour::helpRequested);
+    QTest::keyClick(&w, Qt::Key_F1);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(!w.unloaded());
+}
+
+void TestFrmTour::aboutBox()
+{
+    core::RuntimeState state;
+    state.CurrentColour = 0x00c0ffff; // light yellow
+    QWidget main;
+    QPointer<frmAbout> about = new frmAbout(state, &main);
+    QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Pausaro"));
+    QCOMPARE(about->size(), QSize(twips(3480), twips(4080)));
+    QCOMPARE(about->lblPausaro->text(), QStringLiteral("Pausaro"));
+    QCOMPARE(about->lblVersion->text(), versionText(version::current));
+    QCOMPARE(about->cmdOK->text(), QStringLiteral("&OK"));
+    QVERIFY(!about->Image1->pixmap().isNull());
+
+    about->show();
+    about->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(about));
+    // Painted with the screen colour, and the main window made visible, on activation.
+    QTRY_COMPARE(about->lblVersion->palette().color(QPalette::Window), widgets::colourFromRef(state.CurrentColour));
+    QVERIFY(main.isVisible());
+
+    QSignalSpy help(about.data(), &frmAbout::helpRequested);
+    QTest::keyClick(about, Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
+
+    QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+    QTRY_VERIFY(!about); // unloaded
+}
+
+void TestFrmTour::illustrationsIgnoreInput()
+{
+    QWidget shown;
+    auto *button = new QPushButton(QStringLiteral("Restart"), &shown);
+    QWidget other;
+    auto *live = new QPushButton(QStringLiteral("Help"), &other);
+    shown.show();
+    other.show();
+    QSignalSpy pressed(button, &QPushButton::clicked);
+    QSignalSpy livePressed(live, &QPushButton::clicked);
+    {
+        IllustrationGuard guard([&shown](QWidget *w) { return w == &shown; });
+        QTest::mouseClick(button, Qt::LeftButton);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QCOMPARE(pressed.count(), 0);
+        QTest::mouseClick(live, Qt::LeftButton);
+        QCOMPARE(livePressed.count(), 1);
+        // The program may still close what it showed.
+        QVERIFY(shown.close());
+        shown.show();
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(pressed.count(), 1);
+}
+
+QTEST_MAIN(TestFrmTour)
+#include "test_frmtour.moc"
