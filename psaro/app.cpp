@@ -204,6 +204,10 @@ void PsaroApp::wire()
     m->server.setPokeHandler([&window](const QString &topic, const QString &item, const QString &text) {
         return topic == names::FormTopic && window.poke(item, text);
     });
+    m->server.setConversationEndHandler([&window](const QString &topic, const QString &item, const QString &text) {
+        if (topic == names::FormTopic)
+            window.conversationEnded(item, text);
+    });
     m->server.setExecuteHandler([&window](const QString &topic, const QString &command) {
         if (topic != names::SystemTopic || command != names::ActivateCommand)
             return false;

@@ -6,6 +6,7 @@
 //     link::LinkServer server("Psaro");
 //     server.setTopicHandler([](const QString &topic) { return topic == "Form1"; });
 //     server.setPokeHandler([](const QString &topic, const QString &item, const QString &text) { ...; return true; });
+//     server.setConversationEndHandler([](const QString &topic, const QString &item, const QString &lastText) { ... });
 //     server.listen();
 //
 //   Client (ignores every error, never blocks longer than its timeout):
@@ -66,6 +67,11 @@ public:
     using TopicHandler = std::function<bool(const QString &topic)>;
     using PokeHandler = std::function<bool(const QString &topic, const QString &item, const QString &text)>;
     using ExecuteHandler = std::function<bool(const QString &topic, const QString &command)>;
+    // Told when a client's conversation ends (it closed, was dropped or died), once for each item the
+    // conversation poked, with the last text it poked there and the handler accepted. A peer that
+    // dies without saying goodbye is seen this way. Not called when the server itself closes.
+    using ConversationEndHandler =
+        std::function<void(const QString &topic, const QString &item, const QString &lastText)>;
 
     explicit LinkServer(const QString &service, QObject *parent = nullptr);
     ~LinkServer() override;
@@ -73,6 +79,7 @@ public:
     void setTopicHandler(TopicHandler handler);
     void setPokeHandler(PokeHandler handler);
     void setExecuteHandler(ExecuteHandler handler);
+    void setConversationEndHandler(ConversationEndHandler handler);
     // Applies to connections accepted afterwards.
     void setFrameTimeout(std::chrono::milliseconds timeout);
 
@@ -96,6 +103,7 @@ private:
     // Handles one complete frame; false when the connection was dropped meanwhile.
     bool handleMessage(Connection &connection, const wire::Message &message);
     void dropConnection(QLocalSocket *socket);
+    void rememberPoke(Connection &connection, const QString &item, const QString &text);
 
     QString m_service;
     int m_listenFd = -1;
@@ -114,6 +122,7 @@ private:
     TopicHandler m_topicHandler;
     PokeHandler m_pokeHandler;
     ExecuteHandler m_executeHandler;
+    ConversationEndHandler m_endHandler;
 };
 
 class LinkClient
