@@ -28,7 +28,7 @@ public:
              QWidget *parent = nullptr);
 
     // After OK: the new password (none when the new text was empty).
-    const StoredPassword &result() const { return m_result; }
+    const StoredPassword &chosen() const { return m_result; }
 
     QLabel *Label1;
     QLabel *OldPasswordLabel;

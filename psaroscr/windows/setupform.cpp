@@ -75,7 +75,7 @@ void SetupForm::changePassword()
 {
     Password dialog(m_password, m_layout, m_messages, this);
     if (dialog.exec() == QDialog::Accepted)
-        m_password = dialog.result();
+        m_password = dialog.chosen();
 }
 
 } // namespace pausaro::saver
