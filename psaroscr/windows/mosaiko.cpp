@@ -82,6 +82,7 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
 void Mosaiko::setMessage(const QString &text)
 {
     m_message = text;
+    m_panelPixmap = QPixmap();
     m_panelWidth = qMin(widgets::toTwips(width()) - 600, 9000);
     const QFontMetrics fm(panelFont());
     const int textWidth = qMax(1, widgets::twips(m_panelWidth) - 24);
@@ -195,25 +196,34 @@ void Mosaiko::tick()
 void Mosaiko::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.fillRect(event->rect(), Background);
+    // Only the region that changed: its bounding rectangle would be most of the screen.
+    const QRegion dirty = event->region();
+    for (const QRect &r : dirty)
+        painter.fillRect(r, Background);
     if (m_released)
         return;
-    const QRect dirty = event->rect();
     for (int i = 0; i < PictureCount; ++i) {
         const QRect r = pictureRect(i);
-        if (r.intersects(dirty))
+        if (dirty.intersects(r))
             painter.drawPixmap(r.topLeft(), m_pixmaps[std::size_t(i)]);
     }
     const QRect panel = panelRect();
-    if (panel.intersects(dirty)) {
-        painter.fillRect(panel, PanelColour);
-        painter.setPen(TextColour);
-        painter.setFont(panelFont());
-        painter.drawText(panel.adjusted(12, 8, -12, -8), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    if (dirty.intersects(panel)) {
+        // Laid out once per message: the panel moves every tick, its text does not change.
+        if (m_panelPixmap.size() != panel.size()) {
+            m_panelPixmap = QPixmap(panel.size());
+            m_panelPixmap.fill(PanelColour);
+            QPainter text(&m_panelPixmap);
+            text.setPen(TextColour);
+            text.setFont(panelFont());
+            text.drawText(QRect(QPoint(0, 0), panel.size()).adjusted(12, 8, -12, -8),
+                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+        }
+        painter.drawPixmap(panel.topLeft(), m_panelPixmap);
     }
     if (m_parts.input.promptVisible()) {
         const QRect prompt = promptRect();
-        if (prompt.intersects(dirty)) {
+        if (dirty.intersects(prompt)) {
             painter.fillRect(prompt, Background);
             painter.setPen(PromptColour);
             painter.setFont(promptFont());

@@ -82,6 +82,7 @@ private:
     int m_grabTries = 0;
     std::array<QPixmap, PictureCount> m_pixmaps;
     QString m_message;
+    QPixmap m_panelPixmap;
     int m_panelHeight = 0; // twips
     int m_panelWidth = 0;  // twips
     int m_panelLeft = 0;   // twips
