@@ -215,6 +215,10 @@ void PsaroApp::wire()
     m->server.setPokeHandler([&window](const QString &topic, const QString &item, const QString &text) {
         return topic == names::FormTopic && window.poke(item, text);
     });
+    m->server.setConversationEndHandler([&window](const QString &topic, const QString &item, const QString &text) {
+        if (topic == names::FormTopic)
+            window.conversationEnded(item, text);
+    });
     // "System" also takes the commands of the command line (psaro --status, --suspend ...).
     m->server.setExecuteHandler([this](const QString &topic, const QString &command) {
         if (topic != names::SystemTopic)

@@ -15,6 +15,8 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -81,6 +83,8 @@ struct LinkServer::Connection
     // Set while the frames of this connection are being handled: a handler that lets events run
     // must not start a second pass over the same bytes.
     bool handling = false;
+    // The last accepted text of each item poked, for the conversation-end handler.
+    std::vector<std::pair<QString, QString>> lastPokes;
 };
 
 LinkServer::LinkServer(const QString &service, QObject *parent)
@@ -112,6 +116,11 @@ void LinkServer::setRequestHandler(RequestHandler handler)
 void LinkServer::setExecuteHandler(ExecuteHandler handler)
 {
     m_executeHandler = std::move(handler);
+}
+
+void LinkServer::setConversationEndHandler(ConversationEndHandler handler)
+{
+    m_endHandler = std::move(handler);
 }
 
 void LinkServer::setFrameTimeout(std::chrono::milliseconds timeout)
@@ -362,6 +371,12 @@ void LinkServer::dropConnection(QLocalSocket *socket)
         if (m_acceptRetry)
             m_acceptRetry->stop();
     }
+    // Last, so a handler that lets events run sees the server in order.
+    if (m_endHandler && connection->topic) {
+        const ConversationEndHandler handler = m_endHandler;
+        for (const auto &[item, text] : connection->lastPokes)
+            handler(*connection->topic, item, text);
+    }
 }
 
 void LinkServer::onReadyRead(QLocalSocket *socket)
@@ -418,6 +433,19 @@ void LinkServer::onReadyRead(QLocalSocket *socket)
         connection->deadline->start();
 }
 
+void LinkServer::rememberPoke(Connection &connection, const QString &item, const QString &text)
+{
+    for (auto &[known, last] : connection.lastPokes) {
+        if (known == item) {
+            last = text;
+            return;
+        }
+    }
+    // Items are few; a client inventing many only costs it its own connection's memory, bounded here.
+    if (connection.lastPokes.size() < 16)
+        connection.lastPokes.emplace_back(item, text);
+}
+
 bool LinkServer::handleMessage(Connection &connection, const Message &message)
 {
     QLocalSocket *socket = connection.socket;
@@ -439,6 +467,8 @@ bool LinkServer::handleMessage(Connection &connection, const Message &message)
             return false;
         }
         accepted = m_pokeHandler && m_pokeHandler(*topic, message.fields[0], message.fields[1]);
+        if (accepted && guard && m_connections.count(socket) != 0)
+            rememberPoke(connection, message.fields[0], message.fields[1]);
         break;
     case OpExecute:
         if (!topic) {

@@ -6,6 +6,7 @@
 //     link::LinkServer server("Psaro");
 //     server.setTopicHandler([](const QString &topic) { return topic == "Form1"; });
 //     server.setPokeHandler([](const QString &topic, const QString &item, const QString &text) { ...; return true; });
+//     server.setConversationEndHandler([](const QString &topic, const QString &item, const QString &lastText) { ... });
 //     server.listen();
 //
 //   Client (ignores every error, never blocks longer than its timeout):
@@ -69,6 +70,11 @@ public:
     using ExecuteHandler = std::function<bool(const QString &topic, const QString &command)>;
     // The value of an item; nullopt refuses the request. A value over MaxTextBytes is refused too.
     using RequestHandler = std::function<std::optional<QString>(const QString &topic, const QString &item)>;
+    // Told when a client's conversation ends (it closed, was dropped or died), once for each item the
+    // conversation poked, with the last text it poked there and the handler accepted. A peer that
+    // dies without saying goodbye is seen this way. Not called when the server itself closes.
+    using ConversationEndHandler =
+        std::function<void(const QString &topic, const QString &item, const QString &lastText)>;
 
     explicit LinkServer(const QString &service, QObject *parent = nullptr);
     ~LinkServer() override;
@@ -77,6 +83,7 @@ public:
     void setPokeHandler(PokeHandler handler);
     void setExecuteHandler(ExecuteHandler handler);
     void setRequestHandler(RequestHandler handler);
+    void setConversationEndHandler(ConversationEndHandler handler);
     // Applies to connections accepted afterwards.
     void setFrameTimeout(std::chrono::milliseconds timeout);
 
@@ -100,6 +107,7 @@ private:
     // Handles one complete frame; false when the connection was dropped meanwhile.
     bool handleMessage(Connection &connection, const wire::Message &message);
     void dropConnection(QLocalSocket *socket);
+    void rememberPoke(Connection &connection, const QString &item, const QString &text);
 
     QString m_service;
     int m_listenFd = -1;
@@ -119,6 +127,7 @@ private:
     PokeHandler m_pokeHandler;
     ExecuteHandler m_executeHandler;
     RequestHandler m_requestHandler;
+    ConversationEndHandler m_endHandler;
 };
 
 class LinkClient

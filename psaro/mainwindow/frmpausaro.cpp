@@ -710,6 +710,12 @@ bool frmPausaro::poke(const QString &item, const QString &text)
     return true;
 }
 
+void frmPausaro::conversationEnded(const QString &item, const QString &lastText)
+{
+    if (item == link::names::LinkItem && lastText == link::names::SaverOn && Text1->text() == link::names::SaverOn)
+        poke(item, link::names::SaverOff);
+}
+
 void frmPausaro::hideMe()
 {
     widgets::sendToBottom(this);

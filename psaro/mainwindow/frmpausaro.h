@@ -61,6 +61,9 @@ public:
 
     // The link item Text1: a poke replaces its text. False for any other item.
     bool poke(const QString &item, const QString &text);
+    // A conversation on the link ended. A screen saver that said "On" and went without "Off" (it
+    // crashed or was killed) counts as having said "Off", or no break would be prompted again.
+    void conversationEnded(const QString &item, const QString &lastText);
     // "Hide Me": bottom of the order, normal, minimised (hidden to the tray).
     void hideMe();
     // The shape cycle of "Align on left" / "Align on right" / "Normal shape".

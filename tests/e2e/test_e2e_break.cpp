@@ -54,17 +54,18 @@ struct Copy
         process.start(qEnvironmentVariable("PAUSARO_BUILD_DIR") + QStringLiteral("/psaro/psaro"), {});
     }
 
-    // Talks to this copy's link as the screen saver would.
+    // Talks to this copy's link as the screen saver would, keeping its conversation open: the end of
+    // a conversation that poked "On" counts as "Off".
     bool poke(const QString &text)
     {
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", path(QStringLiteral("run")).toLocal8Bit());
-        link::LinkClient client;
-        const bool ok = client.initiate(QStringLiteral("Psaro"), QStringLiteral("Form1"))
+        const bool ok = (client.isConnected() || client.initiate(QStringLiteral("Psaro"), QStringLiteral("Form1")))
             && client.poke(QStringLiteral("Text1"), text);
         qputenv("XDG_RUNTIME_DIR", saved);
         return ok;
     }
+    link::LinkClient client;
 
     void stop()
     {

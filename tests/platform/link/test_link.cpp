@@ -319,6 +319,8 @@ private slots:
     void execute();
     void request_data();
     void request();
+    void conversationEndTellsLastPokes_data();
+    void conversationEndTellsLastPokes();
     void noHandlersRefuseEverything();
 
     void malformedFrameIsDropped_data();
@@ -643,6 +645,45 @@ void TestLink::pipelinedPokesAreAnsweredInOrder_data()
     QTest::addColumn<int>("connections");
     QTest::newRow("one connection") << 1;
     QTest::newRow("eight connections") << 8;
+}
+
+void TestLink::conversationEndTellsLastPokes_data()
+{
+    QTest::addColumn<QStringList>("pokes"); // "item=text"
+    QTest::addColumn<QStringList>("told");  // what the end handler hears, "topic item text"
+    QTest::newRow("on then closed") << QStringList{QStringLiteral("Text1=On")}
+                                    << QStringList{QStringLiteral("Form1 Text1 On")};
+    QTest::newRow("last text wins") << QStringList{QStringLiteral("Text1=On"), QStringLiteral("Text1=Off")}
+                                    << QStringList{QStringLiteral("Form1 Text1 Off")};
+    QTest::newRow("refused poke is not told") << QStringList{QStringLiteral("Other=x")} << QStringList{};
+    QTest::newRow("nothing poked") << QStringList{} << QStringList{};
+}
+
+void TestLink::conversationEndTellsLastPokes()
+{
+    QFETCH(QStringList, pokes);
+    QFETCH(QStringList, told);
+    QMutex mutex;
+    QStringList heard;
+    ServerThread server(true, [&](link::LinkServer &s) {
+        s.setConversationEndHandler([&](const QString &topic, const QString &item, const QString &text) {
+            QMutexLocker lock(&mutex);
+            heard.append(topic + QLatin1Char(' ') + item + QLatin1Char(' ') + text);
+        });
+    });
+    QVERIFY(server.listening());
+    {
+        link::LinkClient client;
+        QVERIFY(client.initiate(QStringLiteral("Psaro"), QStringLiteral("Form1")));
+        for (const QString &p : pokes) {
+            const QStringList parts = p.split(QLatin1Char('='));
+            client.poke(parts[0], parts[1]);
+        }
+        QCOMPARE(server.connectionCount(), 1);
+    }
+    QTRY_COMPARE(server.connectionCount(), 0);
+    QMutexLocker lock(&mutex);
+    QCOMPARE(heard, told);
 }
 
 void TestLink::pipelinedPokesAreAnsweredInOrder()

@@ -43,6 +43,7 @@ private slots:
     void exitCodeOnTheFocusedButton_data();
     void exitCodeOnTheFocusedButton();
     void ctrlF7RestartsAndPokesReachText1();
+    void saverGoneWithoutOffCountsAsOff();
     void naturalBreaksItem_data();
     void naturalBreaksItem();
     void breakPromptOnTheWindow();
@@ -439,6 +440,28 @@ void TestFrmPausaro::ctrlF7RestartsAndPokesReachText1()
     QVERIFY(!w.Timer3->isActive());
     QVERIFY(w.isMinimised());
     QCOMPARE(test::readBytes(f.logPath()).count("=Cancel"), 1);
+}
+
+void TestFrmPausaro::saverGoneWithoutOffCountsAsOff()
+{
+    Fixture f;
+    f.store.set(QStringLiteral("Timer"), QStringLiteral("1"));
+    f.store.set(QStringLiteral("ExerciseTime"), QStringLiteral("5"));
+    f.start();
+    frmPausaro &w = *f.window;
+    QVERIFY(w.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    // A conversation whose last word was "Off", or another item, changes nothing.
+    w.conversationEnded(QStringLiteral("Text1"), QStringLiteral("Off"));
+    w.conversationEnded(QStringLiteral("Text2"), QStringLiteral("On"));
+    QCOMPARE(w.Text1->text(), QStringLiteral("On"));
+    // The saver that said "On" is gone: "Off" is handled, which clears Text1, and breaks prompt again.
+    w.conversationEnded(QStringLiteral("Text1"), QStringLiteral("On"));
+    QCOMPARE(w.Text1->text(), QString());
+    w.cycle().minuteTick();
+    QCOMPARE(w.Label2->text(), QStringLiteral("Take a 5 minute break"));
+    // Once handled, a second copy's conversation ending after "On" does not restart anything.
+    w.conversationEnded(QStringLiteral("Text1"), QStringLiteral("On"));
+    QCOMPARE(w.Label2->text(), QStringLiteral("Take a 5 minute break"));
 }
 
 void TestFrmPausaro::breakPromptOnTheWindow()

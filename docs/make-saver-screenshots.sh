@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Screenshots of the screen saver under Xvfb: running, the password prompt with stars, a wrong
+# password, and the configuration dialog.
+#   docs/make-saver-screenshots.sh [build dir]
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${1:-$ROOT/build}"
+home="$(mktemp -d)"
+trap 'rm -rf "$home"' EXIT
+mkdir -p "$home/config/Pausaro" "$home/run" && chmod 700 "$home/run"
+# A stored value that is no password of ours: the prompt works, nothing opens it.
+printf '[Pausaro screen saver]\r\nPassword=not-a-hash\r\n' >"$home/config/Pausaro/CONTROL.INI"
+
+cat >"$home/session.sh" <<SESSION
+#!/usr/bin/env bash
+set -e
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
+cd "$ROOT/docs"
+shot() { import -window root -resize 50% "\$1"; }
+"$BUILD/psaro/psaroscr" /s & P=\$!
+sleep 3
+shot saver-running.png
+xdotool type --delay 50 "abcde"
+sleep 0.3
+shot saver-prompt.png
+xdotool key Return
+sleep 0.2
+shot saver-invalid.png
+kill \$P; wait \$P || true
+
+openbox --sm-disable >/dev/null 2>&1 &
+sleep 1
+"$BUILD/psaro/psaroscr" /c & C=\$!
+sleep 1.5
+W=\$(xdotool search --name '^Pausaro screen saver\$' | head -1)
+import -window "\$W" -frame saver-setup.png
+kill \$C; wait \$C || true
+SESSION
+chmod +x "$home/session.sh"
+xvfb-run -a -s "-screen 0 1280x1024x24" "$home/session.sh"

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What the X server tells about the keyboard and its screen, when the program runs on X11.
+//
+//   desktop::KeyboardLayout layout(widgets::x11KeymapNames().value_or(desktop::KeymapNames{}));
+//
+// Elsewhere (another platform, no X connection) nothing is known.
+
+#include "platform/desktop/keyboardlayout.h"
+
+#include <optional>
+
+namespace pausaro::widgets {
+
+// The keymap names the server was set up with (the root window's _XKB_RULES_NAMES, which
+// setxkbmap writes): rules, model, layout, variant, options.
+std::optional<desktop::KeymapNames> x11KeymapNames();
+// The root window of the default screen, 0 when there is no X connection.
+unsigned long x11RootWindow();
+
+} // namespace pausaro::widgets

@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "saverfiles.h"
+
+#include "random.h"
+
+#include "platform/desktop/desktop.h"
+#include "platform/profile/profile.h"
+#include "platform/text/text.h"
+
+#include <QFileInfo>
+
+namespace pausaro::saver {
+
+namespace {
+
+constexpr qint64 MaxIniBytes = 1024 * 1024;
+const QString SettingsFile = QStringLiteral("SCRNSVR.INI");
+const QString DefaultMessages = QStringLiteral("MESSAGES.INI");
+const QString ReplacementPicture = QStringLiteral("SCRNSVR.BMP");
+const QString MessageSection = QStringLiteral("Message");
+
+QString withoutTrailingBlanks(QString s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && (s.at(end - 1) == QLatin1Char(' ') || s.at(end - 1) == QLatin1Char('\t')))
+        --end;
+    s.truncate(end);
+    return s;
+}
+
+} // namespace
+
+QString readSaverValue(const QString &file, const QString &section, const QString &key)
+{
+    const std::optional<QByteArray> data = desktop::readRegularFile(file, MaxIniBytes);
+    if (!data)
+        return QString();
+    QString value = profile::readStringFromData(*data, section, key, profile::DefaultBufferSize);
+    const qsizetype nul = value.indexOf(QChar(0));
+    if (nul >= 0)
+        value.truncate(nul);
+    return withoutTrailingBlanks(value);
+}
+
+SaverFiles readSaverFiles(const QString &programDir)
+{
+    SaverFiles files;
+    const QString settings = programDir + QLatin1Char('/') + SettingsFile;
+
+    files.messageFile = readSaverValue(settings, QStringLiteral("Message Filename"), QStringLiteral("Filename"));
+    if (files.messageFile.isEmpty() || !QFileInfo(files.messageFile).isFile())
+        files.messageFile = programDir + QLatin1Char('/') + DefaultMessages;
+    // Out of range (the original's overflow) leaves the count at 0.
+    files.messageCount = text::int16Value(readSaverValue(files.messageFile, MessageSection, QStringLiteral("Number")))
+                             .value_or(0);
+
+    QString dir = readSaverValue(settings, QStringLiteral("Picture Directory"), QStringLiteral("Directory"));
+    if (dir.endsWith(QLatin1Char('\\')) || dir.endsWith(QLatin1Char('/')))
+        dir.chop(1);
+    files.pictureDir = dir.isEmpty() ? programDir : dir;
+    if (desktop::hasExactFile(files.pictureDir, ReplacementPicture))
+        files.replacementPicture = files.pictureDir + QLatin1Char('/') + ReplacementPicture;
+    return files;
+}
+
+MessageSource::MessageSource(const QString &messageFile, int messageCount, Random &random)
+    : m_file(messageFile)
+    , m_count(messageCount)
+    , m_random(random)
+{
+}
+
+QString MessageSource::readMessage(int index) const
+{
+    return readSaverValue(m_file, MessageSection, QString::number(index));
+}
+
+QString MessageSource::NextMessage()
+{
+    if (m_count > 0) {
+        const int previous = m_index;
+        const auto draw = [this] { return roundHalfEven(m_random.next() * m_count + 1); };
+        m_index = draw();
+        if (m_index == previous)
+            m_index = draw();
+    } else {
+        // Keys are read in order until the first empty one; a count never reaches the end of int.
+        m_index = m_index < 32767 ? m_index + 1 : 1;
+    }
+    QString text = readMessage(m_index);
+    if (text.isEmpty()) {
+        m_index = 1;
+        text = readMessage(1);
+    }
+    return text;
+}
+
+} // namespace pausaro::saver

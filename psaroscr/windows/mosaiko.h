@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The saver window Mosaiko: eight exercise pictures drifting over the screen, the message panel
+// scrolling down and the password prompt, painted by the window itself (only what moved is
+// repainted). Its Tick timer drives the motion and the prompt; key strokes and mouse moves go to
+// the input rules, and ended() tells the composition root to run the end procedure.
+
+#include "psaroscr/core/motion.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+
+namespace pausaro::desktop {
+class KeyboardLayout;
+}
+
+namespace pausaro::saver {
+
+class MessageSource;
+class SaverInput;
+
+class Mosaiko : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Parts
+    {
+        MessageSource &messages;
+        Random &random;
+        SaverInput &input;
+        const desktop::KeyboardLayout &layout;
+        QImage replacement;    // SCRNSVR.BMP for Picture1(7), null when none
+        bool ownsInput = true; // false inside XScreenSaver's window, which owns input and ending
+    };
+
+    explicit Mosaiko(const Parts &parts, QWidget *parent = nullptr);
+
+    // The start-up until the timer runs: the message, the size (the given area; in front, top-most
+    // and without pointer unless the window is embedded), the pictures placed, the timer started.
+    void start(const QRect &area);
+    // The last start-up step, after "On" is sent: the panel centred with the message's height.
+    void centrePanel();
+    // Puts this window inside a window of another program (XScreenSaver's) and fills it.
+    void embedInto(unsigned long windowId);
+    // One tick of Tick, public so tests can drive it.
+    void tick();
+
+    // Releases the pictures and gives the pointer and input back (end procedure steps 2 and 3).
+    void releaseForEnd();
+
+    Motion &motion() { return m_motion; }
+    QString message() const { return m_message; }
+    QRect panelRect() const;
+    QRect promptRect() const;
+    QRect pictureRect(int i) const;
+    QTimer &tickTimer() { return Tick; }
+
+signals:
+    void ended();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void setMessage(const QString &text);
+    void updatePromptArea();
+    void grabInput();
+
+    Parts m_parts;
+    Motion m_motion;
+    MessagePanel m_panel;
+    QTimer Tick;
+    QTimer m_grabRetry;
+    int m_grabTries = 0;
+    std::array<QPixmap, PictureCount> m_pixmaps;
+    QString m_message;
+    QPixmap m_panelPixmap;
+    int m_panelHeight = 0; // twips
+    int m_panelWidth = 0;  // twips
+    int m_panelLeft = 0;   // twips
+    bool m_endSent = false;
+    bool m_released = false;
+};
+
+} // namespace pausaro::saver
