@@ -7,6 +7,9 @@
 #include "platform/store/names.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+
+#include <memory>
 
 namespace {
 
@@ -34,15 +37,18 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
 
     // A log-on start that is not due ends before any connection to the display is made.
-    app::ErgovanaApp app(arguments);
-    if (!app.checkDue())
+    auto app = std::make_unique<app::ErgovanaApp>(arguments);
+    if (!app->checkDue())
         return 0;
 
     preferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QObject::connect(&app, &app::ErgovanaApp::finished, &application, &QCoreApplication::quit, Qt::QueuedConnection);
-    if (!app.start())
+    // The window goes before the application object it needs.
+    const auto windowFirst = qScopeGuard([&app] { app.reset(); });
+    QObject::connect(app.get(), &app::ErgovanaApp::finished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (!app->start())
         return 0;
     return application.exec();
 }

@@ -139,7 +139,8 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmTraining"));
     setWindowTitle(training::Title);
-    setWindowIcon(QIcon(IconPath));
+    // Drawn here rather than through the SVG icon plugin, whose loading would slow the start.
+    setWindowIcon(QIcon(svgPixmap(IconPath, QSize(64, 64), 1.0)));
     resize(twips(BorderWidth + 300), twips(BorderHeight + 300));
     setMinimumSize(twips(4000), twips(3000));
 
@@ -271,7 +272,7 @@ void frmTraining::buildFinish()
     for (int i = 0; i < 3; ++i) {
         QLabel *image = label(fmeFinish, "", QString(), twipsRect(1200 + i * 2400, 2100, 900, 900));
         image->setObjectName(QStringLiteral("Image1[%1]").arg(i));
-        image->setPixmap(svgPixmap(logos[i], image->size(), devicePixelRatioF()));
+        image->setProperty("svg", logos[i]);
         image->setAccessibleName(names[i]);
         QLabel *mark = label(fmeFinish, "", QString(QChar(0x2122)), twipsRect(2120 + i * 2400, 2100, 300, 300));
         mark->setObjectName(QStringLiteral("lblTrademark[%1]").arg(i));
@@ -369,13 +370,6 @@ void frmTraining::load()
     cboGoto->addItems(nav.gotoEntries());
     cboGoto->setCurrentIndex(-1);
 
-    const qreal ratio = devicePixelRatioF();
-    for (int n = 1; n <= 8; ++n)
-        Picture1[n]->setPixmap(svgPixmap(picturePath(n), Picture1[n]->size(), ratio));
-    for (QLabel *p : Picture2)
-        p->setPixmap(svgPixmap(IconPath, p->size(), ratio));
-    MainPicture->setPixmap(svgPixmap(picturePath(1), MainPicture->size(), ratio));
-
     // The mode's controls.
     const bool registering = m_session.RegisterMode();
     lblGoto->setVisible(!registering);
@@ -406,6 +400,17 @@ void frmTraining::load()
     show();
     raise();
     activateWindow();
+    // The start screen's pictures are drawn while the window manager maps the window, before its
+    // first paint; the illustrations and logos when they are first shown.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const qreal ratio = devicePixelRatioF();
+            for (QLabel *p : Picture2)
+                p->setPixmap(svgPixmap(IconPath, p->size(), ratio));
+            MainPicture->setPixmap(svgPixmap(picturePath(1), MainPicture->size(), ratio));
+        },
+        Qt::QueuedConnection);
 }
 
 void frmTraining::cmdNextClick(int index)
@@ -442,6 +447,13 @@ void frmTraining::showPage()
         cmdNext[1]->setEnabled(false);
         fmeStart->hide();
         hideContent();
+        if (!m_session.RegisterMode()) {
+            for (QLabel *image : fmeFinish->findChildren<QLabel *>()) {
+                const QString svg = image->property("svg").toString();
+                if (!svg.isEmpty() && image->pixmap().isNull())
+                    image->setPixmap(svgPixmap(svg, image->size(), devicePixelRatioF()));
+            }
+        }
         if (m_session.RegisterMode()) {
             fmeRegister->show();
             fmeRegister->raise();
@@ -466,6 +478,9 @@ void frmTraining::showPage()
     lblAdvert->show();
     showProgress();
     const training::TrainingPage &page = nav.page();
+    if (page.picture >= 1 && page.picture <= 8 && Picture1[page.picture]->pixmap().isNull())
+        Picture1[page.picture]->setPixmap(
+            svgPixmap(picturePath(page.picture), Picture1[page.picture]->size(), devicePixelRatioF()));
     for (int n = 1; n <= 8; ++n)
         Picture1[n]->setVisible(n == page.picture);
     lblFrame[0]->setVisible(page.picture != 0);

@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     if (a.size() != 5)
         return 2;
     return pausaro::training::registration::SaveRegistration(a.at(1), a.at(2), a.at(3), a.at(4),
-                                                              QStringLiteral("05/03/99"))
+                                                             QStringLiteral("05/03/99"))
         ? 0
         : 1;
 }

@@ -248,8 +248,9 @@ void TestFrmTraining::registeringWritesTheRecordAndResets()
     QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_messages.shown.size(), 1);
-    QCOMPARE(m_messages.shown.at(0).text, QStringLiteral("File successfully saved. This program will now be closed "
-                                                         "down.  Thank you for completing this training."));
+    QCOMPARE(m_messages.shown.at(0).text,
+             QStringLiteral("File successfully saved. This program will now be closed "
+                            "down.  Thank you for completing this training."));
     QCOMPARE(test::readBytes(m_dir.filePath(QStringLiteral("REGISTER.TXT"))),
              QByteArray("[Register]\r\n0=Ann Example,ann,05/03/26\r\n"));
     QCOMPARE(m_store.read(App, QStringLiteral("LastTraining"), QStringLiteral("Date")), QStringLiteral("05/03/2026"));
@@ -292,8 +293,8 @@ void TestFrmTraining::failedSaveTellsThePathAndStaysDue()
     QCOMPARE(ended.count(), 1);
     QCOMPARE(m_messages.shown.size(), 2);
     QVERIFY(m_messages.shown.at(0).text.startsWith(
-        QStringLiteral("You were not able to write to the file which records that you have done the training (")
-        + file + QStringLiteral(") and will need")));
+        QStringLiteral("You were not able to write to the file which records that you have done the training (") + file
+        + QStringLiteral(") and will need")));
     QCOMPARE(m_messages.shown.at(1).text, QStringLiteral("Thank you for doing this training, Ann."));
     QCOMPARE(m_store.read(App, QStringLiteral("LastTraining"), QStringLiteral("Date")), QString());
     QVERIFY(start({QStringLiteral("/register")}));
@@ -356,8 +357,10 @@ void TestFrmTraining::borderFollowsTheWindowSize()
     // Within a pixel: positions are whole pixels.
     QVERIFY(qAbs(widgets::toTwips(w.Label2[1]->x()) - 1015) <= 15);
     QVERIFY(qAbs(widgets::toTwips(w.Label2[1]->y()) - 1000) <= 15);
-    QVERIFY((w.Label2[0]->pos() - w.Label2[1]->pos() - QPoint(widgets::twips(90), widgets::twips(90))).manhattanLength() <= 2);
-    QVERIFY((w.fmeAll->pos() - w.Label2[1]->pos() - QPoint(widgets::twips(200), widgets::twips(200))).manhattanLength() <= 2);
+    QVERIFY((w.Label2[0]->pos() - w.Label2[1]->pos() - QPoint(widgets::twips(90), widgets::twips(90))).manhattanLength()
+            <= 2);
+    QVERIFY((w.fmeAll->pos() - w.Label2[1]->pos() - QPoint(widgets::twips(200), widgets::twips(200))).manhattanLength()
+            <= 2);
     // Too narrow and too low: the border goes to the left edge (15) and the top (0).
     w.resize(widgets::twips(9000), widgets::twips(7000));
     QCOMPARE(w.Label2[1]->x(), widgets::twips(15));
@@ -370,7 +373,8 @@ void TestFrmTraining::contactAndVersion()
     QCOMPARE(window().lblContact[0]->text(),
              QStringLiteral("Please contact Jo Bloggs on 0123 if you have any safety related questions."));
     QCOMPARE(window().lblContact[1]->text(), window().lblContact[0]->text());
-    QCOMPARE(window().lblVersion->text(), QStringLiteral("Version: %1.%2").arg(PAUSARO_VERSION_MAJOR).arg(PAUSARO_VERSION_MINOR));
+    QCOMPARE(window().lblVersion->text(),
+             QStringLiteral("Version: %1.%2").arg(PAUSARO_VERSION_MAJOR).arg(PAUSARO_VERSION_MINOR));
     m_app = start({QStringLiteral("/register")}, "[Training]\r\nContactName=Jo Bloggs\r\n");
     QCOMPARE(window().lblContact[0]->text(),
              QStringLiteral("Please contact Jo Bloggs if you have any safety related questions."));

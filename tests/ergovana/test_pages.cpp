@@ -62,8 +62,8 @@ void TestPages::progressCaptions_data()
     QTest::newRow("page 1") << 1 << QStringLiteral("You are 0.0% through this training program.") << 0.0;
     QTest::newRow("page 2") << 2 << QStringLiteral("You are 5.0% through this training program.") << 5 * 28.8;
     QTest::newRow("page 20") << 20 << QStringLiteral("You are 95.0% through this training program.") << 95 * 28.8;
-    QTest::newRow("last page reads 99.9 with a full gauge") << 21 << QStringLiteral("You are 99.9% through this training program.")
-                                                            << 2880.0;
+    QTest::newRow("last page reads 99.9 with a full gauge")
+        << 21 << QStringLiteral("You are 99.9% through this training program.") << 2880.0;
     QTest::newRow("end page") << 22 << QStringLiteral("You are 100.0% through this training program.") << 2880.0;
 }
 

@@ -43,16 +43,22 @@ void TestRegistration::typingAndPasteRules_data()
     QTest::addColumn<QString>("userId");
     QTest::addColumn<QString>("keptName");
     QTest::addColumn<QString>("keptId");
-    QTest::newRow("plain") << QStringLiteral("Ann Example") << QStringLiteral("ann01") << QStringLiteral("Ann Example") << QStringLiteral("ann01");
-    QTest::newRow("comma in the name") << QStringLiteral("Example, Ann") << QStringLiteral("ann") << QStringLiteral("Example Ann") << QStringLiteral("ann");
-    QTest::newRow("hyphen and dot in the id") << QStringLiteral("Ann") << QStringLiteral("ann.ex-ample") << QStringLiteral("Ann") << QStringLiteral("annexample");
-    QTest::newRow("pasted line breaks") << QStringLiteral("Ann\r\n[Register]\n9=x") << QStringLiteral("a\nb") << QStringLiteral("Ann[Register]9=x") << QStringLiteral("ab");
+    QTest::newRow("plain") << QStringLiteral("Ann Example") << QStringLiteral("ann01") << QStringLiteral("Ann Example")
+                           << QStringLiteral("ann01");
+    QTest::newRow("comma in the name") << QStringLiteral("Example, Ann") << QStringLiteral("ann")
+                                       << QStringLiteral("Example Ann") << QStringLiteral("ann");
+    QTest::newRow("hyphen and dot in the id") << QStringLiteral("Ann") << QStringLiteral("ann.ex-ample")
+                                              << QStringLiteral("Ann") << QStringLiteral("annexample");
+    QTest::newRow("pasted line breaks") << QStringLiteral("Ann\r\n[Register]\n9=x") << QStringLiteral("a\nb")
+                                        << QStringLiteral("Ann[Register]9=x") << QStringLiteral("ab");
     QString nul = QStringLiteral("Ann");
     nul.append(QChar(0));
     nul.append(QStringLiteral("x"));
     QTest::newRow("pasted NUL") << nul << QStringLiteral("ann") << QStringLiteral("Annx") << QStringLiteral("ann");
-    QTest::newRow("id outside ASCII letters") << QStringLiteral("Zoë") << QStringLiteral("zoë_1 ") << QStringLiteral("Zoë") << QStringLiteral("zo1");
-    QTest::newRow("spaces count as a name") << QStringLiteral("   ") << QStringLiteral("x") << QStringLiteral("   ") << QStringLiteral("x");
+    QTest::newRow("id outside ASCII letters")
+        << QStringLiteral("Zoë") << QStringLiteral("zoë_1 ") << QStringLiteral("Zoë") << QStringLiteral("zo1");
+    QTest::newRow("spaces count as a name")
+        << QStringLiteral("   ") << QStringLiteral("x") << QStringLiteral("   ") << QStringLiteral("x");
 }
 
 void TestRegistration::typingAndPasteRules()
@@ -68,7 +74,9 @@ void TestRegistration::typingAndPasteRules()
     QFile::remove(file);
     QVERIFY(registration::SaveRegistration(file, QString(), name, userId, QStringLiteral("05/03/99")));
     const QByteArray written = test::readBytes(file);
-    QCOMPARE(written, "[Register]\r\n0=" + (keptName + QStringLiteral(",") + keptId + QStringLiteral(",05/03/99")).toUtf8() + "\r\n");
+    QCOMPARE(written,
+             "[Register]\r\n0=" + (keptName + QStringLiteral(",") + keptId + QStringLiteral(",05/03/99")).toUtf8()
+                 + "\r\n");
 }
 
 void TestRegistration::registerButton_data()
@@ -108,11 +116,12 @@ void TestRegistration::recordsTakeTheLowestEmptyKey()
                                            QStringLiteral("05/03/99")));
     QVERIFY(registration::SaveRegistration(file, QString(), QStringLiteral("Fay"), QStringLiteral("fay"),
                                            QStringLiteral("05/03/99")));
-    QCOMPARE(test::readBytes(file), QByteArray("; Completion records\r\n[Register]\r\n"
-                                               "0=Ann Example,ann,01/03/26\r\n1=Dee,dee,05/03/99\r\n"
-                                               "2=Bob Example,bob,02/03/26\r\n3=Eve,eve,05/03/99\r\n"
-                                               "4=Fay,fay,05/03/99\r\n\r\n"
-                                               "[Accounts]\r\n0=Cy Example,cy,03/03/26\r\n"));
+    QCOMPARE(test::readBytes(file),
+             QByteArray("; Completion records\r\n[Register]\r\n"
+                        "0=Ann Example,ann,01/03/26\r\n1=Dee,dee,05/03/99\r\n"
+                        "2=Bob Example,bob,02/03/26\r\n3=Eve,eve,05/03/99\r\n"
+                        "4=Fay,fay,05/03/99\r\n\r\n"
+                        "[Accounts]\r\n0=Cy Example,cy,03/03/26\r\n"));
 }
 
 void TestRegistration::groupsHaveTheirOwnSections()
@@ -124,8 +133,9 @@ void TestRegistration::groupsHaveTheirOwnSections()
                                                QString::fromLatin1(who), QStringLiteral("05/03/99")));
     QVERIFY(registration::SaveRegistration(file, QString(), QStringLiteral("c"), QStringLiteral("c"),
                                            QStringLiteral("05/03/99")));
-    QCOMPARE(test::readBytes(file), QByteArray("[Sales]\r\n0=a,a,05/03/99\r\n1=b,b,05/03/99\r\n"
-                                               "[Register]\r\n0=c,c,05/03/99\r\n"));
+    QCOMPARE(test::readBytes(file),
+             QByteArray("[Sales]\r\n0=a,a,05/03/99\r\n1=b,b,05/03/99\r\n"
+                        "[Register]\r\n0=c,c,05/03/99\r\n"));
 }
 
 void TestRegistration::fileThatCannotBeWritten_data()
@@ -179,7 +189,8 @@ void TestRegistration::thousandsOfKeysAndLongNames()
 void TestRegistration::fiftyUsersAtOnce()
 {
     const QString file = m_dir.filePath(QStringLiteral("shared.txt"));
-    const QString driver = qEnvironmentVariable("PAUSARO_BUILD_DIR") + QStringLiteral("/tests/ergovana/ergovana_register_driver");
+    const QString driver = qEnvironmentVariable("PAUSARO_BUILD_DIR")
+        + QStringLiteral("/tests/ergovana/ergovana_register_driver");
     QVERIFY(QFile::exists(driver));
     QList<QProcess *> users;
     for (int i = 0; i < 50; ++i) {

@@ -60,33 +60,48 @@ void TestSchedule::dueCheck_data()
     const auto forced = std::optional<CloseRule>(CloseRule::Forced);
     const QDate march1(2026, 3, 1);
     // Registration on 1 March: up to and including 31 March ends at once, from 1 April it shows.
-    QTest::newRow("30 days: 31 March not due") << GB << QDate(2026, 3, 31) << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << false << notDue;
+    QTest::newRow("30 days: 31 March not due")
+        << GB << QDate(2026, 3, 31) << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << false << notDue;
     QTest::newRow("30 days: exactly 30 days later not due")
         << GB << march1.addDays(30) << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << false << notDue;
-    QTest::newRow("30 days: 1 April shows") << GB << QDate(2026, 4, 1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("0: the day of the completion") << GB << march1 << QStringLiteral("01/03/2026") << QStringLiteral("") << 0.0 << false << notDue;
-    QTest::newRow("0: the day after shows") << GB << march1.addDays(1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 0.0 << false << ordinary;
-    QTest::newRow("negative: shows on the day") << GB << march1 << QStringLiteral("01/03/2026") << QStringLiteral("") << -5.0 << false << ordinary;
-    QTest::newRow("never completed") << GB << march1 << QStringLiteral("") << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("not a date: yesterday") << GB << march1 << QStringLiteral("yesterday") << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("not a date: 31 February") << GB << march1 << QStringLiteral("31/02/2026") << QStringLiteral("") << 30.0 << false << ordinary;
+    QTest::newRow("30 days: 1 April shows")
+        << GB << QDate(2026, 4, 1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << false << ordinary;
+    QTest::newRow("0: the day of the completion")
+        << GB << march1 << QStringLiteral("01/03/2026") << QStringLiteral("") << 0.0 << false << notDue;
+    QTest::newRow("0: the day after shows")
+        << GB << march1.addDays(1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 0.0 << false << ordinary;
+    QTest::newRow("negative: shows on the day")
+        << GB << march1 << QStringLiteral("01/03/2026") << QStringLiteral("") << -5.0 << false << ordinary;
+    QTest::newRow("never completed") << GB << march1 << QStringLiteral("") << QStringLiteral("") << 30.0 << false
+                                     << ordinary;
+    QTest::newRow("not a date: yesterday")
+        << GB << march1 << QStringLiteral("yesterday") << QStringLiteral("") << 30.0 << false << ordinary;
+    QTest::newRow("not a date: 31 February")
+        << GB << march1 << QStringLiteral("31/02/2026") << QStringLiteral("") << 30.0 << false << ordinary;
     QTest::newRow("not a date: 300 characters")
         << GB << march1 << QString(300, QLatin1Char('1')) << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("other locale's text is not a date") << GB << march1 << QStringLiteral("3/1/26") << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("en_US short format") << US << QDate(2026, 3, 20) << QStringLiteral("3/1/26") << QStringLiteral("") << 30.0 << false << notDue;
+    QTest::newRow("other locale's text is not a date")
+        << GB << march1 << QStringLiteral("3/1/26") << QStringLiteral("") << 30.0 << false << ordinary;
+    QTest::newRow("en_US short format") << US << QDate(2026, 3, 20) << QStringLiteral("3/1/26") << QStringLiteral("")
+                                        << 30.0 << false << notDue;
     // Mended: a two-digit year read as 1926 would make the training due every day.
     QTest::newRow("two-digit year is this century")
         << US << QDate(2026, 12, 21) << QStringLiteral("12/20/26") << QStringLiteral("") << 30.0 << false << notDue;
     QTest::newRow("two-digit year late last century")
         << US << QDate(2026, 1, 2) << QStringLiteral("12/31/99") << QStringLiteral("") << 30.0 << false << ordinary;
     // Mended: a future date from a wrong clock counts as no date.
-    QTest::newRow("future date is no date") << GB << march1 << QStringLiteral("01/03/2031") << QStringLiteral("") << 30.0 << false << ordinary;
-    QTest::newRow("slot 4 another day: fifth day") << GB << march1 << QStringLiteral("") << QStringLiteral("27/02/2026") << 30.0 << false << forced;
-    QTest::newRow("slot 4 holds today: not yet") << GB << march1 << QStringLiteral("") << QStringLiteral("01/03/2026") << 30.0 << false << ordinary;
+    QTest::newRow("future date is no date")
+        << GB << march1 << QStringLiteral("01/03/2031") << QStringLiteral("") << 30.0 << false << ordinary;
+    QTest::newRow("slot 4 another day: fifth day")
+        << GB << march1 << QStringLiteral("") << QStringLiteral("27/02/2026") << 30.0 << false << forced;
+    QTest::newRow("slot 4 holds today: not yet")
+        << GB << march1 << QStringLiteral("") << QStringLiteral("01/03/2026") << 30.0 << false << ordinary;
     QTest::newRow("demo: shows on the day of completion")
         << GB << march1 << QStringLiteral("01/03/2026") << QStringLiteral("") << 30.0 << true << ordinary;
-    QTest::newRow("demo: never forced") << GB << march1 << QStringLiteral("") << QStringLiteral("27/02/2026") << 30.0 << true << ordinary;
-    QTest::newRow("9e9 days: never again") << GB << QDate(2090, 1, 1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 9e9 << false << notDue;
+    QTest::newRow("demo: never forced") << GB << march1 << QStringLiteral("") << QStringLiteral("27/02/2026") << 30.0
+                                        << true << ordinary;
+    QTest::newRow("9e9 days: never again")
+        << GB << QDate(2090, 1, 1) << QStringLiteral("01/03/2026") << QStringLiteral("") << 9e9 << false << notDue;
 }
 
 void TestSchedule::dueCheck()
@@ -115,15 +130,24 @@ void TestSchedule::postponementSlots_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
     const QString today = QStringLiteral("19/12/1998");
-    QTest::newRow("first close fills slot 1") << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")} << QStringList{today, QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
-    QTest::newRow("next free slot") << QStringList{QStringLiteral("15/12/1998"), QStringLiteral("16/12/1998"), QStringLiteral(""), QStringLiteral("")}
-                                    << QStringList{QStringLiteral("15/12/1998"), QStringLiteral("16/12/1998"), today, QStringLiteral("")};
-    QTest::newRow("today already recorded") << QStringList{QStringLiteral("15/12/1998"), today, QStringLiteral(""), QStringLiteral("")}
-                                            << QStringList{QStringLiteral("15/12/1998"), today, QStringLiteral(""), QStringLiteral("")};
-    QTest::newRow("slot 4 holds today") << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"), QStringLiteral("3/12/1998"), today}
-                                        << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"), QStringLiteral("3/12/1998"), today};
-    QTest::newRow("all four full") << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"), QStringLiteral("3/12/1998"), QStringLiteral("4/12/1998")}
-                                   << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"), QStringLiteral("3/12/1998"), QStringLiteral("4/12/1998")};
+    QTest::newRow("first close fills slot 1")
+        << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral(""), QStringLiteral("")}
+        << QStringList{today, QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
+    QTest::newRow("next free slot") << QStringList{QStringLiteral("15/12/1998"), QStringLiteral("16/12/1998"),
+                                                   QStringLiteral(""), QStringLiteral("")}
+                                    << QStringList{QStringLiteral("15/12/1998"), QStringLiteral("16/12/1998"), today,
+                                                   QStringLiteral("")};
+    QTest::newRow("today already recorded")
+        << QStringList{QStringLiteral("15/12/1998"), today, QStringLiteral(""), QStringLiteral("")}
+        << QStringList{QStringLiteral("15/12/1998"), today, QStringLiteral(""), QStringLiteral("")};
+    QTest::newRow("slot 4 holds today") << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"),
+                                                       QStringLiteral("3/12/1998"), today}
+                                        << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"),
+                                                       QStringLiteral("3/12/1998"), today};
+    QTest::newRow("all four full") << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"),
+                                                  QStringLiteral("3/12/1998"), QStringLiteral("4/12/1998")}
+                                   << QStringList{QStringLiteral("1/12/1998"), QStringLiteral("2/12/1998"),
+                                                  QStringLiteral("3/12/1998"), QStringLiteral("4/12/1998")};
 }
 
 void TestSchedule::postponementSlots()
@@ -183,8 +207,8 @@ void TestSchedule::dateTexts_data()
     QTest::addColumn<QString>("record");
     QTest::newRow("en_GB") << GB << QDate(1999, 3, 5) << QStringLiteral("05/03/1999") << QStringLiteral("05/03/99");
     QTest::newRow("en_US") << US << QDate(2026, 12, 20) << QStringLiteral("12/20/26") << QStringLiteral("20/12/26");
-    QTest::newRow("de_DE separator") << QLocale(QLocale::German, QLocale::Germany) << QDate(2026, 3, 5) << QStringLiteral("05.03.26")
-                                     << QStringLiteral("05.03.26");
+    QTest::newRow("de_DE separator") << QLocale(QLocale::German, QLocale::Germany) << QDate(2026, 3, 5)
+                                     << QStringLiteral("05.03.26") << QStringLiteral("05.03.26");
 }
 
 void TestSchedule::dateTexts()

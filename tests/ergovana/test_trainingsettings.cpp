@@ -46,8 +46,11 @@ void TestTrainingSettings::mode_data()
     QTest::addColumn<bool>("registering");
     QTest::newRow("none") << QStringList{QStringLiteral("ergovana")} << false;
     QTest::newRow("alone") << QStringList{QStringLiteral("ergovana"), QStringLiteral("/register")} << true;
-    QTest::newRow("between other words") << QStringList{QStringLiteral("ergovana"), QStringLiteral("-x"), QStringLiteral("now/register-please"), QStringLiteral("y")} << true;
-    QTest::newRow("upper case is browse") << QStringList{QStringLiteral("ergovana"), QStringLiteral("/REGISTER")} << false;
+    QTest::newRow("between other words") << QStringList{QStringLiteral("ergovana"), QStringLiteral("-x"),
+                                                        QStringLiteral("now/register-please"), QStringLiteral("y")}
+                                         << true;
+    QTest::newRow("upper case is browse")
+        << QStringList{QStringLiteral("ergovana"), QStringLiteral("/REGISTER")} << false;
     QTest::newRow("program name does not count") << QStringList{QStringLiteral("/register/ergovana")} << false;
 }
 
