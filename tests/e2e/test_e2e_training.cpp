@@ -48,14 +48,16 @@ void TestE2eTraining::init()
 
 void TestE2eTraining::setLastTraining(const QString &date)
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"), QStringLiteral("PSARO.INI"));
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"),
+                    QStringLiteral("PSARO.INI"));
     store.setValue(QStringLiteral("LastTraining/Date"), date);
     store.sync();
 }
 
 QString TestE2eTraining::slot1()
 {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"), QStringLiteral("PSARO.INI"));
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pausaro"),
+                    QStringLiteral("PSARO.INI"));
     return store.value(QStringLiteral("Cancelled/NumberOfTimes1")).toString();
 }
 
