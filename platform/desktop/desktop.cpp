@@ -5,6 +5,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QScopeGuard>
@@ -53,6 +54,10 @@ bool fits(const QString &path, qsizetype maxPathBytes)
 
 QString programDir()
 {
+    // Before the application object exists (a program that may end before it needs one), the
+    // kernel's link to the executable gives the same folder.
+    if (!QCoreApplication::instance())
+        return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
     return QCoreApplication::applicationDirPath();
 }
 

@@ -14,7 +14,7 @@
 
 namespace pausaro::desktop {
 
-// The folder of the running executable.
+// The folder of the running executable (also before the application object exists).
 QString programDir();
 
 // True when the folder holds a file whose name is exactly `name` (case-sensitive, as the directory

@@ -9,7 +9,9 @@
 namespace pausaro::desktop {
 
 enum class MessageIcon { None, Information, Question, Warning, Critical };
-enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoCancelDefaultNo: the same buttons with No as the default, for questions before leaving
+// something undone.
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoCancelDefaultNo };
 enum class MessageAnswer { Ok, Cancel, Yes, No };
 
 class Messages

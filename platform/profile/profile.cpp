@@ -168,6 +168,14 @@ public:
         m_collect = true;
     }
 
+    // Notes which decimal keys ("0", "1", ...) of the section hold a value that reads non-empty
+    // with a buffer of `bufferSize` characters; the first key of a number is the one that counts.
+    void setNumbered(int bufferSize)
+    {
+        m_numbered = true;
+        m_bufferSize = bufferSize;
+    }
+
     // False once the answer is known and later lines cannot change it.
     bool feed(const LineView &l)
     {
@@ -211,7 +219,9 @@ public:
                     qsizetype nameEnd = eq - d;
                     while (nameEnd > t && isBlank(d[nameEnd - 1]))
                         --nameEnd;
-                    if (m_collect) {
+                    if (m_numbered) {
+                        noteNumber(d + t, nameEnd - t, eq + 1, d + l.size, l.capped);
+                    } else if (m_collect) {
                         noteTaken(d + t, nameEnd - t);
                     } else if (m_key.matches(d + t, nameEnd - t)) {
                         loc.keyFound = true;
@@ -239,9 +249,58 @@ public:
         return QByteArray();
     }
 
+    // The lowest decimal key whose value reads empty.
+    qint64 firstEmptyNumber() const
+    {
+        qint64 n = 0;
+        while (m_takenNumbers.count(n))
+            ++n;
+        return n;
+    }
+
     Location loc;
 
 private:
+    void noteNumber(const char *name, qsizetype n, const char *value, const char *end, bool capped)
+    {
+        // Only the plain spelling reads back under the number: "01" or "+1" is another key.
+        if (n < 1 || n > 18 || (n > 1 && name[0] == '0'))
+            return;
+        qint64 number = 0;
+        for (qsizetype i = 0; i < n; ++i) {
+            if (name[i] < '0' || name[i] > '9')
+                return;
+            number = number * 10 + (name[i] - '0');
+        }
+        if (!m_seenNumbers.insert(number).second)
+            return;
+        if (capped || !readsEmpty(value, end))
+            m_takenNumbers.insert(number);
+    }
+
+    // The reading rule as the callers apply it: trimmed, one pair of quotes removed, cut to the
+    // buffer, cut at the first NUL, trailing spaces removed. A value past the line cap counts as
+    // not empty, so a record is never written over.
+    bool readsEmpty(const char *b, const char *e) const
+    {
+        while (b < e && isBlank(*b))
+            ++b;
+        while (e > b && isBlank(e[-1]))
+            --e;
+        if (e - b >= 2 && (*b == '"' || *b == '\'') && e[-1] == *b) {
+            ++b;
+            --e;
+        }
+        // Spaces and NUL are single bytes, so the first other character lies within the buffer's
+        // characters exactly when it lies within as many bytes.
+        e = qMin(e, b + qMax(m_bufferSize - 1, 0));
+        for (; b < e && *b != '\0'; ++b) {
+            if (*b != ' ')
+                return false;
+        }
+        return true;
+    }
+
     void noteTaken(const char *p, qsizetype n)
     {
         if (m_free.empty() || n > 64 || n < m_common.size())
@@ -261,6 +320,10 @@ private:
     QList<QByteArray> m_candidates;
     QByteArray m_common;
     std::unordered_set<std::string_view> m_free;
+    bool m_numbered = false;
+    int m_bufferSize = DefaultBufferSize;
+    std::unordered_set<qint64> m_seenNumbers;
+    std::unordered_set<qint64> m_takenNumbers;
 };
 
 void scanData(const QByteArray &data, Locator &locator)
@@ -824,7 +887,7 @@ bool rewriteInPlace(const Target &t, const Edit &edit, QByteArray &buf)
 // The whole write: reach the file, lock it, find the entry, change it. With `candidates` the value goes
 // under the first of them the section does not hold, and `chosen` says which.
 bool writeEntry(const QString &fileName, const QString &section, const QString &key,
-                const QList<QByteArray> *candidates, const QString &value, QByteArray *chosen)
+                const QList<QByteArray> *candidates, const QString &value, QByteArray *chosen, int numberedBuffer = 0)
 {
     const QString s = trimBlanks(section);
     QString k = trimBlanks(key);
@@ -846,10 +909,13 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
     Locator locator(s, k);
     if (candidates)
         locator.setCandidates(*candidates);
-    FileScanner scanner(t.file.get());
-    if (!scanner.scan(locator))
-        return false;
-    Location loc = locator.loc;
+    Location loc;
+    if (numberedBuffer <= 0) {
+        FileScanner scanner(t.file.get());
+        if (!scanner.scan(locator))
+            return false;
+        loc = locator.loc;
+    }
     if (candidates) {
         const QByteArray free = locator.firstFree();
         if (free.isEmpty())
@@ -858,6 +924,21 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
         loc.keyFound = false;
         if (chosen)
             *chosen = free;
+    }
+    if (numberedBuffer > 0) {
+        Locator numbers(s, k);
+        numbers.setNumbered(numberedBuffer);
+        if (!FileScanner(t.file.get()).scan(numbers))
+            return false;
+        k = QString::number(numbers.firstEmptyNumber());
+        // A second look, still under the lock, for where that key stands: an emptied key is
+        // replaced in place, so it never appears twice.
+        Locator at(s, k);
+        if (!FileScanner(t.file.get()).scan(at))
+            return false;
+        loc = at.loc;
+        if (chosen)
+            *chosen = k.toLatin1();
     }
 
     const int fd = t.file.get();
@@ -910,6 +991,16 @@ QString writeNewString(const QString &section, const QStringList &keys, const QS
     }
     QByteArray chosen;
     if (!writeEntry(fileName, section, keys.first(), &candidates, value, &chosen))
+        return QString();
+    return QString::fromLatin1(chosen);
+}
+
+QString writeAtFirstEmptyNumber(const QString &section, const QString &value, const QString &fileName, int bufferSize)
+{
+    if (!usableFolder(fileName) || !isStorable(section, QStringLiteral("0"), value) || bufferSize <= 1)
+        return QString();
+    QByteArray chosen;
+    if (!writeEntry(fileName, section, QStringLiteral("0"), nullptr, value, &chosen, bufferSize))
         return QString();
     return QString::fromLatin1(chosen);
 }

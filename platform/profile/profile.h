@@ -48,6 +48,14 @@ bool writeString(const QString &section, const QString &key, const QString &valu
 // empty string when nothing was written (every key taken, or as writeString fails).
 QString writeNewString(const QString &section, const QStringList &keys, const QString &value, const QString &fileName);
 
+// Adds a record under the lowest decimal key ("0", "1", ...) of the section whose value reads empty
+// (with a buffer of bufferSize characters, cut at the first NUL, trailing spaces removed); a key whose
+// value was emptied is written over in place. Finding the key and writing it happen under one lock,
+// so writers from several processes at once get different keys. Returns the key used, or an empty
+// string when nothing was written (as writeString fails).
+QString writeAtFirstEmptyNumber(const QString &section, const QString &value, const QString &fileName,
+                                int bufferSize = DefaultBufferSize);
+
 // The edit a write makes, over text in memory: returns the new file contents (the data unchanged for an
 // entry that isStorable() refuses).
 QByteArray applyWrite(const QByteArray &data, const QString &section, const QString &key, const QString &value);

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The training: the platform choice and the application object, then the composition root. In
+// registration mode a training that is not due ends here without a window.
+
+#include "ergovana/app.h"
+
+#include "platform/store/names.h"
+
+#include <QApplication>
+#include <QScopeGuard>
+
+#include <memory>
+
+namespace {
+
+// The window stays on top of the others, which Wayland lets no program do: run through XWayland
+// unless the user chose a platform.
+void preferX11OnWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    using namespace pausaro;
+
+    QCoreApplication::setOrganizationName(store::names::Organisation);
+    QCoreApplication::setApplicationName(QStringLiteral("ergovana"));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+
+    // A log-on start that is not due ends before any connection to the display is made.
+    auto app = std::make_unique<app::ErgovanaApp>(arguments);
+    if (!app->checkDue())
+        return 0;
+
+    preferX11OnWayland();
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The window goes before the application object it needs.
+    const auto windowFirst = qScopeGuard([&app] { app.reset(); });
+    QObject::connect(app.get(), &app::ErgovanaApp::finished, &application, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    if (!app->start())
+        return 0;
+    return application.exec();
+}

@@ -1,0 +1,137 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "session.h"
+
+#include "dates.h"
+#include "registration.h"
+
+#include "platform/version/version.h"
+
+namespace pausaro::training {
+
+using desktop::MessageAnswer;
+using desktop::MessageButtons;
+using desktop::MessageIcon;
+
+QString texts::saveFailed(const QString &path)
+{
+    return QStringLiteral("You were not able to write to the file which records that you have done the training (")
+        + path
+        + QStringLiteral(") and will need to go through it again. Please inform your computer department of this "
+                         "problem.");
+}
+
+QString texts::thankYou(const QString &name)
+{
+    return QStringLiteral("Thank you for doing this training, ") + name + QLatin1Char('.');
+}
+
+TrainingSession::TrainingSession(Mode mode, TrainingSettings settings, Schedule &schedule, desktop::Messages &messages,
+                                 const QLocale &locale, QList<TrainingPage> pages)
+    : m_mode(mode)
+    , m_settings(std::move(settings))
+    , m_schedule(schedule)
+    , m_messages(messages)
+    , m_navigator(std::move(pages))
+    , m_locale(locale)
+{
+}
+
+bool TrainingSession::checkDue()
+{
+    if (m_mode == Mode::Register) {
+        const std::optional<CloseRule> rule = m_schedule.dueCheck(m_settings);
+        if (!rule)
+            return false;
+        m_closeRule = *rule;
+    } else {
+        m_closeRule = CloseRule::None;
+    }
+    return true;
+}
+
+bool TrainingSession::fillPages()
+{
+    if (m_navigator.FillPageList() == 0) {
+        m_messages.show(texts::NoTraining, Title, MessageIcon::Information);
+        return false;
+    }
+    return true;
+}
+
+QString TrainingSession::noticeText() const
+{
+    return m_closeRule == CloseRule::Forced ? texts::FifthDay : texts::Notice;
+}
+
+QString TrainingSession::contactText() const
+{
+    if (m_settings.ContactName.isEmpty())
+        return texts::BuiltInContact;
+    if (m_settings.ContactNumber.isEmpty())
+        return QStringLiteral("Please contact ") + m_settings.ContactName
+            + QStringLiteral(" if you have any safety related questions.");
+    return QStringLiteral("Please contact ") + m_settings.ContactName + QStringLiteral(" on ")
+        + m_settings.ContactNumber + QStringLiteral(" if you have any safety related questions.");
+}
+
+QString TrainingSession::versionText()
+{
+    return QStringLiteral("Version: ") + QString::number(version::current.major) + QLatin1Char('.')
+        + QString::number(version::current.minor);
+}
+
+bool TrainingSession::requestClose()
+{
+    if (m_ended)
+        return true;
+    switch (m_closeRule) {
+    case CloseRule::None:
+        break;
+    case CloseRule::Forced:
+        m_messages.show(texts::MustComplete, Title, MessageIcon::Warning);
+        return false;
+    case CloseRule::Ordinary:
+        m_schedule.recordPostponement();
+        break;
+    }
+    m_ended = true;
+    return true;
+}
+
+MessageAnswer TrainingSession::ask(const QString &text)
+{
+    return m_messages.show(text, Title, MessageIcon::Warning, MessageButtons::YesNoCancelDefaultNo);
+}
+
+TrainingSession::ExitAction TrainingSession::exitClicked(EndFrame shown)
+{
+    switch (shown) {
+    case EndFrame::None:
+        return ask(texts::ExitUnfinished) == MessageAnswer::Yes ? ExitAction::Close : ExitAction::Stay;
+    case EndFrame::Register:
+        return ask(texts::ExitUnregistered) == MessageAnswer::Yes ? ExitAction::Close : ExitAction::FocusName;
+    case EndFrame::Finish:
+        break;
+    }
+    m_ended = true;
+    return ExitAction::End;
+}
+
+bool TrainingSession::registerClicked(const QString &name, const QString &userId, const QString &group)
+{
+    if (!m_navigator.AllPagesVisited() && ask(texts::RegisterUnvisited) != MessageAnswer::Yes)
+        return false;
+    const QDate today = m_schedule.today();
+    if (registration::SaveRegistration(m_settings.RegistrationFile, group, name, userId,
+                                       dates::recordDate(today, m_locale))) {
+        m_messages.show(texts::Saved, Title, MessageIcon::Information);
+        m_schedule.resetAfterCompletion();
+    } else {
+        m_messages.show(texts::saveFailed(m_settings.RegistrationFile), Title, MessageIcon::Warning);
+        m_messages.show(texts::thankYou(name), Title, MessageIcon::Information);
+    }
+    m_ended = true;
+    return true;
+}
+
+} // namespace pausaro::training
