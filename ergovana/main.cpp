@@ -4,27 +4,15 @@
 
 #include "ergovana/app.h"
 
+#include "platform/desktop/commandline.h"
+#include "platform/desktop/desktop.h"
 #include "platform/store/names.h"
 
 #include <QApplication>
 #include <QScopeGuard>
+#include <QTextStream>
 
 #include <memory>
-
-namespace {
-
-// The window stays on top of the others, which Wayland lets no program do: run through XWayland
-// unless the user chose a platform.
-void preferX11OnWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -35,13 +23,19 @@ int main(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
+    {
+        QTextStream out(stdout);
+        if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("ergovana"), training::usageText(),
+                                                       out))
+            return *status;
+    }
 
     // A log-on start that is not due ends before any connection to the display is made.
     auto app = std::make_unique<app::ErgovanaApp>(arguments);
     if (!app->checkDue())
         return 0;
 
-    preferX11OnWayland();
+    desktop::preferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // The window goes before the application object it needs.

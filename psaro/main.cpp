@@ -5,6 +5,7 @@
 #include "psaro/app.h"
 #include "psaro/control/cli.h"
 
+#include "platform/desktop/desktop.h"
 #include "platform/desktop/singleinstance.h"
 #include "platform/link/link.h"
 #include "platform/link/names.h"
@@ -15,21 +16,6 @@
 #include <QTextStream>
 
 #include <cstdio>
-
-namespace {
-
-// Wayland lets no program bring itself to the front, and the break prompt must come to the front:
-// run through XWayland unless the user chose a platform.
-void preferX11OnWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -47,7 +33,7 @@ int main(int argc, char *argv[])
         return control::runCommandLine(arguments, out, err).value_or(0);
     }
 
-    preferX11OnWayland();
+    desktop::preferX11OnWayland();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaro"));

@@ -4,29 +4,27 @@
 #include "psaroscr/app.h"
 #include "psaroscr/core/commandline.h"
 
+#include "platform/desktop/commandline.h"
+#include "platform/desktop/desktop.h"
 #include "platform/store/names.h"
 
 #include <QApplication>
+#include <QTextStream>
 
-namespace {
-
-// Wayland lets no program put itself in front of everything, nor hide the pointer over other
-// windows: run through XWayland unless the user chose a platform.
-void preferX11OnWayland()
-{
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        return;
-    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
-        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "xcb");
-}
-
-} // namespace
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
     using namespace pausaro;
-    preferX11OnWayland();
+    {
+        QStringList arguments;
+        for (int i = 0; i < argc; ++i)
+            arguments.append(QString::fromLocal8Bit(argv[i]));
+        QTextStream out(stdout);
+        if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("psaroscr"), saver::usageText(), out))
+            return *status;
+    }
+    desktop::preferX11OnWayland();
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaroscr"));

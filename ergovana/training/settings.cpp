@@ -23,6 +23,20 @@ Mode modeFromArguments(const QStringList &arguments)
     return line.contains(QLatin1String("/register"), Qt::CaseSensitive) ? Mode::Register : Mode::Browse;
 }
 
+QString usageText()
+{
+    return QStringLiteral("Usage: ergovana [/register]\n"
+                          "Pausaro's computer-safety training.\n"
+                          "\n"
+                          "Without arguments the training is shown to browse; nothing is recorded.\n"
+                          "  /register      the compulsory training for a log-on entry: shown only when it is due,\n"
+                          "                 put off on at most four days, and recorded in the completion file\n"
+                          "  -h, --help     show this help\n"
+                          "  -v, --version  show the version\n"
+                          "\n"
+                          "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
+}
+
 QString readIniValue(const QByteArray &data, const QString &section, const QString &key)
 {
     QString value = profile::readStringFromData(data, section, key, profile::DefaultBufferSize);

@@ -17,6 +17,9 @@ enum class Mode { Browse, Register };
 // holds "/register" anywhere, in exactly that case.
 Mode modeFromArguments(const QStringList &arguments);
 
+// What "ergovana --help" prints.
+QString usageText();
+
 // The section and keys, once.
 namespace keys {
 inline const QString Section = QStringLiteral("Training");

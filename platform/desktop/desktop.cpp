@@ -61,6 +61,15 @@ QString programDir()
     return QCoreApplication::applicationDirPath();
 }
 
+void preferX11OnWayland()
+{
+    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        return;
+    if (qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland")
+        || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 bool hasExactFile(const QString &dir, const QString &name)
 {
     if (name.isEmpty() || dir.isEmpty())

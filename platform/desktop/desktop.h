@@ -17,6 +17,11 @@ namespace pausaro::desktop {
 // The folder of the running executable (also before the application object exists).
 QString programDir();
 
+// Wayland lets no program bring itself to the front or stay above the others, which the break prompt,
+// the training and the saver must: run through XWayland unless the user chose a platform. Call
+// before the application object is made.
+void preferX11OnWayland();
+
 // True when the folder holds a file whose name is exactly `name` (case-sensitive, as the directory
 // look-up returned the on-disk spelling that the callers compare).
 bool hasExactFile(const QString &dir, const QString &name);

@@ -34,4 +34,19 @@ Command decideCommandLine(const QStringList &arguments, const QString &xscreensa
     return {};
 }
 
+QString usageText()
+{
+    return QStringLiteral("Usage: psaroscr /s | /c | -root [-window-id ID]\n"
+                          "Pausaro's screen saver of moving exercise pictures.\n"
+                          "\n"
+                          "  /s             run the saver on the screen under the pointer\n"
+                          "  /c             the saver's settings (its password)\n"
+                          "  -root          draw into the window XScreenSaver gives ($XSCREENSAVER_WINDOW, or\n"
+                          "                 -window-id ID; the root window without either)\n"
+                          "  -h, --help     show this help\n"
+                          "  -v, --version  show the version\n"
+                          "\n"
+                          "Anything else ends at once.\n");
+}
+
 } // namespace pausaro::saver

@@ -27,6 +27,9 @@ struct Command
 
 Command decideCommandLine(const QStringList &arguments, const QString &xscreensaverWindow);
 
+// What "psaroscr --help" prints.
+QString usageText();
+
 // A window id as XScreenSaver writes it: decimal or 0x hexadecimal; nullopt for anything else or 0.
 std::optional<unsigned long> parseWindowId(const QString &text);
 

@@ -25,6 +25,8 @@ check_tree() {
         local v
         v="$(env -u DISPLAY "$root/usr/bin/$p" --version)" || fail "$p --version failed"
         [[ "$v" == "$p "[0-9]* ]] || fail "$p --version printed '$v'"
+        v="$(env -u DISPLAY "$root/usr/bin/$p" --help)" || fail "$p --help failed"
+        [[ "$v" == "Usage: $p "* ]] || fail "$p --help printed '$v'"
     done
     for size in 16 22 24 32 48 64 128 256; do
         [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png" ] || fail "no ${size} px icon"
@@ -37,6 +39,15 @@ check_tree() {
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
     appstreamcli validate --no-net "$root/usr/share/metainfo/org.pausaro.Psaro.metainfo.xml" || fail "appstreamcli validate"
     [ -f "$root/usr/share/doc/pausaro/copyright" ] || fail "no copyright file"
+    for f in applications/org.pausaro.Ergovana.desktop applications/org.pausaro.PsaroScr.desktop \
+             icons/hicolor/scalable/apps/org.pausaro.Ergovana.svg icons/hicolor/48x48/apps/org.pausaro.Ergovana.png \
+             pausaro/examples/ergovana-register.desktop xscreensaver/config/psaroscr.xml; do
+        [ -f "$root/usr/share/$f" ] || fail "no share/$f"
+    done
+    desktop-file-validate "$root/usr/share/pausaro/examples/ergovana-register.desktop" || fail "the example entry"
+    grep -q '^Exec=ergovana /register$' "$root/usr/share/pausaro/examples/ergovana-register.desktop" \
+        || fail "the example entry does not run ergovana /register"
+    grep -q '^Number=20' "$root/usr/lib/pausaro/MESSAGES.INI" || fail "no MESSAGES.INI beside the saver"
 }
 
 # Starts psaro through its link in bin with a PSARO.INI beside the real program and asks the running
