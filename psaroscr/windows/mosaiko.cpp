@@ -175,19 +175,30 @@ void Mosaiko::tick()
     const QRect panelBefore = panelRect();
     const QRect promptBefore = promptRect();
     const bool promptWasVisible = m_parts.input.promptVisible();
+    const QString captionBefore = promptWasVisible ? m_parts.input.promptCaption() : QString();
 
     m_motion.movePictures();
     m_parts.input.tick();
+    bool newMessage = false;
     if (m_panel.tick(m_motion.height())) {
         setMessage(m_parts.messages.NextMessage());
         m_panelLeft = (widgets::toTwips(width()) - m_panelWidth) / 2;
+        newMessage = true;
     }
 
-    for (int i = 0; i < PictureCount; ++i)
-        update(before[std::size_t(i)].united(pictureRect(i)));
-    update(panelBefore);
-    update(panelRect());
-    if (promptWasVisible || m_parts.input.promptVisible()) {
+    // The steps are a few twips, so most ticks move nothing by a whole pixel: repaint only what did.
+    for (int i = 0; i < PictureCount; ++i) {
+        const QRect now = pictureRect(i);
+        if (now != before[std::size_t(i)])
+            update(before[std::size_t(i)].united(now));
+    }
+    if (const QRect now = panelRect(); newMessage || now != panelBefore) {
+        update(panelBefore);
+        update(now);
+    }
+    const bool promptVisible = m_parts.input.promptVisible();
+    if (promptVisible != promptWasVisible || promptRect() != promptBefore
+        || (promptVisible && m_parts.input.promptCaption() != captionBefore)) {
         update(promptBefore);
         update(promptRect());
     }
