@@ -23,13 +23,16 @@ Command decideCommandLine(const QStringList &arguments, const QString &xscreensa
     if (line.contains(QLatin1String("/s")))
         return {Mode::Saver, std::nullopt};
 
-    const qsizetype idAt = arguments.indexOf(QLatin1String("-window-id"));
+    // XScreenSaver 6 passes its hacks' options with two dashes ("--root"), older ones with one.
+    qsizetype idAt = arguments.indexOf(QLatin1String("-window-id"));
+    if (idAt < 0)
+        idAt = arguments.indexOf(QLatin1String("--window-id"));
     if (idAt >= 0) {
         // An id that cannot be read leaves nothing to draw into.
         const std::optional<unsigned long> id = parseWindowId(arguments.value(idAt + 1));
         return id ? Command{Mode::Embedded, id} : Command{};
     }
-    if (arguments.contains(QLatin1String("-root")))
+    if (arguments.contains(QLatin1String("-root")) || arguments.contains(QLatin1String("--root")))
         return {Mode::Embedded, parseWindowId(xscreensaverWindow)};
     return {};
 }

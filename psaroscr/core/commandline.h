@@ -6,8 +6,9 @@
 //
 // The arguments (without the program name) joined by blanks are tested case-sensitively, in this
 // order: "/c" anywhere (also "/c:1234") opens the configuration dialog; "/s" runs the saver window;
-// "-root" or "-window-id ID" draws the same display into a window XScreenSaver gives (the id from
-// -window-id, else from $XSCREENSAVER_WINDOW, else the root window); anything else ends at once.
+// "-root" or "-window-id ID" (also with two dashes, as XScreenSaver 6 passes them) draws the same
+// display into a window XScreenSaver gives (the id from -window-id, else from $XSCREENSAVER_WINDOW,
+// else the root window); anything else ends at once.
 
 #include <QString>
 #include <QStringList>

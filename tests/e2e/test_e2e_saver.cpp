@@ -175,8 +175,8 @@ void TestE2eSaver::xscreensaverRunsItAsADisplayMode()
     const QString settings = QDir::homePath() + u("/.xscreensaver");
     QVERIFY(test::writeBytes(settings,
                              "mode: one\nselected: 0\nlock: False\nfade: False\nunfade: False\n"
-                             "splash: False\ntimeout: 0:30:00\nprograms: \""
-                                 + QFile::encodeName(saverPath()) + " -root\" \\n\n"));
+                             "splash: False\ntimeout: 0:30:00\nprograms: \"Pausaro\" "
+                                 + QFile::encodeName(saverPath()) + " -root \\n\n"));
     QProcess daemon;
     daemon.setProcessChannelMode(QProcess::ForwardedChannels);
     daemon.start(u("xscreensaver"), {u("--no-splash")});

@@ -115,6 +115,10 @@ void TestSaverLogic::commandLine_data()
     QTest::newRow("-root without a window: the root") << QStringList{u("-root")} << QString() << emb << 0ull;
     QTest::newRow("-root with a bad id: the root") << QStringList{u("-root")} << u("window") << emb << 0ull;
     QTest::newRow("-window-id") << QStringList{u("-window-id"), u("0x400007")} << QString() << emb << 0x400007ull;
+    // XScreenSaver 6 turns "-root" in its settings into "--root".
+    QTest::newRow("--root") << QStringList{u("--root")} << u("0x1a00007") << emb << 0x1a00007ull;
+    QTest::newRow("--window-id") << QStringList{u("--window-id"), u("0x400007")} << QString() << emb << 0x400007ull;
+    QTest::newRow("---root ends") << QStringList{u("---root")} << QString() << end << 0ull;
     QTest::newRow("-window-id beats the environment")
         << QStringList{u("-window-id"), u("77")} << u("0x1a00007") << emb << 77ull;
     QTest::newRow("-window-id without an id ends") << QStringList{u("-window-id")} << QString() << end << 0ull;
