@@ -30,8 +30,9 @@ check_tree() {
     done
     for size in 16 22 24 32 48 64 128 256; do
         [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png" ] || fail "no ${size} px icon"
-        file "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png" | grep -q "PNG image data, $size x $size" \
-            || fail "the ${size} px icon is not a ${size} px PNG"
+        local kind
+        kind="$(file "$root/usr/share/icons/hicolor/${size}x${size}/apps/org.pausaro.Psaro.png")"
+        [[ "$kind" == *"PNG image data, $size x $size"* ]] || fail "the ${size} px icon is not a ${size} px PNG"
     done
     [ -f "$root/usr/share/icons/hicolor/scalable/apps/org.pausaro.Psaro.svg" ] || fail "no scalable icon"
     local entries=("$root"/usr/share/applications/*.desktop)
@@ -80,7 +81,9 @@ echo "== Debian package"
 cpack -G DEB --config "$BUILD/CPackConfig.cmake" -B "$work/package" >/dev/null
 deb=("$work"/package/pausaro_*_*.deb)
 [ -f "${deb[0]}" ] || fail "no package was made"
-dpkg-deb -I "${deb[0]}" | grep -q "Depends: .*libqt6widgets6" || fail "the package names no Qt dependency"
+# Read whole before matching: grep -q would close the pipe early, and pipefail would count that.
+control="$(dpkg-deb -I "${deb[0]}")"
+[[ "$control" == *"Depends: "*libqt6widgets6* ]] || fail "the package names no Qt dependency"
 dpkg-deb -x "${deb[0]}" "$work/unpacked"
 check_tree "$work/unpacked"
 check_program_folder "$work/unpacked" unpacked
