@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the screen saver under Xvfb: running, the password prompt with stars, a wrong
-# password, and the configuration dialog.
+# password, the configuration dialog and its password dialog.
 #   docs/make-saver-screenshots.sh [build dir]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -35,6 +35,11 @@ sleep 1
 sleep 1.5
 W=\$(xdotool search --name '^Pausaro screen saver\$' | head -1)
 import -window "\$W" -frame saver-setup.png
+# "Set/change Password" by the keyboard: focus goes to it with Tab from OK.
+xdotool windowactivate --sync "\$W" key --window "\$W" shift+Tab space
+sleep 1
+D=\$(xdotool search --name '^Pausaro screen saver password\$' | head -1)
+[ -n "\$D" ] && import -window "\$D" -frame saver-password.png
 kill \$C; wait \$C || true
 SESSION
 chmod +x "$home/session.sh"
