@@ -104,8 +104,14 @@ private:
     // Tells onBreakChanged when an entry point changed whether a break is on.
     struct BreakWatch
     {
-        BreakCycle &cycle;
+        explicit BreakWatch(BreakCycle &c)
+            : cycle(c)
+        {
+        }
+        BreakWatch(const BreakWatch &) = delete;
+        BreakWatch &operator=(const BreakWatch &) = delete;
         ~BreakWatch() { cycle.notifyBreakChange(); }
+        BreakCycle &cycle;
     };
     void notifyBreakChange();
     void beginSuspension(std::optional<qint16> minutes); // nullopt: the settings dialog's minutes
