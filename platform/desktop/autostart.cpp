@@ -10,7 +10,7 @@ namespace pausaro::desktop {
 
 namespace {
 
-// The escapes of a string value (Desktop Entry Specification, "Possible value types"); applied to
+// The escapes of a desktop file's string value (backslash, newline, tab, return); applied to
 // the Exec value after its own quoting, so a backslash inside the quotes ends up as four.
 QString escapeStringValue(const QString &value)
 {

@@ -7,8 +7,8 @@
 //   entries.create(QStringLiteral("Pausaro"), QCoreApplication::applicationFilePath());
 //   entries.remove(QStringLiteral("Pausaro"));
 //
-// The program's path is written as one quoted argument with the escapes of the Desktop Entry
-// Specification, so a folder with blanks, quotes, "%", "$" or "\" in its name still starts that
+// The program's path is written as one quoted argument with the escapes desktop files use for
+// Exec, so a folder with blanks, quotes, "%", "$" or "\" in its name still starts that
 // file. A title holding a double quotation mark is written with an apostrophe in its place. The
 // file is replaced atomically, so a second "create" leaves one entry, never a torn one.
 
