@@ -37,19 +37,6 @@ QString usageText()
                           "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
 }
 
-QString readIniValue(const QByteArray &data, const QString &section, const QString &key)
-{
-    QString value = profile::readStringFromData(data, section, key, profile::DefaultBufferSize);
-    const qsizetype nul = value.indexOf(QChar(0));
-    if (nul >= 0)
-        value.truncate(nul);
-    qsizetype end = value.size();
-    while (end > 0 && value.at(end - 1) == QLatin1Char(' '))
-        --end;
-    value.truncate(end);
-    return value;
-}
-
 QString registrationPath(const QString &value, const QString &programDir)
 {
     if (value.isEmpty())
@@ -65,7 +52,7 @@ TrainingSettings ReadInSettings(const QString &programDir)
     const QByteArray data = desktop::readRegularFile(QDir(programDir).filePath(store::names::AdministratorFile),
                                                      MaxIniBytes)
                                 .value_or(QByteArray());
-    const auto value = [&data](const QString &key) { return readIniValue(data, keys::Section, key); };
+    const auto value = [&data](const QString &key) { return profile::readValueFromData(data, keys::Section, key); };
 
     TrainingSettings s;
     QString days = value(keys::MinBetweenTraining);

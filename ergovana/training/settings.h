@@ -48,10 +48,6 @@ struct TrainingSettings
     QString ContactNumber;
 };
 
-// The reading rule of the training's INI values over a file already read: at most 254 characters,
-// cut at the first NUL, trailing spaces removed.
-QString readIniValue(const QByteArray &data, const QString &section, const QString &key);
-
 // Reads PSARO.INI in programDir; a missing, unreadable or odd file gives the defaults.
 TrainingSettings ReadInSettings(const QString &programDir);
 

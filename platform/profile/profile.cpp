@@ -414,6 +414,19 @@ bool hasForbiddenChar(const QString &s)
 
 } // namespace
 
+QString readValueFromData(const QByteArray &data, const QString &section, const QString &key)
+{
+    QString value = readStringFromData(data, section, key, DefaultBufferSize);
+    const qsizetype nul = value.indexOf(QChar(0));
+    if (nul >= 0)
+        value.truncate(nul);
+    qsizetype end = value.size();
+    while (end > 0 && isBlank(value.at(end - 1)))
+        --end;
+    value.truncate(end);
+    return value;
+}
+
 bool isStorable(const QString &section, const QString &key, const QString &value)
 {
     const QString s = trimBlanks(section);

@@ -33,6 +33,10 @@ QString readString(const QString &section, const QString &key, const QString &fi
 QString readStringFromData(const QByteArray &data, const QString &section, const QString &key,
                            int bufferSize = DefaultBufferSize);
 
+// A value as the training and the saver read it: through the 255-character buffer, cut at the first
+// NUL, trailing blanks removed.
+QString readValueFromData(const QByteArray &data, const QString &section, const QString &key);
+
 // Whether an entry can be written so that it reads back under the same names: section and key not
 // empty after trimming, no line break or NUL anywhere, no "]" in the section, no "=" in the key and no
 // key starting with ";" or "[".

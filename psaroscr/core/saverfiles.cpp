@@ -19,15 +19,6 @@ const QString DefaultMessages = QStringLiteral("MESSAGES.INI");
 const QString ReplacementPicture = QStringLiteral("SCRNSVR.BMP");
 const QString MessageSection = QStringLiteral("Message");
 
-QString withoutTrailingBlanks(QString s)
-{
-    qsizetype end = s.size();
-    while (end > 0 && (s.at(end - 1) == QLatin1Char(' ') || s.at(end - 1) == QLatin1Char('\t')))
-        --end;
-    s.truncate(end);
-    return s;
-}
-
 } // namespace
 
 QString readSaverValue(const QString &file, const QString &section, const QString &key)
@@ -35,11 +26,7 @@ QString readSaverValue(const QString &file, const QString &section, const QStrin
     const std::optional<QByteArray> data = desktop::readRegularFile(file, MaxIniBytes);
     if (!data)
         return QString();
-    QString value = profile::readStringFromData(*data, section, key, profile::DefaultBufferSize);
-    const qsizetype nul = value.indexOf(QChar(0));
-    if (nul >= 0)
-        value.truncate(nul);
-    return withoutTrailingBlanks(value);
+    return profile::readValueFromData(*data, section, key);
 }
 
 SaverFiles readSaverFiles(const QString &programDir)

@@ -66,6 +66,8 @@ private slots:
 
     void readFromData_data();
     void readFromData();
+    void readValueAsTheProgramsDo_data();
+    void readValueAsTheProgramsDo();
     void readFixture_data();
     void readFixture();
     void readMissingFile();
@@ -259,6 +261,28 @@ void TestProfile::readFromData()
     QFETCH(QString, expected);
 
     QCOMPARE(profile::readStringFromData(data, section, key, bufferSize), expected);
+}
+
+// The callers' step after the read: cut at the first NUL, then trailing blanks removed.
+void TestProfile::readValueAsTheProgramsDo_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("plain") << QByteArray("[Training]\r\nDays=30\r\n") << QStringLiteral("30");
+    QTest::newRow("cut at NUL, blanks before it removed")
+        << bytes("[Training]\r\nDays=30 \t\0x\r\n", 25) << QStringLiteral("30");
+    QTest::newRow("blanks inside quotes removed")
+        << QByteArray("[Training]\r\nDays=\"30  \"\r\n") << QStringLiteral("30");
+    QTest::newRow("NUL first gives empty") << bytes("[Training]\r\nDays=\0abc\r\n", 23) << QString();
+    QTest::newRow("254 characters at most") << "[Training]\r\nDays=" + QByteArray(300, 'x') + "\r\n"
+                                            << QString(254, QLatin1Char('x'));
+}
+
+void TestProfile::readValueAsTheProgramsDo()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, expected);
+    QCOMPARE(profile::readValueFromData(data, QStringLiteral("Training"), QStringLiteral("Days")), expected);
 }
 
 void TestProfile::readFixture_data()
