@@ -4,6 +4,7 @@
 #include "ergovana/training/registration.h"
 
 #include "platform/widgets/colours.h"
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/twips.h"
 
 #include <QCloseEvent>
@@ -12,11 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QValidator>
 
 #include <cmath>
@@ -25,6 +24,7 @@ namespace pausaro::viewer {
 
 using training::Navigator;
 using training::TrainingSession;
+using widgets::svgPixmap;
 using widgets::twips;
 using widgets::twipsRect;
 
@@ -41,23 +41,6 @@ const QString IconPath = QStringLiteral(":/ergovana/ergovana.svg");
 QString picturePath(int n)
 {
     return QStringLiteral(":/ergovana/pictures/picture%1.svg").arg(n);
-}
-
-// An SVG drawn to fit the size, keeping its proportions, centred.
-QPixmap svgPixmap(const QString &path, const QSize &size, qreal ratio)
-{
-    QPixmap pixmap(size * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid() || size.isEmpty())
-        return pixmap;
-    const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
-    QPainter painter(&pixmap);
-    renderer.render(&painter,
-                    QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
-                           fitted));
-    return pixmap;
 }
 
 // What a label shows of a caption: "&&" is one ampersand.

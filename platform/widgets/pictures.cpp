@@ -5,6 +5,9 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QPainter>
+#include <QSize>
+#include <QSvgRenderer>
 #include <QXmlStreamReader>
 
 namespace pausaro::widgets {
@@ -141,6 +144,22 @@ QImage readBoundedPicture(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return readBoundedPicture(file);
+}
+
+QPixmap svgPixmap(const QString &path, const QSize &size, qreal ratio, const QColor &background)
+{
+    QPixmap pixmap(size * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(background);
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid() || size.isEmpty())
+        return pixmap;
+    const QSizeF fitted = QSizeF(renderer.defaultSize()).scaled(QSizeF(size), Qt::KeepAspectRatio);
+    QPainter painter(&pixmap);
+    renderer.render(&painter,
+                    QRectF(QPointF((size.width() - fitted.width()) / 2, (size.height() - fitted.height()) / 2),
+                           fitted));
+    return pixmap;
 }
 
 } // namespace pausaro::widgets

@@ -10,9 +10,12 @@
 //   QImage logo = widgets::readBoundedPicture(path);
 //   if (logo.isNull()) ... // treat as missing
 
+#include <QColor>
 #include <QImage>
+#include <QPixmap>
 
 class QIODevice;
+class QSize;
 class QString;
 
 namespace pausaro::widgets {
@@ -23,5 +26,13 @@ constexpr qint64 MaxPictureBytes = 64 * 1024 * 1024;
 QImage readBoundedPicture(const QString &path);
 // The same rules for a picture already open for reading, from its current position.
 QImage readBoundedPicture(QIODevice &device);
+
+// One of the programs' own SVG pictures (a resource) drawn to fit the size, keeping its proportions,
+// centred on the background, at the screen's pixel ratio. Only the background when the picture
+// cannot be read.
+//
+//   label->setPixmap(widgets::svgPixmap(":/tour/logo.svg", label->size(), devicePixelRatioF()));
+QPixmap svgPixmap(const QString &path, const QSize &size, qreal ratio = 1.0,
+                  const QColor &background = Qt::transparent);
 
 } // namespace pausaro::widgets

@@ -4,15 +4,14 @@
 #include "psaro/core/runtimestate.h"
 
 #include "platform/widgets/colours.h"
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/raise.h"
 #include "platform/widgets/twips.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 namespace pausaro::tour {
 
@@ -54,16 +53,9 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     Image1->setAccessibleName(QStringLiteral("Pausaro logo"));
     Image1->setGeometry(twipsRect(540, 540, 767, 638));
     {
-        const qreal ratio = devicePixelRatioF();
         const int side = qMin(Image1->width(), Image1->height());
-        QPixmap logo(QSize(side, side) * ratio);
-        logo.fill(Qt::transparent);
-        QSvgRenderer renderer(QStringLiteral(":/tour/logo.svg"));
-        QPainter painter(&logo);
-        renderer.render(&painter);
-        painter.end();
-        logo.setDevicePixelRatio(ratio);
-        Image1->setPixmap(logo);
+        Image1->setPixmap(
+            widgets::svgPixmap(QStringLiteral(":/tour/logo.svg"), QSize(side, side), devicePixelRatioF()));
     }
 
     // The address line stands beside the logo's lower edge: bottom-aligned, it keeps clear of it.

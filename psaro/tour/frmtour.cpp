@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmtour.h"
 
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/twips.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QTimer>
 
 namespace pausaro::tour {
@@ -24,15 +23,8 @@ constexpr int ArrowTwips = 480;
 QPixmap arrowPixmap(int picture, const QWidget *on)
 {
     const int side = twips(ArrowTwips);
-    const qreal ratio = on ? on->devicePixelRatioF() : 1.0;
-    QPixmap pixmap(QSize(side, side) * ratio);
-    pixmap.fill(Qt::transparent);
-    QSvgRenderer renderer(QStringLiteral(":/tour/arrow%1.svg").arg(picture));
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    painter.end();
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return widgets::svgPixmap(QStringLiteral(":/tour/arrow%1.svg").arg(picture), QSize(side, side),
+                              on ? on->devicePixelRatioF() : 1.0);
 }
 } // namespace
 

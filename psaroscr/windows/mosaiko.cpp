@@ -5,6 +5,7 @@
 #include "psaroscr/core/saverinput.h"
 
 #include "platform/desktop/keyboardlayout.h"
+#include "platform/widgets/pictures.h"
 #include "platform/widgets/twips.h"
 
 #include <QFontMetrics>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStringView>
-#include <QSvgRenderer>
 #include <QWindow>
 
 namespace pausaro::saver {
@@ -28,16 +28,6 @@ const QColor Background(0, 0, 0);
 const QColor PanelColour(0, 70, 90);
 const QColor TextColour(255, 255, 255);
 const QColor PromptColour(255, 220, 120);
-
-QPixmap renderPicture(const QString &resource, int side)
-{
-    QPixmap pixmap(side, side);
-    pixmap.fill(Qt::white);
-    QSvgRenderer svg(resource);
-    QPainter painter(&pixmap);
-    svg.render(&painter, QRectF(0, 0, side, side));
-    return pixmap;
-}
 
 QRect twipRect(int left, int top, int width, int height)
 {
@@ -99,8 +89,9 @@ void Mosaiko::start(const QRect &area)
     // 6. The pictures, Picture1(7) replaced by SCRNSVR.BMP when there is one.
     const int side = widgets::twips(PictureTwips);
     for (int i = 0; i < PictureCount; ++i) {
-        m_pixmaps[std::size_t(i)] = renderPicture(
-            QStringLiteral(":/assets/exercises/%1.svg").arg(QLatin1String(PictureNames[i])), side);
+        m_pixmaps[std::size_t(i)] = widgets::svgPixmap(
+            QStringLiteral(":/assets/exercises/%1.svg").arg(QLatin1String(PictureNames[i])), QSize(side, side), 1.0,
+            Qt::white);
     }
     if (!m_parts.replacement.isNull()) {
         const QImage scaled = m_parts.replacement.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -3,12 +3,12 @@
 
 #include "passworddialog.h"
 
+#include "platform/widgets/pictures.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace pausaro::saver {
@@ -37,14 +37,7 @@ SetupForm::SetupForm(const StoredPassword &password, const desktop::KeyboardLayo
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Pausaro"));
-    QPixmap picture(96, 96);
-    picture.fill(Qt::transparent);
-    {
-        QSvgRenderer svg(QStringLiteral(":/psaroscr/logo.svg"));
-        QPainter painter(&picture);
-        svg.render(&painter, QRectF(0, 0, 96, 96));
-    }
-    Image1->setPixmap(picture);
+    Image1->setPixmap(widgets::svgPixmap(QStringLiteral(":/psaroscr/logo.svg"), QSize(96, 96)));
     Password_Button = new QPushButton(QStringLiteral("Set/change Password"), this);
     Password_Button->setObjectName(QStringLiteral("Password_Button"));
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
