@@ -7,12 +7,6 @@
 
 namespace pausaro::desktop {
 
-QString versionText()
-{
-    const auto v = version::current;
-    return QStringLiteral("%1.%2.%3").arg(v.major).arg(v.minor).arg(v.patch);
-}
-
 std::optional<int> helpOrVersion(const QStringList &arguments, const QString &program, const QString &usage,
                                  QTextStream &out)
 {
@@ -24,7 +18,7 @@ std::optional<int> helpOrVersion(const QStringList &arguments, const QString &pr
         return 0;
     }
     if (rest.contains(QLatin1String("--version")) || rest.contains(QLatin1String("-v"))) {
-        out << program << QLatin1Char(' ') << versionText() << QLatin1Char('\n');
+        out << program << QLatin1Char(' ') << version::text() << QLatin1Char('\n');
         return 0;
     }
     return std::nullopt;

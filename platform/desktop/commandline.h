@@ -19,7 +19,4 @@ namespace pausaro::desktop {
 std::optional<int> helpOrVersion(const QStringList &arguments, const QString &program, const QString &usage,
                                  QTextStream &out);
 
-// "<major>.<minor>.<patch>" of the project's version.
-QString versionText();
-
 } // namespace pausaro::desktop

@@ -3,6 +3,9 @@
 // The release number of the programs, from the project's one version (CMakeLists.txt).
 //
 //   const auto v = pausaro::version::current;   // v.major, v.minor, v.patch
+//   pausaro::version::text();                   // "1.0.0"
+
+#include <QString>
 
 namespace pausaro::version {
 
@@ -14,5 +17,11 @@ struct Number
 };
 
 inline constexpr Number current{PAUSARO_VERSION_MAJOR, PAUSARO_VERSION_MINOR, PAUSARO_VERSION_PATCH};
+
+// "major.minor.patch", each without leading zeros.
+inline QString text(const Number &number = current)
+{
+    return QStringLiteral("%1.%2.%3").arg(number.major).arg(number.minor).arg(number.patch);
+}
 
 } // namespace pausaro::version

@@ -3,9 +3,9 @@
 
 #include "commands.h"
 
-#include "platform/desktop/commandline.h"
 #include "platform/link/link.h"
 #include "platform/link/names.h"
+#include "platform/version/version.h"
 
 #include <QCommandLineParser>
 #include <QTextStream>
@@ -88,7 +88,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         return ExitOk;
     }
     if (parser.isSet(versionOption)) {
-        out << QStringLiteral("psaro ") << desktop::versionText() << QLatin1Char('\n');
+        out << QStringLiteral("psaro ") << version::text() << QLatin1Char('\n');
         return ExitOk;
     }
 

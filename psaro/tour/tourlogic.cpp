@@ -61,7 +61,7 @@ qint16 lastPageOf(int section)
 
 QString versionText(const version::Number &number)
 {
-    return QStringLiteral("Version: %1.%2.%3").arg(number.major).arg(number.minor).arg(number.patch);
+    return QStringLiteral("Version: ") + version::text(number);
 }
 
 TourPages::TourPages(qint16 &TourSection)
