@@ -12,6 +12,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 psaro = sys.argv[1]
 home = tempfile.mkdtemp()
 for d in ("config", "data", "run"):
@@ -68,16 +70,6 @@ def wait_for_name(test, seconds=20):
                 return name
         time.sleep(0.5)
     return None
-
-
-def walk(node, out):
-    try:
-        out.append(node)
-        for child in node:
-            if child is not None:
-                walk(child, out)
-    except Exception:
-        pass
 
 
 def walk_the_tour():

@@ -13,6 +13,8 @@ import time
 
 import pyatspi
 
+from atspi_tree import walk
+
 home = tempfile.mkdtemp()
 for d in ("config", "run", "prog"):
     os.makedirs(os.path.join(home, d), exist_ok=True)
@@ -27,16 +29,6 @@ env.pop("PAUSARO_MESSAGE_LOG", None)
 proc = subprocess.Popen([program, "/register"], env=env)
 
 ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX}
-
-
-def walk(node, out):
-    try:
-        out.append(node)
-        for child in node:
-            if child is not None:
-                walk(child, out)
-    except Exception:
-        pass
 
 
 def collect():
