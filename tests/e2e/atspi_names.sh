@@ -5,4 +5,4 @@
 command -v dbus-run-session >/dev/null && /usr/bin/python3 -c "import pyatspi" 2>/dev/null || exit 77
 [ -x /usr/libexec/at-spi-bus-launcher ] || exit 77
 # A second argument names another script beside this one (the training has its own).
-exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/${2:-atspi_names.py}" "$1"
+exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- /usr/bin/python3 -B "$(dirname "$0")/${2:-atspi_names.py}" "$1"
