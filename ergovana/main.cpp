@@ -38,6 +38,8 @@ int main(int argc, char *argv[])
     desktop::preferX11OnWayland();
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Docks and task managers tie the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pausaro.Ergovana"));
     // The window goes before the application object it needs.
     const auto windowFirst = qScopeGuard([&app] { app.reset(); });
     QObject::connect(app.get(), &app::ErgovanaApp::finished, &application, &QCoreApplication::quit,

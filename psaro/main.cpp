@@ -37,6 +37,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaro"));
+    // Docks and task managers tie the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pausaro.Psaro"));
     QApplication::setQuitOnLastWindowClosed(false);
 
     desktop::SingleInstance instance(QStringLiteral("psaro"));

@@ -28,6 +28,8 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaroscr"));
+    // Docks and task managers tie the windows to the menu entry and its icon by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.pausaro.PsaroScr"));
 
     const saver::Command command = saver::decideCommandLine(application.arguments().mid(1),
                                                             qEnvironmentVariable("XSCREENSAVER_WINDOW"));

@@ -10,107 +10,211 @@
 #include <QCommandLineParser>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace pausaro::control {
 
 namespace {
 
-const QStringList &commandOptions()
-{
-    static const QStringList names{QStringLiteral("status"),  QStringLiteral("json"), QStringLiteral("restart-timer"),
-                                   QStringLiteral("suspend"), QStringLiteral("show"), QStringLiteral("help"),
-                                   QStringLiteral("version"), QStringLiteral("h"),    QStringLiteral("v"),
-                                   QStringLiteral("help-all")};
-    return names;
-}
-
-// The option an argument names ("--suspend", "-h"), or "" for one that is no option.
-QString optionName(const QString &argument)
-{
-    if (argument.startsWith(QLatin1String("--")))
-        return argument.mid(2).section(QLatin1Char('='), 0, 0);
-    if (argument.size() == 2 && argument.startsWith(QLatin1Char('-')))
-        return argument.mid(1);
-    return {};
-}
-
 const QString NotRunning = QStringLiteral("Pausaro is not running (start it with \"psaro\").");
+const QString UsageLine = QStringLiteral("Usage: psaro [options] [MINUTES]");
 
-} // namespace
-
-bool wantsCommandLine(const QStringList &arguments)
+// Qt's own options, which QGuiApplication and QApplication take from the command line themselves;
+// the ones that take a value take the next argument (or "=value").
+struct QtOption
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString name = optionName(arguments[i]);
-        if (!name.isEmpty() && commandOptions().contains(name))
-            return true;
+    const char *name;
+    bool takesValue;
+};
+constexpr QtOption QtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"geometry", true},
+    {"qwindowtitle", true},
+    {"title", true},
+    {"qwindowicon", true},
+    {"icon", true},
+    {"session", true},
+    {"display", true},
+    {"name", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"visual", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
+    {"widgetcount", false},
+    {"testability", false},
+};
+
+// The Qt option an argument names ("-platform", "--style=fusion"), or nullptr.
+const QtOption *qtOption(const QString &argument, bool *hasInlineValue)
+{
+    if (!argument.startsWith(QLatin1Char('-')))
+        return nullptr;
+    const QString body = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = body.indexOf(QLatin1Char('='));
+    const QString name = equals < 0 ? body : body.left(equals);
+    for (const QtOption &option : QtOptions) {
+        if (name == QLatin1String(option.name)) {
+            *hasInlineValue = equals >= 0;
+            return &option;
+        }
     }
-    return false;
+    return nullptr;
 }
 
-std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+// The arguments without Qt's own options and their values; "--" ends the options, as it does for
+// QCommandLineParser.
+QStringList withoutQtOptions(const QStringList &arguments)
 {
-    if (!wantsCommandLine(arguments))
-        return std::nullopt;
+    QStringList rest;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            rest += arguments.mid(i);
+            break;
+        }
+        bool hasInlineValue = false;
+        const QtOption *option = i > 0 ? qtOption(argument, &hasInlineValue) : nullptr;
+        if (!option) {
+            rest.append(argument);
+            continue;
+        }
+        if (option->takesValue && !hasInlineValue)
+            ++i;
+    }
+    return rest;
+}
 
-    QCommandLineParser parser;
+struct Options
+{
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
+    QCommandLineOption status{QStringLiteral("status"),
+                              QStringLiteral("Print the minutes to the next break, whether a break is on and "
+                                             "whether the reminder is suspended.")};
+    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --status: print it as JSON.")};
+    QCommandLineOption restart{QStringLiteral("restart-timer"),
+                               QStringLiteral("Restart the timer, as \"Restart Timer\" does.")};
+    QCommandLineOption suspend{QStringLiteral("suspend"),
+                               QStringLiteral("Suspend the reminder for MINUTES (the settings' suspend "
+                                              "minutes when none are given), as \"Suspend\" does.")};
+    QCommandLineOption show{QStringLiteral("show"), QStringLiteral("Bring the reminder's window to the front.")};
+};
+
+void setUp(QCommandLineParser &parser, const Options &o)
+{
     parser.setApplicationDescription(
         QStringLiteral("Pausaro break reminder. Without options it starts the reminder; the options below\n"
                        "control a copy that is already running for this user.\n"
                        "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage, 3 refused."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Show the version."));
-    const QCommandLineOption status(QStringLiteral("status"),
-                                    QStringLiteral("Print the minutes to the next break, whether a break is on and "
-                                                   "whether the reminder is suspended."));
-    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("With --status: print it as JSON."));
-    const QCommandLineOption restart(QStringLiteral("restart-timer"),
-                                     QStringLiteral("Restart the timer, as \"Restart Timer\" does."));
-    const QCommandLineOption suspend(QStringLiteral("suspend"),
-                                     QStringLiteral("Suspend the reminder for MINUTES (the settings' suspend "
-                                                    "minutes when none are given), as \"Suspend\" does."));
-    const QCommandLineOption show(QStringLiteral("show"), QStringLiteral("Bring the reminder's window to the front."));
-    parser.addOptions({help, versionOption, status, json, restart, suspend, show});
+    parser.addOptions({o.help, o.version, o.status, o.json, o.restart, o.suspend, o.show});
     parser.addPositionalArgument(QStringLiteral("MINUTES"), QStringLiteral("With --suspend: the minutes."),
                                  QStringLiteral("[MINUTES]"));
+}
 
-    if (!parser.parse(arguments)) {
-        err << QStringLiteral("psaro: ") << parser.errorText() << QStringLiteral("\nTry \"psaro --help\".\n");
-        return ExitUsage;
+CommandLine wrongUsage(const QString &error)
+{
+    CommandLine c;
+    c.action = CommandLine::WrongUsage;
+    c.error = error;
+    return c;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const QStringList &arguments)
+{
+    const QStringList rest = withoutQtOptions(arguments);
+    // Without any option the reminder starts; other arguments are ignored, as they always were.
+    const bool anyOption = std::any_of(rest.begin() + std::min<qsizetype>(1, rest.size()), rest.end(),
+                                       [](const QString &a) { return a.startsWith(QLatin1Char('-')); });
+    if (!anyOption)
+        return {};
+
+    const Options o;
+    QCommandLineParser parser;
+    setUp(parser, o);
+    QStringList toParse = rest;
+    if (toParse.isEmpty())
+        toParse.append(QStringLiteral("psaro"));
+    if (!parser.parse(toParse))
+        return wrongUsage(parser.errorText());
+
+    CommandLine c;
+    if (parser.isSet(o.help)) {
+        c.action = CommandLine::Help;
+        return c;
     }
-    if (parser.isSet(help)) {
+    if (parser.isSet(o.version)) {
+        c.action = CommandLine::Version;
+        return c;
+    }
+    const int commands = int(parser.isSet(o.status)) + int(parser.isSet(o.restart)) + int(parser.isSet(o.suspend))
+        + int(parser.isSet(o.show));
+    // "psaro -- file": no option but the end of options, so the reminder starts as without it.
+    if (commands == 0 && !parser.isSet(o.json))
+        return {};
+
+    const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(o.suspend) && positional.size() == 1) {
+        bool ok = false;
+        const int minutes = positional[0].toInt(&ok);
+        if (!ok || minutes < 1 || minutes > MaxSuspendMinutes)
+            return wrongUsage(QStringLiteral("MINUTES must be a whole number from 1 to %1.").arg(MaxSuspendMinutes));
+        c.minutes = minutes;
+    }
+    const bool extraArguments = positional.size() > (parser.isSet(o.suspend) ? 1 : 0);
+    if (commands != 1 || extraArguments || (parser.isSet(o.json) && !parser.isSet(o.status)))
+        return wrongUsage(QStringLiteral("give one of --status, --restart-timer, --suspend [MINUTES] or --show."));
+
+    c.json = parser.isSet(o.json);
+    c.action = parser.isSet(o.status) ? CommandLine::Status
+        : parser.isSet(o.restart)     ? CommandLine::RestartTimer
+        : parser.isSet(o.suspend)     ? CommandLine::Suspend
+                                      : CommandLine::Show;
+    return c;
+}
+
+bool wantsCommandLine(const QStringList &arguments)
+{
+    return parseCommandLine(arguments).action != CommandLine::RunReminder;
+}
+
+std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out, QTextStream &err)
+{
+    const CommandLine c = parseCommandLine(arguments);
+    switch (c.action) {
+    case CommandLine::RunReminder:
+        return std::nullopt;
+    case CommandLine::WrongUsage:
+        err << QStringLiteral("psaro: ") << c.error << QLatin1Char('\n') << UsageLine
+            << QStringLiteral("\nTry \"psaro --help\".\n");
+        return ExitUsage;
+    case CommandLine::Help: {
+        const Options o;
+        QCommandLineParser parser;
+        setUp(parser, o);
         // The usage line names the program as people type it, not the path it was started by.
         QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        const QString usage = text.left(end);
-        text.replace(0, end, QStringLiteral("Usage: psaro") + usage.mid(usage.indexOf(QLatin1String(" ["))));
+        text.replace(0, end, UsageLine);
         out << text;
         return ExitOk;
     }
-    if (parser.isSet(versionOption)) {
+    case CommandLine::Version:
         out << QStringLiteral("psaro ") << version::text() << QLatin1Char('\n');
         return ExitOk;
+    default:
+        break;
     }
-
-    const int commands = int(parser.isSet(status)) + int(parser.isSet(restart)) + int(parser.isSet(suspend))
-        + int(parser.isSet(show));
-    const QStringList positional = parser.positionalArguments();
-    std::optional<int> minutes;
-    if (parser.isSet(suspend) && positional.size() == 1) {
-        bool ok = false;
-        minutes = positional[0].toInt(&ok);
-        if (!ok || *minutes < 1 || *minutes > MaxSuspendMinutes) {
-            err << QStringLiteral("psaro: MINUTES must be a whole number from 1 to ") << MaxSuspendMinutes
-                << QStringLiteral(".\n");
-            return ExitUsage;
-        }
-    }
-    const bool extraArguments = positional.size() > (parser.isSet(suspend) ? 1 : 0);
-    if (commands != 1 || extraArguments || (parser.isSet(json) && !parser.isSet(status))) {
-        err << QStringLiteral("psaro: give one of --status, --restart-timer, --suspend [MINUTES] or --show.\n"
-                              "Try \"psaro --help\".\n");
-        return ExitUsage;
-    }
+    const std::optional<int> minutes = c.minutes;
 
     link::LinkClient client;
     if (!client.initiate(link::names::ReminderService, link::names::SystemTopic)) {
@@ -122,24 +226,24 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         return text ? parseStatusJson(*text) : std::nullopt;
     };
 
-    if (parser.isSet(status)) {
+    if (c.action == CommandLine::Status) {
         const std::optional<QString> text = client.request(StatusItem);
         const std::optional<Report> r = text ? parseStatusJson(*text) : std::nullopt;
         if (!r) {
             err << QStringLiteral("psaro: the running copy gave no status.\n");
             return ExitRefused;
         }
-        out << (parser.isSet(json) ? *text : statusLine(*r)) << QLatin1Char('\n');
+        out << (c.json ? *text : statusLine(*r)) << QLatin1Char('\n');
         return ExitOk;
     }
-    if (parser.isSet(show)) {
+    if (c.action == CommandLine::Show) {
         if (!client.execute(link::names::ActivateCommand)) {
             err << NotRunning << QLatin1Char('\n');
             return ExitNotRunning;
         }
         return ExitOk;
     }
-    if (parser.isSet(restart)) {
+    if (c.action == CommandLine::RestartTimer) {
         if (client.execute(RestartTimerCommand))
             return ExitOk;
         if (!client.isConnected()) {

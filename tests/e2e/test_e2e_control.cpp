@@ -220,14 +220,20 @@ void TestE2eControl::wrongUsage_data()
     QTest::newRow("json alone") << QStringList{QStringLiteral("--json")};
     QTest::newRow("unknown option") << QStringList{QStringLiteral("--status"), QStringLiteral("--bogus")};
     QTest::newRow("minutes without suspend") << QStringList{QStringLiteral("--status"), QStringLiteral("5")};
+    QTest::newRow("misspelt option alone") << QStringList{QStringLiteral("--stauts")};
+    QTest::newRow("unknown short option alone") << QStringList{QStringLiteral("-x")};
 }
 
 void TestE2eControl::wrongUsage()
 {
     QFETCH(QStringList, arguments);
     const Run run = cli(arguments);
+    // There is no display (see cli()): a window or message box would end the process otherwise.
     QCOMPARE(run.exitCode, 2);
     QVERIFY(run.err.startsWith(QLatin1String("psaro: ")));
+    QVERIFY2(run.err.contains(QLatin1String("\nUsage: psaro [options] [MINUTES]\n")), qPrintable(run.err));
+    QVERIFY(!run.err.contains(QLatin1String("already running")));
+    QCOMPARE(run.out, QString());
 }
 
 void TestE2eControl::commandsOfTheCommandLine()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The commands for a running reminder: the status report and the suspend rules the menu keeps.
+// The commands for a running reminder: the status report, the suspend rules the menu keeps, and
+// what a command line asks for.
 
+#include "psaro/control/cli.h"
 #include "psaro/control/commands.h"
 
 #include "tests/support/fakeclock.h"
@@ -58,6 +60,8 @@ private slots:
     void badStatusIsRefused();
     void suspendCommand_data();
     void suspendCommand();
+    void commandLine_data();
+    void commandLine();
 };
 
 // minutes: -1 for none given. suspendedFor: the minutes of the suspension, 0 for none.
@@ -205,6 +209,47 @@ void TestCommands::suspendCommand()
     QCOMPARE(parsed.value_or(-1), minutes);
     if (valid)
         QCOMPARE(control::suspendCommand(parsed), command);
+}
+
+void TestCommands::commandLine_data()
+{
+    using C = control::CommandLine;
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("minutes");
+    const auto row = [](const char *name, const QString &line, C::Action action, int minutes = -1) {
+        QStringList arguments{QStringLiteral("/usr/bin/psaro")};
+        arguments += line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QTest::newRow(name) << arguments << int(action) << minutes;
+    };
+    row("nothing", {}, C::RunReminder);
+    row("words are ignored", QStringLiteral("file 5"), C::RunReminder);
+    row("a lone dash is no option", QStringLiteral("-"), C::RunReminder);
+    row("Qt's options", QStringLiteral("-platform offscreen --style=fusion -reverse -display :1"), C::RunReminder);
+    row("a Qt option's value is not ours", QStringLiteral("-title --status"), C::RunReminder);
+    row("after the end of options", QStringLiteral("-- --status"), C::RunReminder);
+    row("status after Qt's options", QStringLiteral("-platform offscreen --status"), C::Status);
+    row("suspend for minutes", QStringLiteral("--suspend 5"), C::Suspend, 5);
+    row("help", QStringLiteral("-h"), C::Help);
+    row("misspelt option", QStringLiteral("--stauts"), C::WrongUsage);
+    row("unknown short option", QStringLiteral("-x"), C::WrongUsage);
+    row("unknown with a word", QStringLiteral("file --bogus"), C::WrongUsage);
+    row("option with a value it takes none", QStringLiteral("--show=1"), C::WrongUsage);
+    row("json alone", QStringLiteral("--json"), C::WrongUsage);
+    row("minutes out of range", QStringLiteral("--suspend 32768"), C::WrongUsage);
+}
+
+// No application object is needed and nothing is connected to.
+void TestCommands::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, action);
+    QFETCH(int, minutes);
+    const control::CommandLine c = control::parseCommandLine(arguments);
+    QCOMPARE(int(c.action), action);
+    QCOMPARE(c.minutes.value_or(-1), minutes);
+    QCOMPARE(c.error.isEmpty(), action != control::CommandLine::WrongUsage);
+    QCOMPARE(control::wantsCommandLine(arguments), action != control::CommandLine::RunReminder);
 }
 
 QTEST_GUILESS_MAIN(TestCommands)
