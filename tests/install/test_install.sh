@@ -39,7 +39,14 @@ check_tree() {
     [ -f "$root/usr/share/applications/org.pausaro.Psaro.desktop" ] || fail "no desktop entry for psaro"
     desktop-file-validate "${entries[@]}" || fail "desktop-file-validate"
     appstreamcli validate --no-net "$root/usr/share/metainfo/org.pausaro.Psaro.metainfo.xml" || fail "appstreamcli validate"
-    [ -f "$root/usr/share/doc/pausaro/copyright" ] || fail "no copyright file"
+    # Debian's machine-readable copyright format, pointing to the common licence text instead of holding it.
+    local copyright
+    copyright="$(cat "$root/usr/share/doc/pausaro/copyright")" || fail "no copyright file"
+    [[ "$copyright" == "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"* ]] \
+        || fail "the copyright file is not machine-readable"
+    [[ "$copyright" == *"/usr/share/common-licenses/GPL-3"* && "$copyright" != *"TERMS AND CONDITIONS"* ]] \
+        || fail "the copyright file holds the licence instead of pointing to it"
+    [[ "$(gzip -dc "$root/usr/share/doc/pausaro/changelog.gz")" == "pausaro ("* ]] || fail "no changelog"
     for f in applications/org.pausaro.Ergovana.desktop applications/org.pausaro.PsaroScr.desktop \
              icons/hicolor/scalable/apps/org.pausaro.Ergovana.svg icons/hicolor/48x48/apps/org.pausaro.Ergovana.png \
              pausaro/examples/ergovana-register.desktop xscreensaver/config/psaroscr.xml; do
@@ -84,6 +91,13 @@ deb=("$work"/package/pausaro_*_*.deb)
 # Read whole before matching: grep -q would close the pipe early, and pipefail would count that.
 control="$(dpkg-deb -I "${deb[0]}")"
 [[ "$control" == *"Depends: "*libqt6widgets6* ]] || fail "the package names no Qt dependency"
+# The plugins loaded at run time are named, and no package twice.
+depends="$(dpkg-deb -f "${deb[0]}" Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')"
+for p in qt6-qpa-plugins libqt6svg6; do
+    [[ $'\n'"$depends"$'\n' == *$'\n'"$p"$'\n'* ]] || fail "the package does not depend on $p"
+done
+twice="$(printf '%s\n' "$depends" | sort | uniq -d)"
+[ -z "$twice" ] || fail "Depends names $twice more than once"
 dpkg-deb -x "${deb[0]}" "$work/unpacked"
 check_tree "$work/unpacked"
 check_program_folder "$work/unpacked" unpacked

@@ -1,0 +1,49 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The libraries the programs use besides Qt, found once for every folder. libsodium (the saver's
+# password hash) is required. The others are used when found, and the programs work without them at
+# a cost that pausaro_print_summary() names at the end of configure; with PAUSARO_REQUIRE_ALL (the
+# release preset) a missing one stops configure instead, so a package is never built without them.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium)
+
+option(PAUSARO_REQUIRE_ALL "Stop configure when an optional library (libcanberra, xcb, xkbcommon) is missing" OFF)
+set(pausaro_optional_modules CANBERRA libcanberra XCB xcb XCB_SCREENSAVER xcb-screensaver XCB_SYNC xcb-sync
+    XKBCOMMON xkbcommon)
+set(pausaro_required)
+if(PAUSARO_REQUIRE_ALL)
+    set(pausaro_required REQUIRED)
+endif()
+while(pausaro_optional_modules)
+    list(POP_FRONT pausaro_optional_modules prefix module)
+    pkg_check_modules(${prefix} ${pausaro_required} IMPORTED_TARGET GLOBAL ${module})
+endwhile()
+
+# One line a feature: what it is, whether it is built, and what is lost without it.
+function(pausaro_print_summary)
+    set(lines)
+    macro(feature text found without)
+        if(${found})
+            list(APPEND lines "  ${text}: yes")
+        else()
+            list(APPEND lines "  ${text}: no (${without})")
+        endif()
+    endmacro()
+    set(idle FALSE)
+    if(XCB_FOUND AND XCB_SCREENSAVER_FOUND)
+        set(idle TRUE)
+    endif()
+    set(alarms FALSE)
+    if(idle AND XCB_SYNC_FOUND)
+        set(alarms TRUE)
+    endif()
+    feature("sound through libcanberra" CANBERRA_FOUND "beeps through Qt only, often silent")
+    feature("X11 idle time through xcb-screensaver" idle "no time away counted as a break on X11")
+    feature("X11 idle alarms through xcb-sync" alarms "the idle time is asked for every minute")
+    feature("X11 window order and tray watch through xcb" XCB_FOUND "raising and the late tray are not handled")
+    feature("keyboard layouts through xkbcommon" XKBCOMMON_FOUND "the saver's password is read as typed")
+    feature("tests" PAUSARO_BUILD_TESTS "off")
+    feature("benchmarks through Google Benchmark" pausaro_bench_built "off or Google Benchmark missing")
+    feature("test seams (never in a shipped build)" PAUSARO_TEST_SEAMS "off")
+    list(JOIN lines "\n" text)
+    message(STATUS "Pausaro ${PROJECT_VERSION}, ${CMAKE_BUILD_TYPE}:\n${text}")
+endfunction()
