@@ -30,8 +30,15 @@ fi
 chown -R 65534:65534 "$home"
 as_nobody test -x "$home/test" -a -x "$home/build/psaro/psaroscr" || { echo "nobody cannot run the copies in $home"; exit 1; }
 status=0
+out="$home/output"
 as_nobody env -i PATH="$PATH" HOME="$home" XDG_RUNTIME_DIR="$home/run" XDG_CONFIG_HOME="$home/config" \
     PAUSARO_BUILD_DIR="$home/build" ASAN_OPTIONS="${ASAN_OPTIONS-}" UBSAN_OPTIONS="${UBSAN_OPTIONS-}" \
     LSAN_OPTIONS="$lsan" xvfb-run -a -s "-screen 0 1280x1024x24" \
-    "$home/test" xscreensaverRunsItAsADisplayMode || status=$?
+    "$home/test" xscreensaverRunsItAsADisplayMode >"$out" 2>&1 || status=$?
+cat "$out"
+# As nobody the case has everything it needs: skipping it here would hide a fault.
+if [ "$status" -eq 0 ] && ! grep -q '^PASS   : TestE2eSaver::xscreensaverRunsItAsADisplayMode()' "$out"; then
+    echo "the XScreenSaver case did not run as nobody"
+    status=1
+fi
 exit "$status"
