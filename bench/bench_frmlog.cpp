@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The statistics window over a log of the real layout: opening it (the Part's opening steps, one
-// reading of the log, the figures and the chart), and one keystroke in its log file box, which
-// stores the name and recomputes. Offscreen platform; times are wall-clock.
+// The statistics window over a log of the real layout: opening it (its opening steps, one reading
+// of the log, the figures and the chart), and one keystroke in its log file box, which stores the
+// name and recomputes from the log it names. Offscreen platform; times are wall-clock.
 
 #include "logfixture.h"
 
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -72,13 +73,31 @@ BENCHMARK(BM_OpenStatisticsWindow)->Arg(100000)->Arg(1000000)->UseManualTime()->
 void BM_LogFileKeystroke(benchmark::State &state)
 {
     Fixture f(int(state.range(0)));
+    // A second copy of the log under the name one letter longer, so that typing the letter and taking
+    // it back both name a real log of this size: every keystroke reads and counts the whole file.
+    const QString other = f.file + QLatin1Char('1');
+    QFile copy(other);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(f.log.data) != f.log.data.size()) {
+        state.SkipWithError("cannot write the second log");
+        return;
+    }
+    copy.close();
     log::frmLog window(f.reminder, f.messages);
     window.open();
+    // The day's figures of this log; a name that reads no log would give those of an empty one.
+    const QString breaks = window.lblBreaks->text();
+    if (breaks.isEmpty() || breaks == QLatin1String("0")) {
+        state.SkipWithError("the log's day has no breaks");
+        return;
+    }
     QTest::keyClick(window.txtLogFile, Qt::Key_End);
     bool add = true;
     for (auto _ : state) {
-        // A letter typed, then taken back: each changes the name and recomputes once.
-        QTest::keyClick(window.txtLogFile, add ? Qt::Key_G : Qt::Key_Backspace);
+        QTest::keyClick(window.txtLogFile, add ? Qt::Key_1 : Qt::Key_Backspace);
+        if (window.txtLogFile->text() != (add ? other : f.file) || window.lblBreaks->text() != breaks) {
+            state.SkipWithError("a keystroke did not read the log");
+            break;
+        }
         add = !add;
     }
     state.counters["lines"] = double(state.range(0));
