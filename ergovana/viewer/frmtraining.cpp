@@ -35,6 +35,8 @@ constexpr int PanelWidth = 9160;
 constexpr int PanelHeight = 6660;
 constexpr int BorderWidth = 9600;
 constexpr int BorderHeight = 7200;
+// The page text and its picture, from below the title to above the slogan.
+constexpr int ContentHeight = 3760;
 
 const QString IconPath = QStringLiteral(":/ergovana/ergovana.svg");
 
@@ -109,7 +111,7 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
 {
     auto *f = new QGroupBox(title, parent);
     f->setObjectName(QLatin1String(name));
-    f->setGeometry(twipsRect(120, 850, 8920, 5150));
+    f->setGeometry(twipsRect(120, 850, 8920, 4750));
     f->setAccessibleName(title.isEmpty() ? QStringLiteral("Start") : title);
     return f;
 }
@@ -133,7 +135,7 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     fmeAll->setObjectName(QStringLiteral("fmeAll"));
     fmeAll->resize(twips(PanelWidth), twips(PanelHeight));
 
-    lblMainTitle = label(fmeAll, "lblMainTitle", training::Title, twipsRect(720, 120, 3600, 600));
+    lblMainTitle = label(fmeAll, "lblMainTitle", training::Title, twipsRect(720, 120, 2800, 600));
     QFont big = lblMainTitle->font();
     big.setPointSizeF(big.pointSizeF() * 2);
     big.setBold(true);
@@ -148,7 +150,7 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     lblGauge = rectangle(fmeAll, QStringLiteral("lblGauge"), QColor(0, 0, 160), twipsRect(5400, 180, 0, 220));
     lblGaugeBack->setFrameShape(QFrame::Box);
     lblPerCent = label(fmeAll, "lblPerCent", QStringLiteral("You are 0% through this training program"),
-                       twipsRect(4300, 440, 4100, 300));
+                       twipsRect(3600, 440, 4800, 300));
     lblPerCent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     buildContent();
@@ -157,14 +159,15 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     buildRegister();
 
     cmdNext[0] = button(fmeAll, "cmdNext[0]", QStringLiteral("Go back to the &Previous screen"),
-                        twipsRect(120, 6060, 2900, 480));
+                        twipsRect(120, 6060, 3400, 480));
     cmdNext[1] = button(fmeAll, "cmdNext[1]", QStringLiteral("Move to the &Next screen"),
-                        twipsRect(3080, 6060, 2450, 480));
-    lblGoto = label(fmeAll, "lblGoto", QStringLiteral("&Jump to a specific page >>"), twipsRect(5600, 6060, 1500, 480),
-                    true);
+                        twipsRect(3580, 6060, 2800, 480));
+    // The jump list has a row of its own above the buttons, wide enough for the page titles.
+    lblGoto = label(fmeAll, "lblGoto", QStringLiteral("&Jump to a specific page >>"), twipsRect(2400, 5640, 3200, 340));
+    lblGoto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cboGoto = new QComboBox(fmeAll);
     cboGoto->setObjectName(QStringLiteral("cboGoto"));
-    cboGoto->setGeometry(twipsRect(7120, 6100, 1000, 400));
+    cboGoto->setGeometry(twipsRect(5660, 5620, 3380, 380));
     lblGoto->setBuddy(cboGoto);
     cboGoto->setAccessibleName(QStringLiteral("Jump to a specific page"));
     cmdExit = button(fmeAll, "cmdExit", QStringLiteral("E&xit"), twipsRect(8180, 6060, 860, 480));
@@ -190,21 +193,21 @@ void frmTraining::buildContent()
     lblTitle->setFont(f);
     Text1 = new QPlainTextEdit(fmeAll);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setGeometry(twipsRect(120, 1380, 5560, 4120));
+    Text1->setGeometry(twipsRect(120, 1380, 5560, ContentHeight));
     Text1->setReadOnly(true);
     Text1->setAccessibleName(QStringLiteral("Page text"));
     lblFrame[0] = rectangle(fmeAll, QStringLiteral("lblFrame[0]"), QColor(0, 0, 128),
-                            twipsRect(5830, 1380, 3210, 4120));
+                            twipsRect(5830, 1380, 3210, ContentHeight));
     lblFrame[1] = rectangle(fmeAll, QStringLiteral("lblFrame[1]"), QColor(255, 255, 255),
-                            twipsRect(5860, 1410, 3150, 4060));
+                            twipsRect(5860, 1410, 3150, ContentHeight - 60));
     for (int n = 1; n <= 8; ++n) {
-        Picture1[n] = label(fmeAll, "", QString(), twipsRect(5900, 1450, 3070, 3980));
+        Picture1[n] = label(fmeAll, "", QString(), twipsRect(5900, 1450, 3070, ContentHeight - 140));
         Picture1[n]->setObjectName(QStringLiteral("Picture1[%1]").arg(n));
         Picture1[n]->setAlignment(Qt::AlignCenter);
         Picture1[n]->setAccessibleName(QStringLiteral("Illustration"));
         Picture1[n]->hide();
     }
-    lblAdvert = label(fmeAll, "lblAdvert", QString(), twipsRect(120, 5620, 8920, 360));
+    lblAdvert = label(fmeAll, "lblAdvert", QString(), twipsRect(120, 5200, 8920, 360));
     lblAdvert->setAlignment(Qt::AlignCenter);
     QFont a = lblAdvert->font();
     a.setItalic(true);
@@ -306,7 +309,7 @@ void frmTraining::buildRegister()
     cmdRegister = button(fmeRegister, "cmdRegister", QStringLiteral("Register and exit"),
                          twipsRect(3400, 3600, 3000, 520));
     lblContact[0] = label(fmeRegister, "lblContact[0]", training::texts::BuiltInContact,
-                          twipsRect(240, 4300, 8400, 700), true);
+                          twipsRect(240, 4180, 8400, 540), true);
 
     connect(txtYourName, &QLineEdit::textChanged, this, &frmTraining::UpdateRegisterButton);
     connect(txtUserName, &QLineEdit::textChanged, this, &frmTraining::UpdateRegisterButton);
@@ -380,6 +383,12 @@ void frmTraining::load()
     UpdateRegisterButton();
 
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (mustStayShown()) {
+        // No minimise button on the fifth day; a window manager that minimises it anyway (a key,
+        // the taskbar) sees it come back at once (changeEvent).
+        setWindowFlags((windowFlags() & ~Qt::WindowMinimizeButtonHint) | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                       | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    }
     show();
     raise();
     activateWindow();
@@ -473,7 +482,7 @@ void frmTraining::showPage()
     lblTitle->setText(page.title);
     lblAdvert->setText(captionText(page.slogan));
     // Text wider than the box without its picture would run under the frame.
-    Text1->setGeometry(twipsRect(120, 1380, page.picture != 0 ? 5560 : 8920, 4120));
+    Text1->setGeometry(twipsRect(120, 1380, page.picture != 0 ? 5560 : 8920, ContentHeight));
 }
 
 void frmTraining::showProgress()
@@ -558,6 +567,29 @@ void frmTraining::cmdRegisterClick()
 {
     if (m_session.registerClicked(txtYourName->text(), txtUserName->text(), cboGroup->currentText()))
         endProgram();
+}
+
+bool frmTraining::mustStayShown() const
+{
+    return m_session.closeRule() == training::CloseRule::Forced && !m_session.ended() && !m_closing;
+}
+
+void frmTraining::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // Restored after the state change has run its course, so the window manager sees the request.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && mustStayShown())
+        QMetaObject::invokeMethod(this, &frmTraining::restoreFromMinimised, Qt::QueuedConnection);
+}
+
+void frmTraining::restoreFromMinimised()
+{
+    if (!isMinimized() || !mustStayShown())
+        return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
 }
 
 void frmTraining::closeEvent(QCloseEvent *event)

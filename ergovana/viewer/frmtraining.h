@@ -89,6 +89,7 @@ signals:
     void helpRequested();
 
 protected:
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -106,6 +107,9 @@ private:
     void cmdRegisterClick();
     void focusIfEnabled(QWidget *w);
     void endProgram();
+    // The fifth day: the window may not be minimised away.
+    bool mustStayShown() const;
+    void restoreFromMinimised();
 
     training::TrainingSession &m_session;
     bool m_closing = false;

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +47,8 @@ private slots:
     void browseModeWalksToTheFinishFrame();
     void browseModeNeverTouchesTheRecord();
     void fifthDayRefusesEveryClose();
+    void fifthDayCannotBeMinimised_data();
+    void fifthDayCannotBeMinimised();
     void sessionEndClosesEvenOnTheFifthDay();
     void ordinaryCloseRecordsOnePostponement();
     void exitAsksWithNoAsDefault();
@@ -57,6 +60,8 @@ private slots:
     void panelColour();
     void borderFollowsTheWindowSize();
     void contactAndVersion();
+    void captionsFit_data();
+    void captionsFit();
 
 private:
     std::unique_ptr<app::ErgovanaApp> start(const QStringList &arguments, const QByteArray &ini = QByteArray());
@@ -176,6 +181,46 @@ void TestFrmTraining::fifthDayRefusesEveryClose()
     QCOMPARE(m_messages.shown.at(0).title, QStringLiteral("Ergovana"));
     QCOMPARE(m_messages.shown.at(0).icon, MessageIcon::Warning);
     QCOMPARE(m_store.writes, 0);
+}
+
+void TestFrmTraining::fifthDayCannotBeMinimised_data()
+{
+    QTest::addColumn<QString>("slot4");
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("fifth day") << QStringLiteral("01/03/2026") << true;
+    QTest::newRow("fourth postponement today") << QStringLiteral("05/03/2026") << false;
+}
+
+// On the fifth day the window offers no minimise button, and a minimise from elsewhere (the window
+// manager's key, the taskbar) is undone at once; the window stays top-most. On other days the
+// training may be minimised.
+void TestFrmTraining::fifthDayCannotBeMinimised()
+{
+    QFETCH(QString, slot4);
+    QFETCH(bool, forced);
+    m_store.write(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes4"), slot4);
+    m_app = start({QStringLiteral("/register")});
+    frmTraining &w = window();
+    QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+    if (forced) {
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        w.showMinimized();
+        QTest::qWait(50);
+        QCOMPARE(w.isMinimized(), !forced);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.windowFlags() & Qt::WindowStaysOnTopHint);
+        w.showNormal();
+    }
+    // Once the session ends nothing holds the window any more.
+    if (forced) {
+        w.endSession();
+        w.showMinimized();
+        QTest::qWait(50);
+        QVERIFY(!w.isVisible() || w.isMinimized());
+    }
 }
 
 void TestFrmTraining::sessionEndClosesEvenOnTheFifthDay()
@@ -378,6 +423,105 @@ void TestFrmTraining::contactAndVersion()
     m_app = start({QStringLiteral("/register")}, "[Training]\r\nContactName=Jo Bloggs\r\n");
     QCOMPARE(window().lblContact[0]->text(),
              QStringLiteral("Please contact Jo Bloggs if you have any safety related questions."));
+}
+
+namespace {
+
+// Where a label's caption is drawn, in its parent's coordinates: the whole box for a wrapped
+// caption, else the lines' extent from the label's alignment.
+QRect captionRect(const QLabel *l)
+{
+    if (l->wordWrap())
+        return l->geometry();
+    const QFontMetrics fm = l->fontMetrics();
+    int width = 0;
+    const QStringList lines = l->text().split(QLatin1Char('\n'));
+    for (const QString &line : lines)
+        width = std::max(width, fm.horizontalAdvance(line));
+    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
+                                        QSize(width, int(lines.size()) * fm.height()), l->contentsRect());
+    return r.translated(l->pos());
+}
+
+// The captions of the window that shows now that are not whole, each with where it is.
+QStringList clippedCaptions(const frmTraining &w, const QString &where)
+{
+    QStringList clipped;
+    const auto check = [&](bool whole, const QObject *o, const QString &detail = QString()) {
+        if (!whole)
+            clipped << QStringLiteral("%1 (%2)%3").arg(o->objectName(), where, detail);
+    };
+    for (QLabel *l : w.findChildren<QLabel *>()) {
+        if (l->text().isEmpty() || !l->isVisible())
+            continue;
+        if (l->wordWrap()) {
+            const int needed = l->heightForWidth(l->width());
+            check(needed <= l->height(), l, QStringLiteral(": %1 high in %2").arg(needed).arg(l->height()));
+        } else {
+            const QRect text = captionRect(l);
+            check(l->geometry().contains(text), l, QStringLiteral(": %1 wide in %2").arg(text.width()).arg(l->width()));
+        }
+    }
+    for (QPushButton *b : w.findChildren<QPushButton *>()) {
+        if (!b->isVisible())
+            continue;
+        const QFontMetrics fm = b->fontMetrics();
+        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+        check(fm.horizontalAdvance(caption) + fm.averageCharWidth() * 2 <= b->width() && fm.height() <= b->height(), b);
+    }
+    for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
+        if (g->isVisible())
+            check(g->fontMetrics().horizontalAdvance(g->title()) < g->width(), g);
+    }
+    return clipped;
+}
+
+} // namespace
+
+void TestFrmTraining::captionsFit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("ini");
+    QTest::newRow("browse") << QStringList() << QByteArray();
+    // The fifth day's notice is the longest, the group list the fullest registration frame.
+    QTest::newRow("registration, fifth day, groups")
+        << QStringList{QStringLiteral("/register")}
+        << QByteArray("[Training]\r\nUseGroups=Yes\r\nGroup1=Accounts\r\nContactName=Jo Bloggs\r\n"
+                      "ContactNumber=0123 456789\r\n");
+}
+
+// Every caption on every page is whole with the desktop's font at this resolution (the test runs
+// at 96 and, registered once more, at 144 dots per inch).
+void TestFrmTraining::captionsFit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, ini);
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI")
+        && qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
+        QCOMPARE(widgets::logicalDpi(), qEnvironmentVariable("QT_FONT_DPI").toDouble());
+    m_store.write(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes4"), QStringLiteral("01/03/2026"));
+    m_app = start(arguments, ini);
+    QVERIFY(m_app);
+    frmTraining &w = window();
+    qInfo("%g dpi, %s %gpt", widgets::logicalDpi(), qPrintable(w.font().family()), w.font().pointSizeF());
+    QStringList clipped = clippedCaptions(w, QStringLiteral("start screen"));
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+    for (int page = 1; w.cmdNext[1]->isEnabled(); ++page) {
+        clipped += clippedCaptions(w, QStringLiteral("page %1").arg(page));
+        QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
+    }
+    clipped += clippedCaptions(w, QStringLiteral("end page"));
+    // Each caption once, where it was first clipped.
+    QStringList first;
+    QSet<QString> names;
+    for (const QString &c : std::as_const(clipped)) {
+        if (!names.contains(c.section(QLatin1Char(' '), 0, 0))) {
+            names.insert(c.section(QLatin1Char(' '), 0, 0));
+            first << c;
+        }
+    }
+    clipped = first;
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestFrmTraining)
