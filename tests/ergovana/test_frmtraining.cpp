@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -60,6 +61,7 @@ private slots:
     void panelColour();
     void borderFollowsTheWindowSize();
     void contactAndVersion();
+    void eyeRestPictureLooksOutAtTheSide();
     void captionsFit_data();
     void captionsFit();
 
@@ -423,6 +425,25 @@ void TestFrmTraining::contactAndVersion()
     m_app = start({QStringLiteral("/register")}, "[Training]\r\nContactName=Jo Bloggs\r\n");
     QCOMPARE(window().lblContact[0]->text(),
              QStringLiteral("Please contact Jo Bloggs if you have any safety related questions."));
+}
+
+// The picture of resting the eyes (page 17) keeps to page 12: the window the user looks out of is
+// at the side of the screen, not beyond it.
+void TestFrmTraining::eyeRestPictureLooksOutAtTheSide()
+{
+    QCOMPARE(training::LoadTrainingPages().at(16).picture, 6);
+    QSvgRenderer picture(QStringLiteral(":/ergovana/pictures/picture6.svg"));
+    QVERIFY(picture.isValid());
+    for (const char *id : {"window", "screen", "tree"})
+        QVERIFY2(picture.elementExists(QLatin1String(id)), id);
+    const QRectF window = picture.boundsOnElement(QStringLiteral("window"));
+    const QRectF screen = picture.boundsOnElement(QStringLiteral("screen"));
+    const QRectF tree = picture.boundsOnElement(QStringLiteral("tree"));
+    // Seen from above with the screen facing down the picture: nothing of the window lies in line
+    // with the screen, and the tree is outside, beyond the window.
+    QVERIFY(window.right() < screen.left() || window.left() > screen.right());
+    QVERIFY(window.bottom() > screen.bottom());
+    QVERIFY(tree.right() <= window.left() + 1 || tree.left() >= window.right() - 1);
 }
 
 namespace {

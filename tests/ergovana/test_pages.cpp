@@ -13,6 +13,7 @@ class TestPages : public QObject
 
 private slots:
     void builtInPagesHaveBodies();
+    void pagesHoldInEveryMode();
     void pageListAndContents();
     void progressCaptions_data();
     void progressCaptions();
@@ -35,6 +36,22 @@ void TestPages::builtInPagesHaveBodies()
     QCOMPARE(pages.at(19).title, QStringLiteral("A brief guide to the UK regulations"));
     for (int duty = 1; duty <= 7; ++duty)
         QVERIFY(pages.at(19).body.contains(QStringLiteral("\r\n%1. ").arg(duty)));
+}
+
+// What the pages say holds wherever the training runs: the end page registers only where the
+// training was made compulsory, and the eye-test duties are those of the UK regulations.
+void TestPages::pagesHoldInEveryMode()
+{
+    const QList<TrainingPage> pages = LoadTrainingPages();
+    const QString introduction = pages.at(1).body;
+    QVERIFY(!introduction.contains(QLatin1String("When you reach the end you will be asked to register")));
+    QVERIFY(introduction.contains(QLatin1String("compulsory")));
+    const QString eyeTests = pages.at(17).body;
+    QCOMPARE(pages.at(17).title, QStringLiteral("Eye tests"));
+    const qsizetype duty = eyeTests.indexOf(QLatin1String("your employer must"));
+    QVERIFY(duty > 0);
+    QVERIFY(eyeTests.left(duty).contains(QLatin1String("United Kingdom")));
+    QVERIFY(eyeTests.left(duty).contains(QLatin1String("Display Screen Equipment) Regulations 1992")));
 }
 
 void TestPages::pageListAndContents()
