@@ -40,24 +40,97 @@ void setTextRole(QPalette &palette, QPalette::ColorRole role, const TextColours 
 bool drawsTextOnBase(const QWidget *w)
 {
     return qobject_cast<const QLineEdit *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w)
-        || qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+        || qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractScrollArea *>(w);
+}
+
+bool hasIndicator(const QWidget *w)
+{
+    return qobject_cast<const QCheckBox *>(w) || qobject_cast<const QRadioButton *>(w);
+}
+
+// The tone between `from` and `towards` nearest `towards` that still reaches `minimum` on `background`;
+// `from` itself when not even that reaches it. Moving towards the background only lowers the contrast.
+QColor nearestReaching(const QColor &from, const QColor &towards, const QColor &background, double minimum)
+{
+    int low = 0;
+    int high = 255;
+    while (low < high) {
+        const int step = (low + high + 1) / 2;
+        if (contrastRatio(mix(from, towards, step), background) >= minimum)
+            low = step;
+        else
+            high = step - 1;
+    }
+    return mix(from, towards, low);
 }
 
 // The Text just given to the painted widget reaches its children; where they draw it on Base,
-// give them back the desktop's, which is chosen for Base. A Text of their own stays.
-void keepDesktopTextOnBase(QWidget *widget, const QColor &painted)
+// give them back the desktop's, which is chosen for Base. A Text of their own stays. The desktop's
+// disabled value is kept where it can be read on the disabled box, else darkened or lightened
+// towards the enabled value until it can.
+void keepDesktopTextOnBase(QWidget *w, const QColor &painted)
+{
+    if (w->palette().color(QPalette::Active, QPalette::Text) != painted)
+        return;
+    const QPalette desktop = QApplication::palette(w);
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(group, QPalette::Text, desktop.color(group, QPalette::Text));
+    const QColor base = desktop.color(QPalette::Disabled, QPalette::Base);
+    const QColor value = desktop.color(QPalette::Disabled, QPalette::Text);
+    if (contrastRatio(value, base) < DisabledValueContrast)
+        p.setColor(QPalette::Disabled, QPalette::Text,
+                   nearestReaching(desktop.color(QPalette::Active, QPalette::Text), value, base,
+                                   DisabledValueContrast));
+    w->setPalette(p);
+}
+
+// A check box's or option button's box (Base), mark (Text) and edge (drawn from Window) on the
+// window's colour. The desktop's box and mark stay where the mark stands out from the window at least
+// twice as much as the empty box does. Otherwise, say a dark desktop's dark box on a light screen
+// colour, an empty box would read as a marked one: the mark and the edge take the text colour that
+// stands out from the window, and the box the window's colour, only lightened or darkened away from
+// the mark until it shows.
+void fitIndicator(QWidget *w)
+{
+    const QColor window = w->parentWidget() ? w->parentWidget()->palette().color(QPalette::Active, QPalette::Window)
+                                            : w->palette().color(QPalette::Active, QPalette::Window);
+    const QPalette desktop = QApplication::palette(w);
+    const TextColours text = textColoursOn(window);
+    const QColor away = text.enabled == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
+    // Lightly away from the window, as far as the desktop's white box on the default screen colour.
+    const QColor emptyBox = nearestReaching(away, window, window, 1.4);
+    QPalette p = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor base = desktop.color(group, QPalette::Base);
+        const QColor mark = desktop.color(group, QPalette::Text);
+        if (contrastRatio(mark, base) >= MinimumContrast
+            && contrastRatio(mark, window) >= 2 * contrastRatio(base, window)) {
+            p.setColor(group, QPalette::Base, base);
+            p.setColor(group, QPalette::Text, mark);
+            p.setColor(group, QPalette::Window, window);
+            continue;
+        }
+        // The style draws a mark a little lighter or darker than Text, and blends its edge: a disabled
+        // mark starts from a stronger tone than disabled text, to be dimmer than the enabled one and still seen.
+        const QColor ownMark = group == QPalette::Disabled ? nearestReaching(text.enabled, window, window, 7.0)
+                                                           : text.enabled;
+        p.setColor(group, QPalette::Base, emptyBox);
+        p.setColor(group, QPalette::Text, ownMark);
+        p.setColor(group, QPalette::Window, ownMark);
+    }
+    w->setPalette(p);
+}
+
+void fitChildren(QWidget *widget, const QColor &painted)
 {
     QList<QWidget *> widgets = widget->findChildren<QWidget *>();
     widgets.prepend(widget);
     for (QWidget *w : widgets) {
-        if (!drawsTextOnBase(w) || w->palette().color(QPalette::Active, QPalette::Text) != painted)
-            continue;
-        const QPalette desktop = QApplication::palette(w);
-        QPalette p = w->palette();
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            p.setColor(group, QPalette::Text, desktop.color(group, QPalette::Text));
-        w->setPalette(p);
+        if (drawsTextOnBase(w))
+            keepDesktopTextOnBase(w, painted);
+        else if (hasIndicator(w))
+            fitIndicator(w);
     }
 }
 
@@ -90,18 +163,7 @@ TextColours textColoursOn(const QColor &background)
     // Every background reaches at least 4.58 with one of the two.
     const QColor full = contrastRatio(black, bg) >= contrastRatio(white, bg) ? black : white;
 
-    // Moving from black or white towards the background only lowers the contrast: the last step
-    // that still reaches the minimum is the mid tone for disabled text.
-    int low = 0;
-    int high = 255;
-    while (low < high) {
-        const int step = (low + high + 1) / 2;
-        if (contrastRatio(mix(full, bg, step), bg) >= MinimumContrast)
-            low = step;
-        else
-            high = step - 1;
-    }
-    const QColor disabled = mix(full, bg, low);
+    const QColor disabled = nearestReaching(full, bg, bg, MinimumContrast);
     return {full, contrastRatio(disabled, bg) >= MinimumContrast ? disabled : full};
 }
 
@@ -115,7 +177,7 @@ void paintBackground(QWidget *widget, const QColor &colour)
     setTextRole(p, QPalette::Text, text);
     widget->setPalette(p);
     widget->setAutoFillBackground(true);
-    keepDesktopTextOnBase(widget, text.enabled);
+    fitChildren(widget, text.enabled);
 }
 
 } // namespace pausaro::widgets

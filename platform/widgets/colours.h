@@ -6,7 +6,7 @@
 //   widgets::paintBackground(label, widgets::colourFromRef(state.CurrentColour));
 //
 // Contrast follows the accessibility guidelines' relative luminance and contrast ratio; normal text
-// needs MinimumContrast.
+// needs MinimumContrast, the value in a disabled edit box DisabledValueContrast.
 
 #include <QColor>
 
@@ -17,6 +17,7 @@ namespace pausaro::widgets {
 QColor colourFromRef(qint32 colourRef);
 
 constexpr double MinimumContrast = 4.5;
+constexpr double DisabledValueContrast = 3.0;
 
 // 0 for black to 1 for white.
 double relativeLuminance(const QColor &colour);
@@ -35,8 +36,10 @@ TextColours textColoursOn(const QColor &background);
 
 // Fills the widget's background with the colour and gives it and its children text that can be read
 // on it (WindowText, and Text for labels and group-box titles), enabled and disabled. Children that draw
-// their text on Base (edit boxes, check-box marks) keep the desktop's Text. Children made later, or
-// palettes set on children later, are not covered: paint again after adding them.
+// their text on Base (edit boxes) keep the desktop's Text, the disabled one made readable where it is
+// not. Check boxes and option buttons get a box and mark that tell chosen from not chosen on this
+// colour. Children made later, or palettes set on children later, are not covered: paint again after
+// adding them.
 void paintBackground(QWidget *widget, const QColor &colour);
 
 } // namespace pausaro::widgets

@@ -65,6 +65,24 @@ public:
         initStyleOption(&opt);
         return style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, this);
     }
+    QRect indicatorRect()
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, this);
+    }
+};
+
+class RadioButton : public QRadioButton
+{
+public:
+    using QRadioButton::QRadioButton;
+    QRect indicatorRect()
+    {
+        QStyleOptionButton opt;
+        initStyleOption(&opt);
+        return style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    }
 };
 
 class GroupBox : public QGroupBox
@@ -89,6 +107,47 @@ double strongestContrast(QWidget *widget, const QRect &area, const QColor &backg
         for (int x = 0; x < image.width(); ++x)
             best = qMax(best, contrastRatio(image.pixelColor(x, y), background));
     return best;
+}
+
+// The strongest contrast of a pixel that differs between two pictures of the same place against what
+// `without` shows there: the text or mark that `with` adds, measured on its own background.
+struct Added
+{
+    double contrast = 1;
+    QColor colour;
+    QColor background;
+};
+
+Added strongestAdded(const QImage &with, const QImage &without)
+{
+    Added best;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x) {
+            const QColor a = with.pixelColor(x, y);
+            const QColor b = without.pixelColor(x, y);
+            const double ratio = contrastRatio(a, b);
+            if (ratio > best.contrast)
+                best = {ratio, a, b};
+        }
+    return best;
+}
+
+// An indicator drawn chosen and not chosen: the mark that choosing adds, and the empty indicator's middle.
+struct Indicator
+{
+    Added mark;
+    QColor emptyMiddle;
+};
+
+Indicator indicatorOf(QAbstractButton *button, const QRect &area)
+{
+    const bool checked = button->isChecked();
+    button->setChecked(false);
+    const QImage empty = button->grab(area).toImage();
+    button->setChecked(true);
+    const QImage chosen = button->grab(area).toImage();
+    button->setChecked(checked);
+    return {strongestAdded(chosen, empty), empty.pixelColor(empty.width() / 2, empty.height() / 2)};
 }
 
 } // namespace
@@ -207,7 +266,8 @@ void TestColours::paintedWindow()
     auto *groupLayout = new QVBoxLayout(group);
     auto *label = new QLabel(QStringLiteral("Time between breaks:"), group);
     auto *check = new CheckBox(QStringLiteral("View exercises"), group);
-    auto *option = new QRadioButton(QStringLiteral("Breaks at regular intervals"), group);
+    auto *option = new RadioButton(QStringLiteral("Breaks at regular intervals"), group);
+    option->setAutoExclusive(false); // alone in its group, it is chosen and not chosen in turn
     auto *edit = new QLineEdit(QStringLiteral("10"), group);
     auto *swatch = new QLabel(QStringLiteral("1"), group);
     for (QWidget *w : std::initializer_list<QWidget *>{label, check, option, edit, swatch})
@@ -260,11 +320,11 @@ void TestColours::paintedWindow()
         if (QTest::currentTestFailed())
             return;
 
-        // Text drawn on Base and buttons keep the desktop's own colours, which are chosen for them.
-        for (QWidget *w : std::initializer_list<QWidget *>{edit, check, option}) {
-            QCOMPARE(w->palette().color(QPalette::Text), desktopColours.color(state, QPalette::Text));
-            QCOMPARE(w->palette().color(QPalette::Base), desktopColours.color(state, QPalette::Base));
-        }
+        // Edit boxes and buttons keep the desktop's own colours, which are chosen for them; a disabled
+        // box's value may be darkened or lightened to be read.
+        QCOMPARE(edit->palette().color(QPalette::Base), desktopColours.color(state, QPalette::Base));
+        if (enabled)
+            QCOMPARE(edit->palette().color(QPalette::Text), desktopColours.color(state, QPalette::Text));
         QCOMPARE(button->palette().color(QPalette::ButtonText), desktopColours.color(state, QPalette::ButtonText));
         QCOMPARE(button->palette().color(QPalette::Button), desktopColours.color(state, QPalette::Button));
 
@@ -281,6 +341,36 @@ void TestColours::paintedWindow()
                      qPrintable(QStringLiteral("%1 %2 drawn at %3:1")
                                     .arg(QLatin1String(w->metaObject()->className()), QLatin1String(stateName))
                                     .arg(ratio, 0, 'f', 2)));
+        }
+
+        // The value in an edit box, disabled as well, reaches at least 3:1 on the box.
+        const QString value = edit->text();
+        const QImage withValue = edit->grab().toImage();
+        edit->clear();
+        const Added drawnValue = strongestAdded(withValue, edit->grab().toImage());
+        edit->setText(value);
+        QVERIFY2(drawnValue.contrast >= 3.0,
+                 qPrintable(QStringLiteral("edit box %1: value %2 on %3 at %4:1")
+                                .arg(QLatin1String(stateName), drawnValue.colour.name(), drawnValue.background.name())
+                                .arg(drawnValue.contrast, 0, 'f', 2)));
+
+        // Chosen and not chosen look different: the mark stands out on the indicator, and from the
+        // screen colour more than the empty indicator does, so an empty one never reads as marked.
+        const std::pair<QAbstractButton *, QRect> indicators[] = {{check, check->indicatorRect()},
+                                                                  {option, option->indicatorRect()}};
+        for (const auto &[b, area] : indicators) {
+            const Indicator drawn = indicatorOf(b, area);
+            const double markOnScreen = pausaro::widgets::contrastRatio(drawn.mark.colour, screen);
+            const double emptyOnScreen = pausaro::widgets::contrastRatio(drawn.emptyMiddle, screen);
+            QVERIFY2(drawn.mark.contrast >= 3.0 && markOnScreen > emptyOnScreen,
+                     qPrintable(QStringLiteral("%1 %2: mark %3 on %4 at %5:1, on the screen %6:1; empty %7 on the "
+                                               "screen %8:1")
+                                    .arg(QLatin1String(b->metaObject()->className()), QLatin1String(stateName),
+                                         drawn.mark.colour.name(), drawn.mark.background.name())
+                                    .arg(drawn.mark.contrast, 0, 'f', 2)
+                                    .arg(markOnScreen, 0, 'f', 2)
+                                    .arg(drawn.emptyMiddle.name())
+                                    .arg(emptyOnScreen, 0, 'f', 2)));
         }
     }
 }
