@@ -188,7 +188,8 @@ void frmSettings::createControls()
         });
     }
 
-    // clicked: a toggle by mouse release or by the space bar, never by the program.
+    // toggled: by mouse, keyboard or assistive technology alike; the program's own setChecked in
+    // refresh() is blocked, since showing the stored value is no choice of the user's.
     const std::pair<QCheckBox *, Check> checks[] = {{chkExercise, Check::chkExercise},
                                                     {chkBeep, Check::chkBeep},
                                                     {chkMinimise, Check::chkMinimise},
@@ -196,7 +197,7 @@ void frmSettings::createControls()
                                                     {chkMaximise, Check::chkMaximise}};
     for (const auto &[box, which] : checks) {
         const Check c = which;
-        connect(box, &QCheckBox::clicked, this, [this, c](bool checked) {
+        connect(box, &QCheckBox::toggled, this, [this, c](bool checked) {
             m_logic.checkToggled(c, checked);
             if (c == Check::chkOnTop && checked)
                 QCoreApplication::processEvents();
@@ -338,6 +339,7 @@ void frmSettings::refresh()
                                                                          {chkOnTop, &s.chkOnTop},
                                                                          {chkMaximise, &s.chkMaximise}};
     for (const auto &[box, model] : checks) {
+        const QSignalBlocker block(box);
         box->setChecked(model->checked);
         show(box, *model);
     }

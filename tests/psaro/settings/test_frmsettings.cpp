@@ -10,6 +10,8 @@
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -86,6 +88,8 @@ private slots:
     void closeHidesAndKeepsEverything();
     void colourChoiceByKeyboard();
     void accessibleNames();
+    void choicesRunOnceByAnyMeans_data();
+    void choicesRunOnceByAnyMeans();
 };
 
 void TestFrmSettings::controlsAndLayout()
@@ -377,6 +381,92 @@ void TestFrmSettings::accessibleNames()
     for (QLineEdit *e : d.findChildren<QLineEdit *>())
         QVERIFY2(!e->accessibleName().isEmpty(), qPrintable(e->objectName()));
     QCOMPARE(d.lblColour[0]->accessibleName(), QStringLiteral("Colour 1: red 255, green 255, blue 192"));
+}
+
+namespace {
+
+enum class Means { Mouse, SpaceBar, Toggle, SetChecked, AccessibleToggle };
+
+// Changes the button as the user or assistive technology would: to its other state.
+void change(QAbstractButton *b, Means means)
+{
+    switch (means) {
+    case Means::Mouse:
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(5, b->height() / 2));
+        break;
+    case Means::SpaceBar:
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        break;
+    case Means::Toggle:
+        b->toggle();
+        break;
+    case Means::SetChecked:
+        b->setChecked(!b->isChecked());
+        break;
+    case Means::AccessibleToggle: {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(b);
+        QVERIFY(a && a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        break;
+    }
+    }
+}
+
+} // namespace
+
+void TestFrmSettings::choicesRunOnceByAnyMeans_data()
+{
+    QTest::addColumn<int>("means");
+    QTest::newRow("mouse") << int(Means::Mouse);
+    QTest::newRow("space bar") << int(Means::SpaceBar);
+    QTest::newRow("toggle()") << int(Means::Toggle);
+    QTest::newRow("setChecked()") << int(Means::SetChecked);
+    QTest::newRow("assistive technology's Toggle") << int(Means::AccessibleToggle);
+}
+
+// However an option button or a check box changes, its steps run, once: the mode is stored and the
+// boxes swap; the sound is stored, with one warning when it goes off.
+void TestFrmSettings::choicesRunOnceByAnyMeans()
+{
+    QFETCH(int, means);
+    Fixture f;
+    frmSettings &d = *f.dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+
+    int writes = f.store.writes;
+    change(d.optHierarchy[1], Means(means));
+    QVERIFY(d.optHierarchy[1]->isChecked() && !d.optHierarchy[0]->isChecked());
+    QCOMPARE(f.store.get(QStringLiteral("UseHierarchy")), QStringLiteral("Yes"));
+    QCOMPARE(f.store.writes, writes + 1);
+    QVERIFY(d.txtHierarchy[0]->isEnabled() && !d.TimeSelect->isEnabled());
+    writes = f.store.writes;
+    change(d.optHierarchy[0], Means(means));
+    QVERIFY(d.optHierarchy[0]->isChecked() && !d.optHierarchy[1]->isChecked());
+    QCOMPARE(f.store.get(QStringLiteral("UseHierarchy")), QStringLiteral("No"));
+    QCOMPARE(f.store.writes, writes + 1);
+    QVERIFY(!d.txtHierarchy[0]->isEnabled() && d.TimeSelect->isEnabled());
+
+    QVERIFY(d.chkBeep->isChecked());
+    writes = f.store.writes;
+    change(d.chkBeep, Means(means));
+    QVERIFY(!d.chkBeep->isChecked());
+    QCOMPARE(f.store.get(QStringLiteral("Sound")), QStringLiteral("No"));
+    QVERIFY(!f.reminder.settings.chkBeep.checked);
+    QCOMPARE(f.store.writes, writes + 1);
+    QCOMPARE(f.messages.shown.size(), 1);
+    QCOMPARE(f.messages.shown[0].title, QStringLiteral("Warning"));
+    change(d.chkBeep, Means(means));
+    QVERIFY(d.chkBeep->isChecked());
+    QCOMPARE(f.store.get(QStringLiteral("Sound")), QStringLiteral("Yes"));
+    QCOMPARE(f.store.writes, writes + 2);
+    QCOMPARE(f.messages.shown.size(), 1);
+    // Showing the settings again sets the boxes from the model and runs no step.
+    writes = f.store.writes;
+    d.open(false);
+    QCOMPARE(f.store.writes, writes);
+    QCOMPARE(f.messages.shown.size(), 1);
 }
 
 QTEST_MAIN(TestFrmSettings)
