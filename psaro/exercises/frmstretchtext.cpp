@@ -40,7 +40,6 @@ namespace {
 const QString ExerciseHelpRoot = QStringLiteral(":/help/exercise");
 
 const QString DefaultTitle = QStringLiteral("Do this short set of exercises to protect you from pain and injury:");
-const QString TimeLeftName = QStringLiteral("Time remaining for exercises");
 
 // Client area of the window; the frame with the exercises fits inside it whatever the window
 // manager adds around it.
@@ -77,7 +76,7 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
     l->setAlignment(align);
     // The title comes from the administrator file: shown as typed, never as markup.
     l->setTextFormat(Qt::PlainText);
-    l->setAccessibleName(text);
+    // No accessible name of its own: a label is read by its text, which follows every change.
     return l;
 }
 
@@ -279,7 +278,8 @@ void frmStretchText::createControls()
 
     Label13 = makeLabel(fmeSimple, QStringLiteral("Label13"), QStringLiteral("Time remaining for exercises:"));
     lblTimeLeft = makeLabel(fmeSimple, QStringLiteral("lblTimeLeft"), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
-    lblTimeLeft->setAccessibleName(TimeLeftName);
+    // The caption labels the time left, which a screen reader reads as it changes.
+    Label13->setBuddy(lblTimeLeft);
     widgets::paintBackground(lblTimeLeft, Qt::white);
     {
         QPalette p = lblTimeLeft->palette();
@@ -439,7 +439,6 @@ void frmStretchText::setTitle(const QString &text)
     const int lines = qMax(1, Label15->height() / qMax(1, QFontMetrics(Label15->font()).lineSpacing()));
     const QString shown = fitToLines(text, Label15->font(), room, lines);
     Label15->setText(shown);
-    Label15->setAccessibleName(shown);
 }
 
 void frmStretchText::applyColour()
@@ -542,9 +541,6 @@ void frmStretchText::helpKey()
 void frmStretchText::setTimeLeft(const QString &text)
 {
     lblTimeLeft->setText(text);
-    // A screen reader reads the name: it carries the changing time with it.
-    const QString shown = text.trimmed();
-    lblTimeLeft->setAccessibleName(shown.isEmpty() ? TimeLeftName : TimeLeftName + QStringLiteral(": ") + shown);
 }
 
 void frmStretchText::showQuestion()

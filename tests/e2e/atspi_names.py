@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads psaro's windows through AT-SPI, as a screen reader does, and checks that every box and
 button a user meets has a name, and that the texts that change (the selected colour swatch, the
-exercise time left) are read with it. Run under Xvfb inside a D-Bus session (see atspi_names.sh)."""
+exercise time left) are read with it, the time left labelled by its caption. Run under Xvfb inside a
+D-Bus session (see atspi_names.sh)."""
 
 import os
 import subprocess
@@ -158,12 +159,18 @@ try:
         print("exercise window, missing:", missing)
         sys.exit(1)
     print("exercise window names:", [e for e in EXERCISE_NAMES])
-    # The time left is read with its label's words.
-    time_left = wait_for_name(lambda n: n.startswith("Time remaining for exercises: ") and "minute(s) left" in n)
+    # The time left is read as shown, and labelled by its caption.
+    time_left = wait_for_name(lambda n: n.strip().endswith("minute(s) left"))
     if time_left is None:
         print("exercise window: the time left is not read")
         sys.exit(1)
-    print("time left:", time_left)
+    everything, _ = collect(find_app())
+    captions = [r.getTarget(i).name for r in everything[time_left].getRelationSet()
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(r.getNTargets())]
+    if "Time remaining for exercises:" not in captions:
+        print("exercise window: the time left is labelled by", captions)
+        sys.exit(1)
+    print("time left:", time_left.strip(), "labelled by", captions)
     print("5 passed, 0 failed")
 finally:
     proc.terminate()

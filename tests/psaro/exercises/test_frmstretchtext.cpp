@@ -80,6 +80,16 @@ QString accessibleName(QWidget *w)
     return a ? a->text(QAccessible::Name) : QString();
 }
 
+// The labels a screen reader is told label the widget.
+QList<QObject *> labelledBy(QWidget *w)
+{
+    QList<QObject *> labels;
+    if (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w))
+        for (const auto &[label, relation] : a->relations(QAccessible::Label))
+            labels.append(label->object());
+    return labels;
+}
+
 // The widget's place inside its parent, in twips.
 QRect twipsOf(const QWidget *w)
 {
@@ -209,10 +219,12 @@ void TestFrmStretchText::designedWindow()
     for (QWidget *c : w.findChildren<QWidget *>()) {
         if (c->isWindow() || c->objectName().startsWith(QLatin1String("qt_")))
             continue;
-        QVERIFY2(!c->accessibleName().isEmpty(), qPrintable(c->objectName()));
+        QVERIFY2(!accessibleName(c).isEmpty(), qPrintable(c->objectName()));
     }
-    // The time left is read with its name, as a screen reader gets it.
-    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises: 5 minute(s) left"));
+    // The time left is read as shown, labelled by its caption; the title is read as shown.
+    QCOMPARE(accessibleName(w.lblTimeLeft).trimmed(), QStringLiteral("5 minute(s) left"));
+    QCOMPARE(labelledBy(w.lblTimeLeft), QList<QObject *>{w.Label13});
+    QCOMPARE(accessibleName(w.Label15), w.Label15->text());
     QCOMPARE(w.cmdMoreExercises->accessibleName(), QStringLiteral("More exercise details"));
     QCOMPARE(w.cmdExit->accessibleName(), QStringLiteral("Exit"));
 }
@@ -431,13 +443,13 @@ void TestFrmStretchText::question()
     w.Picture1[0]->setFocus(Qt::TabFocusReason);
     tick(w);
     QCOMPARE(w.lblTimeLeft->text(), QStringLiteral(" 1 minute(s) left "));
-    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises: 1 minute(s) left"));
+    QCOMPARE(accessibleName(w.lblTimeLeft), w.lblTimeLeft->text());
     QVERIFY(w.fmeStop->isHidden());
     tick(w);
 
     QVERIFY(w.fmeStop->isVisible());
     QCOMPARE(w.lblTimeLeft->text(), QString());
-    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises"));
+    QCOMPARE(accessibleName(w.lblTimeLeft), QStringLiteral("Time remaining for exercises:")); // from its caption
     QVERIFY(!w.fmeSimple->isEnabled());
     QVERIFY(w.cmdYesNo[0]->hasFocus());
     QVERIFY(w.cmdYesNo[0]->isDefault());
