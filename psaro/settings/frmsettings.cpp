@@ -116,7 +116,6 @@ void frmSettings::createControls()
     chkMaximise = place(new QCheckBox(QStringLiteral("Maximise when activated"), fmeOptions), "chkMaximise", 240, 1300,
                         2900, 285);
     lblShowColour = place(new QLabel(fmeOptions), "lblShowColour", 3300, 1240, 2655, 495);
-    lblShowColour->setAccessibleName(QStringLiteral("Current screen colour"));
     cmdColour = place(new QPushButton(QStringLiteral("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300,
                       2535, 375);
     // The sentence around txtPause is two captions, before and after the box (layOutPauseLine).
@@ -391,6 +390,9 @@ void frmSettings::applyColour(qint32 colourRef)
     const QColor c = widgets::colourFromRef(colourRef);
     widgets::paintBackground(this, c);
     widgets::paintBackground(lblShowColour, c);
+    // The box shows the colour in use, and its name says which, as the swatches' names do.
+    lblShowColour->setAccessibleName(
+        QStringLiteral("Current screen colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 void frmSettings::open(bool stayOnTop)

@@ -364,6 +364,9 @@ void TestFrmSettings::colourChoiceByKeyboard()
     QVERIFY(d.cmdOKSettings->isEnabled() && d.cmdOKSettings->isDefault());
     QVERIFY(!d.cmdStartUp->isHidden());
     QCOMPARE(d.lblShowColour->palette().color(QPalette::Window), QColor(192, 255, 192));
+    // A screen reader hears the colour now in use.
+    QCOMPARE(QAccessible::queryAccessibleInterface(d.lblShowColour)->text(QAccessible::Name),
+             QStringLiteral("Current screen colour: red 192, green 255, blue 192"));
 
     // A double-click applies at once.
     d.cmdColour->click();
