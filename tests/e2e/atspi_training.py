@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the training window through AT-SPI, as a screen reader does: every button, box and list of
-the start screen, a content page and the registration frame has a name. Run under Xvfb inside a
-D-Bus session (see atspi_names.sh, which this shares)."""
+the start screen, a content page and the registration frame has a name, and the labels that show
+the page's title and how far the user has come say what they show. Run under Xvfb inside a D-Bus
+session (see atspi_names.sh, which this shares)."""
 
 import os
 import shutil
@@ -63,6 +64,32 @@ def wait_for(names, seconds=30):
     sys.exit(1)
 
 
+def shown_labels():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "ergovana":
+            nodes = []
+            walk(app, nodes)
+            found = set()
+            for n in nodes:
+                try:
+                    if n.getRole() == pyatspi.ROLE_LABEL and n.getState().contains(pyatspi.STATE_SHOWING):
+                        found.add(n.name)
+                except Exception:
+                    continue
+            return found
+    return set()
+
+
+def wait_for_labels(names, seconds=10):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        if all(n in shown_labels() for n in names):
+            return
+        time.sleep(0.3)
+    print("labels missing:", [n for n in names if n not in shown_labels()], "shown:", sorted(shown_labels()))
+    sys.exit(1)
+
+
 try:
     named, unnamed = wait_for(["Press here to start the training", "Press here to do the training later",
                                "Move to the Next screen", "Exit"])
@@ -74,6 +101,9 @@ try:
     if unnamed:
         print("content page, unnamed:", unnamed)
         sys.exit(1)
+    wait_for_labels(["Why is computer safety important to you?", "You are 0.0% through this training program."])
+    named["Move to the Next screen"].queryAction().doAction(0)
+    wait_for_labels(["Introduction", "You are 5.0% through this training program."])
     for _ in range(60):
         named, _ = collect()
         if "Your name" in named or "Move to the Next screen" not in named:
@@ -85,6 +115,7 @@ try:
     if unnamed:
         print("registration frame, unnamed:", unnamed)
         sys.exit(1)
+    wait_for_labels(["You are 100.0% through this training program."])
     print("named controls:", sorted(named))
 finally:
     proc.terminate()
