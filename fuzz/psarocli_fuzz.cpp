@@ -94,21 +94,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
               || (c.action == CommandLine::Suspend && *c.minutes >= 1 && *c.minutes <= control::MaxSuspendMinutes),
           "minutes only for --suspend, from 1 to the longest suspension");
     check((c.action == CommandLine::WrongUsage) == !c.error.isEmpty(), "an error exactly for wrong usage");
-    // QCommandLineParser quotes an unknown option as it was typed, so an argument holding a line break
-    // still breaks the error's line (a known fault of parseCommandLine); such arguments are left out.
-    const bool lineBreakArgument = std::any_of(arguments.begin(), arguments.end(), [](const QString &a) {
-        return a.contains(QLatin1Char('\n')) || a.contains(QLatin1Char('\r'));
-    });
-    if (!lineBreakArgument)
-        check(!c.error.contains(QLatin1Char('\n')) && !c.error.contains(QLatin1Char('\r')), "the error is one line");
+    check(!c.error.contains(QLatin1Char('\n')) && !c.error.contains(QLatin1Char('\r')), "the error is one line");
 
-    // The program's own path is never read, and Qt's options with their values are left to Qt. A path
-    // that is exactly "--" is still taken as the end of the options (a known fault of
-    // parseCommandLine), so that one is left out.
-    if (arguments[0] == QLatin1String("--")) {
-        checkRun(arguments, c);
-        return 0;
-    }
+    // The program's own path is never read, and Qt's options with their values are left to Qt.
     QStringList renamed = arguments;
     renamed[0] = QStringLiteral("--status");
     check(same(control::parseCommandLine(renamed), c), "the program's path is not read");

@@ -73,15 +73,16 @@ const QtOption *qtOption(const QString &argument, bool *hasInlineValue)
 // QCommandLineParser.
 QStringList withoutQtOptions(const QStringList &arguments)
 {
-    QStringList rest;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
+    // arguments[0] is the program, whatever its name.
+    QStringList rest = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         if (argument == QLatin1String("--")) {
             rest += arguments.mid(i);
             break;
         }
         bool hasInlineValue = false;
-        const QtOption *option = i > 0 ? qtOption(argument, &hasInlineValue) : nullptr;
+        const QtOption *option = qtOption(argument, &hasInlineValue);
         if (!option) {
             rest.append(argument);
             continue;
@@ -119,11 +120,18 @@ void setUp(QCommandLineParser &parser, const Options &o)
                                  QStringLiteral("[MINUTES]"));
 }
 
+// The parser quotes a wrong argument as it was typed; a line break or other control character in
+// it would break the one line of the message, so each is shown as "?".
 CommandLine wrongUsage(const QString &error)
 {
     CommandLine c;
     c.action = CommandLine::WrongUsage;
     c.error = error;
+    for (QChar &ch : c.error) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || u == 0x2028 || u == 0x2029)
+            ch = QLatin1Char('?');
+    }
     return c;
 }
 

@@ -237,6 +237,13 @@ void TestCommands::commandLine_data()
     row("option with a value it takes none", QStringLiteral("--show=1"), C::WrongUsage);
     row("json alone", QStringLiteral("--json"), C::WrongUsage);
     row("minutes out of range", QStringLiteral("--suspend 32768"), C::WrongUsage);
+    // Found by fuzzing: the message of a wrong argument stays one line, and the program's own name
+    // is never taken for the end of the options.
+    QTest::newRow("line break in an unknown option")
+        << QStringList{QStringLiteral("psaro"), QStringLiteral("--a\rb\nc")} << int(C::WrongUsage) << -1;
+    QTest::newRow("program named --") << QStringList{QStringLiteral("--"), QStringLiteral("-platform"),
+                                                     QStringLiteral("xcb"), QStringLiteral("--status")}
+                                      << int(C::Status) << -1;
 }
 
 // No application object is needed and nothing is connected to.
@@ -249,6 +256,7 @@ void TestCommands::commandLine()
     QCOMPARE(int(c.action), action);
     QCOMPARE(c.minutes.value_or(-1), minutes);
     QCOMPARE(c.error.isEmpty(), action != control::CommandLine::WrongUsage);
+    QVERIFY(!c.error.contains(QLatin1Char('\n')) && !c.error.contains(QLatin1Char('\r')));
     QCOMPARE(control::wantsCommandLine(arguments), action != control::CommandLine::RunReminder);
 }
 
