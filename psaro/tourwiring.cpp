@@ -102,7 +102,7 @@ void TourWiring::openAbout()
 void TourWiring::runAutoStart()
 {
     CursorHost host;
-    settings::AutoStartSetup setup(m_dialogMessages, *m_entries, host, QCoreApplication::applicationFilePath());
+    settings::AutoStartSetup setup(m_dialogMessages, *m_entries, host, desktop::programFile());
     setup.run();
 }
 

@@ -11,11 +11,11 @@ using desktop::MessageButtons;
 using desktop::MessageIcon;
 
 AutoStartSetup::AutoStartSetup(desktop::Messages &messages, desktop::StartupEntries &entries, SetupHost &host,
-                               const QString &programPath)
+                               const QByteArray &programFile)
     : m_messages(messages)
     , m_entries(entries)
     , m_host(host)
-    , m_programPath(programPath)
+    , m_programFile(programFile)
 {
 }
 
@@ -41,7 +41,7 @@ void AutoStartSetup::run()
         // A failure is not reported: the confirmation below is shown either way.
         SetMousePtr(11);
         if (add)
-            m_entries.create(LinkName, m_programPath);
+            m_entries.create(LinkName, m_programFile);
         else
             m_entries.remove(LinkName);
         SetMousePtr(0);

@@ -3,9 +3,10 @@
 // "Auto Start" of the settings dialog: asks whether the reminder should start with the desktop
 // session and adds or removes its start-up entry. Nothing is stored; the entry is the only record.
 //
-//   AutoStartSetup setup(messages, entries, host, QCoreApplication::applicationFilePath());
+//   AutoStartSetup setup(messages, entries, host, desktop::programFile());
 //   setup.run();
 
+#include <QByteArray>
 #include <QString>
 
 namespace pausaro::desktop {
@@ -32,7 +33,7 @@ public:
     static inline const QString GroupName = QStringLiteral("StartUp");
 
     AutoStartSetup(desktop::Messages &messages, desktop::StartupEntries &entries, SetupHost &host,
-                   const QString &programPath);
+                   const QByteArray &programFile);
 
     // The whole dialogue: the question, the entry made or removed, the confirmation.
     void run();
@@ -45,7 +46,7 @@ private:
     desktop::Messages &m_messages;
     desktop::StartupEntries &m_entries;
     SetupHost &m_host;
-    QString m_programPath;
+    QByteArray m_programFile;
     int m_busy = 0;
 };
 

@@ -18,9 +18,9 @@ namespace {
 class RecordingEntries : public desktop::StartupEntries
 {
 public:
-    bool create(const QString &title, const QString &programPath) override
+    bool create(const QString &title, const QByteArray &programFile) override
     {
-        calls << QStringLiteral("create %1 %2 busy=%3").arg(title, programPath).arg(*busy);
+        calls << QStringLiteral("create %1 %2 busy=%3").arg(title, QString::fromUtf8(programFile)).arg(*busy);
         return succeed;
     }
     bool remove(const QString &title) override
@@ -93,7 +93,7 @@ void TestAutoStartSetup::dialogue()
     RecordingHost host;
     entries.busy = &host.busy;
     entries.succeed = entryWorks;
-    settings::AutoStartSetup setup(messages, entries, host, QStringLiteral("/opt/pausaro/psaro"));
+    settings::AutoStartSetup setup(messages, entries, host, QByteArrayLiteral("/opt/pausaro/psaro"));
     setup.run();
 
     QVERIFY(!messages.shown.isEmpty());
@@ -124,7 +124,7 @@ void TestAutoStartSetup::busyCursorNests()
     test::MessageRecorder messages;
     RecordingEntries entries;
     RecordingHost host;
-    settings::AutoStartSetup setup(messages, entries, host, QString());
+    settings::AutoStartSetup setup(messages, entries, host, QByteArray());
     setup.SetMousePtr(11);
     setup.SetMousePtr(11);
     setup.SetMousePtr(0);
