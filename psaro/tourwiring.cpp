@@ -118,6 +118,7 @@ void TourWiring::showMainPlaced()
 {
     showMain();
     placeLeft(&m_windows.main);
+    m_windows.main.keepPlace();
 }
 
 void TourWiring::hideMain()
@@ -158,6 +159,9 @@ void TourWiring::selectRegularIntervals()
 void TourWiring::showExercises()
 {
     m_windows.openExercises();
+    // An illustration: its countdown would end the exercise time and close the window meanwhile.
+    if (exercises::frmStretchText *w = m_windows.exercises())
+        w->stopTimer();
 }
 
 void TourWiring::unloadExercises()

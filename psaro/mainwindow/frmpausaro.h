@@ -57,6 +57,9 @@ public:
 
     // The layout of the current shape; centre places the normal shape in the middle of the screen.
     void applyShape(bool centre = false);
+    // The program has placed the window (the Quick Tour): the window manager's first frame, when it
+    // arrives later, keeps that place instead of centring the window as the start-up would.
+    void keepPlace() { m_placing = false; }
     void applyScreenColour() override;
 
     // The link item Text1: a poke replaces its text. False for any other item.

@@ -106,6 +106,14 @@ bool centred(const QWidget &w)
         && qAbs(w.frameGeometry().center().y() - s.center().y()) <= 2;
 }
 
+// Left 500 twips and vertically centred, as the tour places a window it explains.
+bool placedLeft(const QWidget &w)
+{
+    const QRect s = QGuiApplication::primaryScreen()->geometry();
+    return qAbs(w.frameGeometry().left() - (s.left() + twips(500))) <= 2
+        && qAbs(w.frameGeometry().center().y() - s.center().y()) <= 2;
+}
+
 } // namespace
 
 class TestAppTour : public QObject
@@ -115,6 +123,8 @@ private slots:
     void initTestCase() { test::resetHome(); }
     void tourThroughTheWindows();
     void cancelOnPage40();
+    void exerciseScreenCountsNothing();
+    void backPlacesAsOnTheWayForward();
     void firstRunTourAfterStart();
     void aboutFromTheMenu();
     void autoStartButton();
@@ -186,6 +196,53 @@ void TestAppTour::cancelOnPage40()
     // Unloaded by the tour, not closed by the user: no countdown restarted, nothing logged.
     QCOMPARE(f.app->cycle().heading(), core::BreakCycle::Heading::Interval);
     QCOMPARE(f.app->tour().sequence().TourSection, qint16(0));
+}
+
+void TestAppTour::exerciseScreenCountsNothing()
+{
+    // The exercise screen of page 40 is an illustration: its countdown does not run, so it neither
+    // ends the exercise time nor closes itself while the tour explains it.
+    Fixture f;
+    mainwindow::frmPausaro &main = f.app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    bool checked40 = false;
+    TourDriver driver(QString(13, QLatin1Char('C')) + QLatin1Char('X'), [&](int page, tour::frmTour &) {
+        if (page != 40)
+            return;
+        exercises::frmStretchText *w = f.app->exerciseWindow();
+        checked40 = w && w->isVisible() && !w->Timer3->isActive();
+    });
+    main.mnuQuickTour->trigger();
+    QCOMPARE(driver.pages.last(), 40);
+    QVERIFY(checked40);
+}
+
+void TestAppTour::backPlacesAsOnTheWayForward()
+{
+    // "Back" on pages 20 and 70 repeats the section before, whose window comes up placed as it was
+    // on the way forward, and the tour window beside it.
+    Fixture f;
+    mainwindow::frmPausaro &main = f.app->mainWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    QList<bool> mainPlaced, statisticsPlaced;
+    QList<QPoint> tourAt60;
+    const QString script = QString(9, QLatin1Char('C')) + QLatin1Char('B') + QString(8, QLatin1Char('C'))
+        + QLatin1Char('B') + QLatin1Char('X');
+    TourDriver driver(script, [&](int page, tour::frmTour &t) {
+        if (page == 18)
+            mainPlaced << placedLeft(main);
+        if (page == 60) {
+            statisticsPlaced << (f.app->statisticsWindow() && f.app->statisticsWindow()->isVisible()
+                                 && placedLeft(*f.app->statisticsWindow()));
+            tourAt60 << t.pos();
+        }
+    });
+    main.mnuQuickTour->trigger();
+    QCOMPARE(driver.pages.size(), script.size());
+    QCOMPARE(mainPlaced, QList<bool>({true, true}));
+    QCOMPARE(statisticsPlaced, QList<bool>({true, true}));
+    QCOMPARE(tourAt60.size(), 2);
+    QCOMPARE(tourAt60[1], tourAt60[0]);
 }
 
 void TestAppTour::firstRunTourAfterStart()
