@@ -183,10 +183,42 @@ bool LogWriter::write(qint16 kind, const QString &logFile, qint16 breakMinutes, 
     return true;
 }
 
-void WriteLogEntry(qint16 kind, const QString &logFile, qint16 breakMinutes, const QDateTime &now)
+QString LogWriter::openStartKey(const QString &logFile) const
+{
+    const QString file = logFileFromSetting(logFile);
+    const Written *start = nullptr;
+    const Written *stop = nullptr;
+    for (const Written &w : m_written) {
+        if (w.file != file)
+            continue;
+        if (w.section == QLatin1String("Program Started"))
+            start = &w;
+        else if (w.section == QLatin1String("Program Stopped"))
+            stop = &w;
+    }
+    if (!start || (stop && stop->monotonicMs >= start->monotonicMs))
+        return {};
+    return start->writtenKey;
+}
+
+namespace {
+
+LogWriter &programWriter()
 {
     static LogWriter writer;
-    writer.write(kind, logFile, breakMinutes, now);
+    return writer;
+}
+
+} // namespace
+
+void WriteLogEntry(qint16 kind, const QString &logFile, qint16 breakMinutes, const QDateTime &now)
+{
+    programWriter().write(kind, logFile, breakMinutes, now);
+}
+
+QString OwnRunStartKey(const QString &logFile)
+{
+    return programWriter().openStartKey(logFile);
 }
 
 } // namespace pausaro::log

@@ -49,6 +49,11 @@ public:
 
     qsizetype pendingCount() const { return m_pending.size(); }
 
+    // The key ("dd/mm/yy HH:MM:SS") under which this writer wrote its last "Start" into the file
+    // that `logFile` names, when it wrote no "Stop" there since; empty otherwise. The key is the one
+    // in the file, which may lie a few seconds after the moment of the entry.
+    QString openStartKey(const QString &logFile) const;
+
 private:
     struct Entry
     {
@@ -79,5 +84,8 @@ private:
 
 // One entry through the program's one LogWriter.
 void WriteLogEntry(qint16 kind, const QString &logFile, qint16 breakMinutes, const QDateTime &now);
+
+// The program's one LogWriter's openStartKey: the Start of this program's own run in that file.
+QString OwnRunStartKey(const QString &logFile);
 
 } // namespace pausaro::log

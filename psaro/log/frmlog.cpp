@@ -23,8 +23,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QSignalBlocker>
 
 #include <algorithm>
+#include <utility>
 
 namespace pausaro::log {
 
@@ -37,7 +39,7 @@ namespace {
 // band under the results frame, by which the window is taller than the design.
 constexpr int ClientWidth = 5235;
 constexpr int ChartTop = 6540;
-constexpr int ChartHeight = 2250;
+constexpr int ChartHeight = 3000;
 constexpr int ClientHeight = ChartTop + ChartHeight + 120;
 
 const QString RecordAdvice = QStringLiteral(
@@ -161,7 +163,9 @@ void frmLog::createControls()
             caption->resize(caption->sizeHint().width(), caption->height());
             values[size_t(i)]->move(captionEnd, values[size_t(i)]->y());
         }
-        values[size_t(i)]->setAccessibleName(QString::fromLatin1(captions[size_t(i)]));
+        // The value has no accessible name of its own, so a screen reader reads its text, which
+        // follows every change; the caption labels it.
+        caption->setBuddy(values[size_t(i)]);
         values[size_t(i)]->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     }
     lblBreaks = values[0];
@@ -186,12 +190,34 @@ void frmLog::createControls()
     QWidget::setTabOrder(cboDay, cboMonth);
     QWidget::setTabOrder(cboMonth, cboYear);
 
-    connect(m_lengthGroup, &QButtonGroup::idClicked, this, &frmLog::chooseLength);
-    connect(m_periodGroup, &QButtonGroup::idClicked, this, &frmLog::choosePeriod);
+    // The steps of a choice run from the option that became chosen, however it was chosen: mouse,
+    // keyboard, or an assistive technology's Toggle action.
+    // A click on the option already chosen changes nothing but runs its steps again, as a click
+    // always did.
+    connect(m_lengthGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            chooseLength(id);
+    });
+    connect(m_periodGroup, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+        if (checked)
+            choosePeriod(id);
+    });
+    for (QButtonGroup *group : {m_lengthGroup, m_periodGroup}) {
+        connect(group, &QButtonGroup::idPressed, this,
+                [this, group](int id) { m_pressedWasChosen = group->button(id)->isChecked(); });
+        connect(group, &QButtonGroup::idClicked, this, [this, group](int id) {
+            if (!std::exchange(m_pressedWasChosen, false))
+                return;
+            if (group == m_lengthGroup)
+                chooseLength(id);
+            else
+                choosePeriod(id);
+        });
+    }
     for (QComboBox *box : {cboDay, cboMonth, cboYear})
         connect(box, &QComboBox::activated, this, &frmLog::chooseDateItem);
+    connect(chkRecord, &QCheckBox::toggled, this, &frmLog::recordingSwitch);
     connect(chkRecord, &QCheckBox::clicked, this, [this] {
-        recordingSwitch();
         if (m_releasedByMouse && chkRecord->isChecked())
             m_messages.show(RecordAdvice, QStringLiteral("Pausaro"), desktop::MessageIcon::Information,
                             desktop::MessageButtons::Ok);
@@ -232,12 +258,15 @@ void frmLog::open(bool stayOnTop)
     txtLogFile->hide();
     const QString &file = m_reminder.state.LogFile;
     txtLogFile->setText(file.isEmpty() ? defaultLogFile() : file);
-    chkRecord->setChecked(false);
-    load();
-    if (m_reminder.state.Recording) {
-        chkRecord->setChecked(true);
-        recordingSwitch();
+    {
+        // Clearing the box to start from is no switching off: it stores nothing.
+        const QSignalBlocker quiet(chkRecord);
+        chkRecord->setChecked(false);
     }
+    load();
+    // Ticking it runs the recording-switch steps.
+    if (m_reminder.state.Recording)
+        chkRecord->setChecked(true);
     show();
     QRect outer = frameGeometry();
     if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
@@ -249,8 +278,12 @@ void frmLog::open(bool stayOnTop)
 
 void frmLog::load()
 {
-    // Select "1 Day", which builds the criterion and computes the figures of today.
-    optLength[0]->setChecked(true);
+    // Select "1 Day" and run its steps once, whether or not it was selected already: they build the
+    // criterion and compute the figures of today.
+    {
+        const QSignalBlocker quiet(m_lengthGroup);
+        optLength[0]->setChecked(true);
+    }
     chooseLength(0);
     for (QWidget *w : std::initializer_list<QWidget *>{optLength[0], optLength[1], optLength[2], optPeriod[0],
                                                        optPeriod[1], optPeriod[2], fmeSearch, fmeResults})
@@ -271,7 +304,11 @@ void frmLog::chooseLength(int n)
     m_length = Length(n);
     for (int i = 0; i < 3; ++i)
         optPeriod[size_t(i)]->setText(QString::fromLatin1(Periods[n].captions[i]));
-    optPeriod[0]->setChecked(true);
+    {
+        // Selecting the first period here is part of choosing a length, not a choice of its own.
+        const QSignalBlocker quiet(m_periodGroup);
+        optPeriod[0]->setChecked(true);
+    }
     setLists(selectionFor(m_length, m_reminder.clock().now().date(), cboYear->currentData().toInt()));
     for (QComboBox *box : {cboDay, cboMonth, cboYear})
         box->setEnabled(false);
@@ -321,8 +358,13 @@ void frmLog::computeStats()
 {
     // The criterion is whatever the date box holds: built from the lists, or typed since.
     const QDateTime now = m_reminder.clock().now();
-    const Statistics s = ComputeStats(txtLogFile->text(), txtDate->text(), m_length,
-                                      dateOf(selection(), m_length, now.date()), now);
+    // Only this program's own run, in the file it is recording into now, is still going on.
+    const QString file = txtLogFile->text();
+    QString ownStart;
+    if (m_reminder.state.Recording && logFileFromSetting(file) == logFileFromSetting(m_reminder.state.LogFile))
+        ownStart = OwnRunStartKey(file);
+    const Statistics s = ComputeStats(file, txtDate->text(), m_length, dateOf(selection(), m_length, now.date()), now,
+                                      ownStart);
     lblBreaks->setText(s.figures.lblBreaks);
     lblCancel->setText(s.figures.lblCancel);
     lblDailyAverage->setText(s.figures.lblDailyAverage);
@@ -330,6 +372,7 @@ void frmLog::computeStats()
     if (!s.figures.fmeResults.isEmpty())
         fmeResults->setTitle(s.figures.fmeResults);
     chtUsage->setData(s.chart);
+    emit statisticsComputed();
 }
 
 void frmLog::recordingSwitch()

@@ -73,6 +73,8 @@ public:
 
 signals:
     void helpRequested(const QString &topic);
+    // The figures and the chart were computed anew.
+    void statisticsComputed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -98,6 +100,7 @@ private:
     QButtonGroup *m_lengthGroup = nullptr;
     QButtonGroup *m_periodGroup = nullptr;
     bool m_releasedByMouse = false;
+    bool m_pressedWasChosen = false; // the option being clicked was chosen already
 };
 
 } // namespace pausaro::log

@@ -10,6 +10,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <limits>
 
 namespace pausaro::log {
 
@@ -116,8 +117,25 @@ struct RunMark
 struct DayUse
 {
     qint64 minutes = 0;
-    bool used = false;          // a run, or a Start that a later one replaced, lies on this date
+    bool used = false;          // a run, or a Start that counts its date with no minutes, lies on this date
     bool matchingEntry = false; // a Start or Stop on this date matched the criterion
+    bool counted = false;       // the figures count this date as used
+};
+
+// A break or cancellation that matched the criterion, for the chart.
+struct BreakMark
+{
+    qint64 day = -1;
+    int minute = -1; // -1 when the key has no valid time
+    bool cancelled = false;
+};
+
+// The piece of a run on one date, in minutes since midnight.
+struct RunPiece
+{
+    qint64 day = 0;
+    int fromMinute = 0;
+    int toMinute = 0;
 };
 
 qint64 secondsOf(const QDateTime &at)
@@ -125,14 +143,24 @@ qint64 secondsOf(const QDateTime &at)
     return at.date().toJulianDay() * SecondsPerDay + at.time().msecsSinceStartOfDay() / 1000;
 }
 
+// The moment a log key "dd/mm/yy HH:MM:SS" names, as RunMark::at, or -1.
+qint64 secondsOfKey(const QString &key)
+{
+    const QByteArray line = key.toLatin1() + '=';
+    DateParser dates;
+    const qint64 day = dates.julianDay(line);
+    const int time = timeOfDay(line);
+    return (day < 0 || time < 0) ? -1 : day * SecondsPerDay + time;
+}
+
 QString dayAndMonth(const QDate &date)
 {
     return QString::number(date.day()) + QLatin1Char(' ') + monthName(date.month());
 }
 
-QString hoursText(qint64 minutes)
+QString hoursText(double hours)
 {
-    return text::format0_0(double(minutes) / 60.0);
+    return text::format0_0(hours);
 }
 
 QString breaksText(int breaks, int cancels)
@@ -143,30 +171,38 @@ QString breaksText(int breaks, int cancels)
     return s;
 }
 
+// The period a criterion names by itself: "dd/mm/yy " a day, "/mm/yy " a month, "/yy " a year.
+bool namedPeriod(const QByteArray &c, ChartKind *kind, QDate *first)
+{
+    auto number = [&](int at) { return twoDigitsAt(c.constData() + at); };
+    if (c.size() == 9 && c[2] == '/' && c[5] == '/' && c[8] == ' ' && number(0) >= 0 && number(3) >= 0
+        && number(6) >= 0) {
+        *kind = ChartKind::Day;
+        *first = QDate(fullYear(number(6)), number(3), number(0));
+    } else if (c.size() == 7 && c[0] == '/' && c[3] == '/' && c[6] == ' ' && number(1) >= 0 && number(4) >= 0) {
+        *kind = ChartKind::Month;
+        *first = QDate(fullYear(number(4)), number(1), 1);
+    } else if (c.size() == 4 && c[0] == '/' && c[3] == ' ' && number(1) >= 0) {
+        *kind = ChartKind::Year;
+        *first = QDate(fullYear(number(1)), 1, 1);
+    } else {
+        return false;
+    }
+    return first->isValid();
+}
+
 // The computation of one reading of the log.
 class Computation
 {
 public:
-    Computation(const QString &criterion, Length length, QDate periodStart, const QDateTime &now)
+    Computation(const QString &criterion, Length length, QDate periodStart, const QDateTime &now,
+                const QString &ownRunStart)
         : m_criterion(criterion.toUtf8())
         , m_length(length)
+        , m_periodStart(periodStart)
         , m_now(now)
+        , m_ownStart(ownRunStart.isEmpty() ? -1 : secondsOfKey(ownRunStart))
     {
-        m_stats.chart.length = length;
-        m_stats.chart.first = periodStart;
-        if (periodStart.isValid()) {
-            QDate last = periodStart;
-            if (length == Length::Month)
-                last = periodStart.addMonths(1).addDays(-1);
-            else if (length == Length::Year)
-                last = periodStart.addYears(1).addDays(-1);
-            m_firstDay = periodStart.toJulianDay();
-            m_lastDay = last.toJulianDay();
-            if (length != Length::Day) {
-                m_dayBreaks.fill(0, m_lastDay - m_firstDay + 1);
-                m_dayCancels.fill(0, m_lastDay - m_firstDay + 1);
-            }
-        }
     }
 
     void read(const QByteArray &data)
@@ -183,11 +219,9 @@ public:
     }
 
 private:
-    bool inPeriod(qint64 day) const { return day >= m_firstDay && day <= m_lastDay && m_firstDay >= 0; }
-
-    // One line of the log: breaks and cancellations that match the criterion are counted; every Start
-    // and Stop is kept, matching or not, since a run that starts on another date may reach into the
-    // chosen ones. What the chart needs of the period is taken on the way.
+    // One line of the log: breaks and cancellations that match the criterion are counted, and kept
+    // for the chart; every Start and Stop is kept, matching or not, since a run that starts on
+    // another date may reach into the chosen ones.
     void processLine(const QByteArray &line)
     {
         const LineKind kind = classifyLine(line);
@@ -197,18 +231,14 @@ private:
         const bool isBreak = kind == LineKind::Break;
         const bool isCancel = kind == LineKind::Cancel;
         if (isBreak || isCancel) {
-            Figures &f = m_stats.figures;
-            if (matches)
-                ++(isBreak ? f.breaks : f.cancels);
-            const qint64 day = m_dates.julianDay(line);
-            if (!inPeriod(day))
+            if (!matches)
                 return;
-            if (m_length == Length::Day) {
+            Figures &f = m_stats.figures;
+            ++(isBreak ? f.breaks : f.cancels);
+            const qint64 day = m_dates.julianDay(line);
+            if (day >= 0) {
                 const int time = timeOfDay(line);
-                if (time >= 0)
-                    m_stats.chart.marks.append(ChartMark{time / 60, isCancel});
-            } else {
-                ++(isBreak ? m_dayBreaks : m_dayCancels)[day - m_firstDay];
+                m_breakMarks.append(BreakMark{day, time < 0 ? -1 : time / 60, isCancel});
             }
             return;
         }
@@ -237,8 +267,10 @@ private:
 
     // Pairs Starts and Stops in calendar order across dates: a Stop closes the open Start; a Start
     // while one is open replaces it (the replaced one counts no minutes but its date was used); a
-    // Stop with nothing open counts nothing. The run still open is the program's current one: it is
-    // closed at `now`.
+    // Stop with nothing open counts nothing. A Start still open at the end is this program's own run
+    // only when it is the Start the caller named: that one is closed at `now`; any other (a run that
+    // ended without its Stop, or one recorded while recording was later switched off) counts its
+    // date with no minutes.
     void pairRuns()
     {
         std::sort(m_marks.begin(), m_marks.end());
@@ -246,7 +278,7 @@ private:
         for (const RunMark &mark : std::as_const(m_marks)) {
             if (mark.kind == Kind::Start) {
                 if (open >= 0)
-                    m_days[open / SecondsPerDay].used = true;
+                    startWithoutMinutes(open);
                 open = mark.at;
             } else if (open >= 0) {
                 addRun(open, mark.at);
@@ -256,10 +288,18 @@ private:
         if (open < 0)
             return;
         const qint64 now = m_now.isValid() ? secondsOf(m_now) : -1;
-        if (now >= open)
+        if (open == m_ownStart && now >= open)
             addRun(open, now);
         else
-            m_days[open / SecondsPerDay].used = true;
+            startWithoutMinutes(open);
+    }
+
+    void startWithoutMinutes(qint64 at)
+    {
+        const qint64 day = at / SecondsPerDay;
+        m_days[day].used = true;
+        const int minute = int(at % SecondsPerDay / 60);
+        m_pieces.append(RunPiece{day, minute, minute});
     }
 
     // A run's minutes (minute boundaries crossed) split at midnight among the dates it covers.
@@ -272,8 +312,7 @@ private:
             DayUse &use = m_days[day];
             use.used = true;
             use.minutes += b / 60 - a / 60;
-            if (m_length == Length::Day && day == m_firstDay && b > a)
-                m_stats.chart.runs.append(ChartRun{int(a / 60), int(b / 60)});
+            m_pieces.append(RunPiece{day, int(a / 60), int(b / 60)});
         }
     }
 
@@ -290,8 +329,9 @@ private:
     void figures()
     {
         Figures &f = m_stats.figures;
-        for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+        for (auto it = m_days.begin(); it != m_days.end(); ++it) {
             if (it->used && dateMatches(it.key(), *it)) {
+                it->counted = true;
                 ++f.daysUsed;
                 f.minutes += it->minutes;
             }
@@ -305,113 +345,219 @@ private:
             f.lblDailyAverage = text::format0_00(double(f.minutes) / f.daysUsed / 60.0);
     }
 
-    qint64 minutesOn(qint64 day, bool *used = nullptr) const
+    // The chart's period: the one the criterion names; else the month, the year or the years that
+    // hold everything the figures count; else the period of the lists.
+    void choosePeriod(ChartData &c) const
     {
-        const auto it = m_days.constFind(day);
-        if (used)
-            *used = it != m_days.cend() && it->used;
-        return it == m_days.cend() ? 0 : it->minutes;
-    }
-
-    void chart()
-    {
-        ChartData &c = m_stats.chart;
-        if (!c.first.isValid()) {
-            c.description = QStringLiteral("No period chosen");
+        if (namedPeriod(m_criterion, &c.kind, &c.first))
+            return;
+        qint64 lo = std::numeric_limits<qint64>::max();
+        qint64 hi = -1;
+        for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+            if (it->counted) {
+                lo = std::min(lo, it.key());
+                hi = std::max(hi, it.key());
+            }
+        }
+        for (const BreakMark &m : m_breakMarks) {
+            lo = std::min(lo, m.day);
+            hi = std::max(hi, m.day);
+        }
+        if (hi < 0) {
+            c.kind = ChartKind(int(m_length));
+            c.first = m_periodStart;
             return;
         }
-        if (m_length == Length::Day) {
-            std::sort(c.runs.begin(), c.runs.end(),
-                      [](const ChartRun &a, const ChartRun &b) { return a.fromMinute < b.fromMinute; });
-            std::sort(c.marks.begin(), c.marks.end(), [](const ChartMark &a, const ChartMark &b) {
-                return a.minute != b.minute ? a.minute < b.minute : a.cancelled < b.cancelled;
-            });
-            int breaks = 0;
-            for (const ChartMark &m : std::as_const(c.marks))
-                breaks += m.cancelled ? 0 : 1;
-            const int cancels = int(c.marks.size()) - breaks;
-            const qint64 minutes = minutesOn(m_firstDay);
-            QString s = dayAndMonth(c.first) + QLatin1Char(' ') + QString::number(c.first.year())
-                + QStringLiteral(": ");
-            if (minutes > 0 || !c.runs.isEmpty())
-                s += QStringLiteral("%1 hours used in %2 %3, ")
-                         .arg(hoursText(minutes))
-                         .arg(c.runs.size())
-                         .arg(c.runs.size() == 1 ? QStringLiteral("run") : QStringLiteral("runs"));
-            else
-                s += QStringLiteral("not used, ");
-            c.description = s + breaksText(breaks, cancels);
+        const QDate a = QDate::fromJulianDay(lo);
+        const QDate b = QDate::fromJulianDay(hi);
+        if (a.year() != b.year()) {
+            c.kind = ChartKind::Years;
+            c.first = QDate(a.year(), 1, 1);
+        } else if (a.month() != b.month()) {
+            c.kind = ChartKind::Year;
+            c.first = QDate(a.year(), 1, 1);
+        } else {
+            c.kind = ChartKind::Month;
+            c.first = QDate(a.year(), a.month(), 1);
+        }
+        m_lastYear = b.year();
+    }
+
+    void dayChart(ChartData &c)
+    {
+        const qint64 day = c.first.toJulianDay();
+        const auto it = m_days.constFind(day);
+        c.used = it != m_days.cend() && it->counted;
+        qint64 minutes = 0;
+        if (c.used) {
+            minutes = it->minutes;
+            for (const RunPiece &piece : std::as_const(m_pieces)) {
+                if (piece.day == day)
+                    c.runs.append(ChartRun{piece.fromMinute, piece.toMinute});
+            }
+        }
+        std::sort(c.runs.begin(), c.runs.end(), [](const ChartRun &a, const ChartRun &b) {
+            return a.fromMinute != b.fromMinute ? a.fromMinute < b.fromMinute : a.toMinute < b.toMinute;
+        });
+        int breaks = 0;
+        int cancels = 0;
+        for (const BreakMark &m : std::as_const(m_breakMarks)) {
+            if (m.day != day)
+                continue;
+            ++(m.cancelled ? cancels : breaks);
+            if (m.minute >= 0)
+                c.marks.append(ChartMark{m.minute, m.cancelled});
+        }
+        std::sort(c.marks.begin(), c.marks.end(), [](const ChartMark &a, const ChartMark &b) {
+            return a.minute != b.minute ? a.minute < b.minute : a.cancelled < b.cancelled;
+        });
+        QString s = dayAndMonth(c.first) + QLatin1Char(' ') + QString::number(c.first.year()) + QStringLiteral(": ");
+        if (c.used) {
+            const int runs = int(c.runs.size());
+            s += QStringLiteral("%1 hours used in %2 %3, ")
+                     .arg(hoursText(minutes / 60.0))
+                     .arg(runs)
+                     .arg(runs == 1 ? QStringLiteral("run") : QStringLiteral("runs"));
+        } else {
+            s += QStringLiteral("not used, ");
+        }
+        c.description = s + breaksText(breaks, cancels);
+    }
+
+    // The index of the bar a date falls in, or -1 outside the chart.
+    qsizetype barOf(const ChartData &c, qint64 day) const
+    {
+        const QDate date = QDate::fromJulianDay(day);
+        qsizetype i = -1;
+        switch (c.kind) {
+        case ChartKind::Day:
+            break;
+        case ChartKind::Month:
+            i = day - c.first.toJulianDay();
+            break;
+        case ChartKind::Year:
+            i = date.year() == c.first.year() ? date.month() - 1 : -1;
+            break;
+        case ChartKind::Years:
+            i = date.year() - c.first.year();
+            break;
+        }
+        return (i >= 0 && i < c.bars.size()) ? i : -1;
+    }
+
+    void barChart(ChartData &c)
+    {
+        switch (c.kind) {
+        case ChartKind::Day:
             return;
+        case ChartKind::Month:
+            for (int d = 0; d < c.first.daysInMonth(); ++d)
+                c.bars.append(ChartBar{c.first.addDays(d)});
+            break;
+        case ChartKind::Year:
+            for (int month = 1; month <= 12; ++month)
+                c.bars.append(ChartBar{QDate(c.first.year(), month, 1)});
+            break;
+        case ChartKind::Years:
+            for (int year = c.first.year(); year <= std::max(m_lastYear, c.first.year()); ++year)
+                c.bars.append(ChartBar{QDate(year, 1, 1)});
+            break;
+        }
+        for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
+            const qsizetype i = it->counted ? barOf(c, it.key()) : -1;
+            if (i < 0)
+                continue;
+            c.bars[i].minutes += it->minutes;
+            ++c.bars[i].daysUsed;
+        }
+        for (const BreakMark &m : std::as_const(m_breakMarks)) {
+            const qsizetype i = barOf(c, m.day);
+            if (i >= 0)
+                ++(m.cancelled ? c.bars[i].cancels : c.bars[i].breaks);
         }
 
         int daysUsed = 0;
         qint64 total = 0;
         int breaks = 0;
         int cancels = 0;
-        qint64 most = 0;
-        QDate mostAt;
-        const bool byMonth = m_length == Length::Year;
-        if (byMonth) {
-            for (int month = 1; month <= 12; ++month)
-                c.bars.append(ChartBar{QDate(c.first.year(), month, 1), 0, 0, 0});
+        const ChartBar *most = nullptr;
+        for (const ChartBar &bar : std::as_const(c.bars)) {
+            daysUsed += bar.daysUsed;
+            total += bar.minutes;
+            breaks += bar.breaks;
+            cancels += bar.cancels;
+            if (bar.daysUsed > 0 && (!most || bar.hoursPerDay() > most->hoursPerDay()))
+                most = &bar;
         }
-        for (qint64 day = m_firstDay; day <= m_lastDay; ++day) {
-            const QDate date = QDate::fromJulianDay(day);
-            bool used = false;
-            const qint64 minutes = minutesOn(day, &used);
-            const int b = m_dayBreaks[day - m_firstDay];
-            const int k = m_dayCancels[day - m_firstDay];
-            daysUsed += used ? 1 : 0;
-            total += minutes;
-            breaks += b;
-            cancels += k;
-            if (byMonth) {
-                ChartBar &bar = c.bars[date.month() - 1];
-                bar.minutes += minutes;
-                bar.breaks += b;
-                bar.cancels += k;
-            } else {
-                c.bars.append(ChartBar{date, minutes, b, k});
-                if (minutes > most) {
-                    most = minutes;
-                    mostAt = date;
-                }
-            }
-        }
-        if (byMonth) {
-            for (const ChartBar &bar : std::as_const(c.bars)) {
-                if (bar.minutes > most) {
-                    most = bar.minutes;
-                    mostAt = bar.date;
-                }
-            }
-        }
-
-        QString s = byMonth ? QString::number(c.first.year())
-                            : monthName(c.first.month()) + QLatin1Char(' ') + QString::number(c.first.year());
+        QString s;
+        if (c.kind == ChartKind::Month)
+            s = monthName(c.first.month()) + QLatin1Char(' ') + QString::number(c.first.year());
+        else if (c.kind == ChartKind::Year || c.bars.size() == 1)
+            s = QString::number(c.first.year());
+        else
+            s = QStringLiteral("%1 to %2").arg(c.first.year()).arg(c.bars.last().date.year());
         s += QStringLiteral(": ");
         if (daysUsed == 0) {
             s += QStringLiteral("not used, ");
         } else {
             s += daysUsed == 1 ? QStringLiteral("1 day used") : QStringLiteral("%1 days used").arg(daysUsed);
-            s += QStringLiteral(", %1 hours").arg(hoursText(total));
-            if (mostAt.isValid())
-                s += byMonth ? QStringLiteral(", most in %1 (%2 hours)").arg(monthName(mostAt.month()), hoursText(most))
-                             : QStringLiteral(", most on %1 (%2 hours)").arg(dayAndMonth(mostAt), hoursText(most));
+            s += QStringLiteral(", %1 hours a day").arg(hoursText(double(total) / daysUsed / 60.0));
+            if (most) {
+                const QString hours = hoursText(most->hoursPerDay());
+                if (c.kind == ChartKind::Month)
+                    s += QStringLiteral(", most on %1 (%2 hours)").arg(dayAndMonth(most->date), hours);
+                else if (c.kind == ChartKind::Year)
+                    s += QStringLiteral(", most in %1 (%2 hours a day)").arg(monthName(most->date.month()), hours);
+                else
+                    s += QStringLiteral(", most in %1 (%2 hours a day)").arg(most->date.year()).arg(hours);
+            }
             s += QStringLiteral(", ");
         }
-        c.description = s + breaksText(breaks, cancels);
+        s += breaksText(breaks, cancels);
+        // The bar with the largest share of its breaks cancelled, so a listener hears when breaks
+        // were skipped.
+        const ChartBar *worst = nullptr;
+        for (const ChartBar &bar : std::as_const(c.bars)) {
+            if (bar.breaks > 0 && bar.cancels > 0
+                && (!worst || qint64(bar.cancels) * worst->breaks > qint64(worst->cancels) * bar.breaks))
+                worst = &bar;
+        }
+        if (worst && c.bars.size() > 1) {
+            const QString share = text::format00(worst->cancels * 100.0 / worst->breaks);
+            if (c.kind == ChartKind::Month)
+                s += QStringLiteral(", most cancelled on %1 (%2 %)").arg(dayAndMonth(worst->date), share);
+            else if (c.kind == ChartKind::Year)
+                s += QStringLiteral(", most cancelled in %1 (%2 %)").arg(monthName(worst->date.month()), share);
+            else
+                s += QStringLiteral(", most cancelled in %1 (%2 %)").arg(worst->date.year()).arg(share);
+        }
+        c.description = s;
+    }
+
+    void chart()
+    {
+        ChartData &c = m_stats.chart;
+        choosePeriod(c);
+        if (!c.first.isValid()) {
+            c.description = QStringLiteral("No period chosen");
+            return;
+        }
+        if (c.kind == ChartKind::Day)
+            dayChart(c);
+        else
+            barChart(c);
     }
 
     QByteArray m_criterion;
     Length m_length;
+    QDate m_periodStart;
     QDateTime m_now;
-    qint64 m_firstDay = -1;
-    qint64 m_lastDay = -2;
-    QVector<int> m_dayBreaks;
-    QVector<int> m_dayCancels;
+    qint64 m_ownStart = -1;
+    mutable int m_lastYear = 0;
     DateParser m_dates;
     QVector<RunMark> m_marks;
+    QVector<BreakMark> m_breakMarks;
+    QVector<RunPiece> m_pieces;
     QHash<qint64, DayUse> m_days;
     int m_runEntries = 0;
     bool m_matchingRunEntry = false;
@@ -489,17 +635,17 @@ QString BuildCriterion(const DateSelection &selection)
 }
 
 Statistics ComputeStats(const QString &logFile, const QString &criterion, Length length, QDate periodStart,
-                        const QDateTime &now)
+                        const QDateTime &now, const QString &ownRunStart)
 {
     // A log that cannot be read gives the figures of an empty log.
     const std::optional<QByteArray> data = readLogFile(logFile);
-    return ComputeStatsFromData(data.value_or(QByteArray()), criterion, length, periodStart, now);
+    return ComputeStatsFromData(data.value_or(QByteArray()), criterion, length, periodStart, now, ownRunStart);
 }
 
 Statistics ComputeStatsFromData(const QByteArray &log, const QString &criterion, Length length, QDate periodStart,
-                                const QDateTime &now)
+                                const QDateTime &now, const QString &ownRunStart)
 {
-    Computation c(criterion, length, periodStart, now);
+    Computation c(criterion, length, periodStart, now, ownRunStart);
     c.read(log);
     return c.finish();
 }

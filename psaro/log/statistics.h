@@ -6,7 +6,7 @@
 //
 //   const DateSelection sel = selectionFor(Length::Month, periodDate(Length::Month, 1, today));
 //   const QString criterion = BuildCriterion(sel);                     // "/12/97 "
-//   const Statistics s = ComputeStats(logFile, criterion, Length::Month, dateOf(sel, today), now);
+//   const Statistics s = ComputeStats(logFile, criterion, Length::Month, dateOf(sel, today), now, ownStart);
 //   s.figures.lblBreaks, s.figures.lblCancel, ...; s.chart.bars, s.chart.description
 
 #include <QDate>
@@ -58,16 +58,27 @@ struct Figures
     qint64 minutes = 0;
 };
 
-// One bar of the chart: a day of the month ("1 Month") or a month of the year ("1 Year").
+// What the chart shows: the runs of one day, a bar per day of a month, per month of a year, or per
+// year over the years a criterion that names no single period matches.
+enum class ChartKind { Day, Month, Year, Years };
+
+// One bar of the chart: a day ("Month"), a month ("Year") or a year ("Years").
 struct ChartBar
 {
-    QDate date;         // the day, or the first day of the month
-    qint64 minutes = 0; // use on that day or in that month
-    int breaks = 0;
-    int cancels = 0;
+    QDate date;         // the day, or the first day of the month or year
+    qint64 minutes = 0; // use on the days of the bar that the figures count
+    int daysUsed = 0;   // days of the bar that the figures count as used
+    int breaks = 0;     // breaks prompted
+    int cancels = 0;    // of them cancelled
+
+    // Hours a day on the days used; 0 when none was used.
+    double hoursPerDay() const { return daysUsed > 0 ? double(minutes) / daysUsed / 60.0 : 0.0; }
+    int taken() const { return breaks > cancels ? breaks - cancels : 0; }
 };
 
-// For "1 Day": the runs of that day as minutes since midnight, and the moments of its breaks.
+// For "Day": the runs of that day as minutes since midnight, and the moments of its breaks. A run
+// shorter than a minute, or a Start that counted its date with no minutes, has fromMinute ==
+// toMinute.
 struct ChartRun
 {
     int fromMinute = 0; // 0..1440
@@ -79,14 +90,18 @@ struct ChartMark
     bool cancelled = false;
 };
 
+// The chart shows what the figures count: the lines that match the criterion, over the period the
+// criterion names ("dd/mm/yy ", "/mm/yy ", "/yy "); for any other criterion, over the month, the
+// year or the years its matching lines lie in.
 struct ChartData
 {
-    Length length = Length::Day;
-    QDate first;              // the period's first date; invalid when the selection names none
-    QVector<ChartBar> bars;   // "1 Month": one per day of the month; "1 Year": twelve
-    QVector<ChartRun> runs;   // "1 Day"
-    QVector<ChartMark> marks; // "1 Day"
-    QString description;      // for screen readers, e.g. "March 2026: 21 days used, most on 12 March, 6.2 hours"
+    ChartKind kind = ChartKind::Day;
+    QDate first;              // the period's first date; invalid when there is no period to show
+    bool used = false;        // "Day": the figures count the day as used
+    QVector<ChartBar> bars;   // "Month": one per day; "Year": twelve; "Years": one per year
+    QVector<ChartRun> runs;   // "Day"
+    QVector<ChartMark> marks; // "Day"
+    QString description;      // for screen readers, e.g. "March 2026: 21 days used, 5.1 hours a day, ..."
 };
 
 struct Statistics
@@ -96,11 +111,13 @@ struct Statistics
 };
 
 // Reads the log once (the file named as the writer names it) and works out the figures for the
-// criterion and the chart for the period that starts at `periodStart`. `now` closes the run that is
-// still open because the program is running.
+// criterion and its chart; `periodStart` (of `length`) is the chart's period when the criterion
+// names none and matches nothing. `ownRunStart` is the key ("dd/mm/yy HH:MM:SS") of the Start of
+// this program's own run when the log is the file it is recording into now: that Start, left open,
+// ends at `now`. Any other open Start counts its date with no minutes.
 Statistics ComputeStats(const QString &logFile, const QString &criterion, Length length, QDate periodStart,
-                        const QDateTime &now);
+                        const QDateTime &now, const QString &ownRunStart = {});
 Statistics ComputeStatsFromData(const QByteArray &log, const QString &criterion, Length length, QDate periodStart,
-                                const QDateTime &now);
+                                const QDateTime &now, const QString &ownRunStart = {});
 
 } // namespace pausaro::log

@@ -96,34 +96,43 @@ void UsageChart::paintEvent(QPaintEvent *)
     const QColor bar = firstReadable({darkText ? QColor(0x1f, 0x5f, 0xa8) : QColor(0x9c, 0xc8, 0xff),
                                       blend(text, m_background, 0.65)},
                                      m_background, text);
-    const QColor cancel = firstReadable({darkText ? QColor(0xb0, 0x00, 0x00) : QColor(0xff, 0x9c, 0x9c)}, m_background,
+    const QColor cancel = firstReadable({darkText ? QColor(0xc0, 0x10, 0x10) : QColor(0xff, 0x9c, 0x9c)}, m_background,
                                         text);
 
     const QFontMetrics fm(font());
     const int fh = fm.height();
     const double mark = std::max(6.0, fh * 0.55);
 
+    const bool dayView = m_data.kind == ChartKind::Day;
+    // The taken breaks in the text colour, softened where it still stands out; the cancelled ones
+    // in red where that stands out.
+    const QColor taken = firstReadable({blend(text, m_background, 0.75)}, m_background, text);
+
     // Legend along the top.
     {
         int x = 4;
         const int cy = fh / 2 + 2;
-        p.fillRect(QRectF(x, cy - mark / 2, mark * 1.6, mark), bar);
-        x += int(mark * 1.6) + 4;
-        p.setPen(text);
-        const QString used = QStringLiteral("Hours used");
-        p.drawText(QRect(x, 2, fm.horizontalAdvance(used) + 2, fh), Qt::AlignVCenter, used);
-        x += fm.horizontalAdvance(used) + 14;
-        drawBreakMark(p, QPointF(x + mark / 2, cy), mark, text);
-        x += int(mark) + 4;
-        const QString taken = QStringLiteral("Break");
-        p.setPen(text);
-        p.drawText(QRect(x, 2, fm.horizontalAdvance(taken) + 2, fh), Qt::AlignVCenter, taken);
-        x += fm.horizontalAdvance(taken) + 14;
-        drawCancelMark(p, QPointF(x + mark / 2, cy), mark, cancel);
-        x += int(mark) + 4;
-        const QString skipped = QStringLiteral("Cancelled");
-        p.setPen(text);
-        p.drawText(QRect(x, 2, fm.horizontalAdvance(skipped) + 2, fh), Qt::AlignVCenter, skipped);
+        auto entry = [&](const QString &caption, auto drawKey) {
+            drawKey(x, cy);
+            x += int(mark * 1.6) + 4;
+            p.setPen(text);
+            p.drawText(QRect(x, 2, fm.horizontalAdvance(caption) + 2, fh), Qt::AlignVCenter, caption);
+            x += fm.horizontalAdvance(caption) + 14;
+        };
+        auto box = [&](const QColor &colour) {
+            return [&, colour](int at, int y) { p.fillRect(QRectF(at, y - mark / 2, mark * 1.6, mark), colour); };
+        };
+        if (dayView) {
+            entry(QStringLiteral("Hours used"), box(bar));
+            entry(QStringLiteral("Break"),
+                  [&](int at, int y) { drawBreakMark(p, QPointF(at + mark / 2, y), mark, text); });
+            entry(QStringLiteral("Cancelled"),
+                  [&](int at, int y) { drawCancelMark(p, QPointF(at + mark / 2, y), mark, cancel); });
+        } else {
+            entry(QStringLiteral("Hours a day used"), box(bar));
+            entry(QStringLiteral("Breaks taken"), box(taken));
+            entry(QStringLiteral("Cancelled"), box(cancel));
+        }
     }
 
     const int top = fh + 8;
@@ -137,7 +146,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         return;
     }
 
-    if (m_data.length == Length::Day) {
+    if (dayView) {
         // The runs as a band across a 0-24 h line, the breaks as marks above it.
         const int left = fm.horizontalAdvance(QStringLiteral("00")) / 2 + 4;
         const int right = width() - fm.horizontalAdvance(QStringLiteral("24 h")) / 2 - 4;
@@ -154,9 +163,10 @@ void UsageChart::paintEvent(QPaintEvent *)
             const int w = fm.horizontalAdvance(label);
             p.drawText(QRectF(x - w / 2.0 - 1, lineY + 2, w + 2, fh), Qt::AlignCenter, label);
         }
+        // A run of under a minute, or a start that counted its day with no minutes, still shows.
         for (const ChartRun &run : m_data.runs) {
             const double x0 = xOf(run.fromMinute);
-            const double x1 = std::max(x0 + 1.5, xOf(run.toMinute));
+            const double x1 = std::max(x0 + 2.0, xOf(run.toMinute));
             p.fillRect(QRectF(x0, bandTop, x1 - x0, lineY - bandTop - 1), bar);
         }
         for (const ChartMark &m : m_data.marks) {
@@ -166,7 +176,7 @@ void UsageChart::paintEvent(QPaintEvent *)
             else
                 drawBreakMark(p, centre, mark, text);
         }
-        if (m_data.runs.isEmpty() && m_data.marks.isEmpty()) {
+        if (!m_data.used && m_data.marks.isEmpty()) {
             p.setPen(text);
             p.drawText(QRect(left, bandTop, right - left, lineY - bandTop), Qt::AlignCenter,
                        QStringLiteral("No use recorded on this day"));
@@ -174,30 +184,41 @@ void UsageChart::paintEvent(QPaintEvent *)
         return;
     }
 
-    // Bars: one per day of the month or per month of the year, hours up the left.
-    qint64 most = 0;
-    for (const ChartBar &b : m_data.bars)
-        most = std::max(most, b.minutes);
-    const int step = hourStep(most / 60.0);
-    const int topHours = std::max(step, int(std::ceil(most / 60.0 / step)) * step);
-    const int left = fm.horizontalAdvance(QString::number(topHours) + QStringLiteral(" h")) + 6;
-    const int right = width() - 4;
-    const int axisY = bottom - marksHeight - 2;
-    const int plotTop = top + fh / 2;
-    const double plotHeight = std::max(1, axisY - plotTop);
-
-    p.setPen(QPen(text, 1));
-    for (int h = 0; h <= topHours; h += step) {
-        const double y = axisY - plotHeight * h / topHours;
-        const QString label = h == topHours ? QString::number(h) + QStringLiteral(" h") : QString::number(h);
-        p.setPen(text);
-        p.drawText(QRectF(0, y - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, label);
-        if (h > 0) {
-            p.setPen(QPen(blend(text, m_background, 0.25), 1, Qt::DotLine));
-            p.drawLine(QPointF(left, y), QPointF(right, y));
-        }
+    // Two bands over one row of bars: hours a day used above, breaks below as a stack of those taken
+    // and those cancelled, each with its own scale up the left.
+    double mostHours = 0;
+    int mostBreaks = 0;
+    bool anyUse = false;
+    for (const ChartBar &b : m_data.bars) {
+        mostHours = std::max(mostHours, b.hoursPerDay());
+        mostBreaks = std::max(mostBreaks, b.taken() + b.cancels);
+        anyUse = anyUse || b.daysUsed > 0;
     }
+    const int step = hourStep(mostHours);
+    const int topHours = std::max(step, int(std::ceil(mostHours / step - 1e-9)) * step);
+    const int topBreaks = std::max(1, mostBreaks);
+    const QString hoursLabel = QString::number(topHours) + QStringLiteral(" h");
+    const int left = std::max(fm.horizontalAdvance(hoursLabel), fm.horizontalAdvance(QString::number(topBreaks))) + 6;
+    const int right = width() - 4;
+    const int plotTop = top + fh / 2;
+    const int axisY = bottom - 2;
+    const int gap = fh * 3 / 4 + 2;
+    const double total = std::max(2, axisY - plotTop - gap);
+    const double hoursHeight = std::floor(total * 0.58);
+    const double breaksHeight = total - hoursHeight;
+    const double hoursAxis = plotTop + hoursHeight;
+    const double breaksTop = hoursAxis + gap;
+
+    p.setPen(text);
+    p.drawText(QRectF(0, plotTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, hoursLabel);
+    p.drawText(QRectF(0, breaksTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter,
+               QString::number(topBreaks));
+    p.drawText(QRectF(0, axisY - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    p.setPen(QPen(blend(text, m_background, 0.25), 1, Qt::DotLine));
+    p.drawLine(QPointF(left, plotTop), QPointF(right, plotTop));
+    p.drawLine(QPointF(left, breaksTop), QPointF(right, breaksTop));
     p.setPen(QPen(text, 1));
+    p.drawLine(QPointF(left, hoursAxis), QPointF(right, hoursAxis));
     p.drawLine(QPointF(left, axisY), QPointF(right, axisY));
 
     const int count = int(m_data.bars.size());
@@ -206,25 +227,40 @@ void UsageChart::paintEvent(QPaintEvent *)
     const double slot = double(right - left) / count;
     const double barWidth = std::max(1.0, slot * 0.7);
     const bool longNames = fm.horizontalAdvance(QStringLiteral("May")) + 2 < slot;
+    const bool longYears = fm.horizontalAdvance(QStringLiteral("2026")) + 4 < slot;
+    const int yearEvery = longYears
+        ? 1
+        : std::max(1, int(std::ceil((fm.horizontalAdvance(QStringLiteral("2026")) + 4) / slot)));
     for (int i = 0; i < count; ++i) {
         const ChartBar &b = m_data.bars[i];
         const double cx = left + slot * (i + 0.5);
-        const double h = plotHeight * (b.minutes / 60.0) / topHours;
-        if (b.minutes > 0)
-            p.fillRect(QRectF(cx - barWidth / 2, axisY - h, barWidth, std::max(1.0, h)), bar);
-        if (b.breaks > 0)
-            drawBreakMark(p, QPointF(cx, axisY + mark / 2 + 3), std::min(mark, slot * 0.8), text);
+        const double x0 = cx - barWidth / 2;
+        if (b.daysUsed > 0) {
+            const double h = hoursHeight * b.hoursPerDay() / topHours;
+            p.fillRect(QRectF(x0, hoursAxis - h, barWidth, std::max(1.5, h)), bar);
+        }
+        const double takenH = breaksHeight * b.taken() / topBreaks;
+        const double cancelH = breaksHeight * b.cancels / topBreaks;
+        if (b.taken() > 0)
+            p.fillRect(QRectF(x0, axisY - takenH, barWidth, takenH), taken);
         if (b.cancels > 0)
-            drawCancelMark(p, QPointF(cx, axisY + 1.5 * mark + 5), std::min(mark, slot * 0.8), cancel);
+            p.fillRect(QRectF(x0, axisY - takenH - cancelH, barWidth, cancelH), cancel);
 
         QString label;
-        if (m_data.length == Length::Year) {
+        switch (m_data.kind) {
+        case ChartKind::Year: {
             const QString name = QString::fromLatin1(MonthNames[size_t(i % 12)]);
             label = longNames ? name : name.left(1);
-        } else {
-            const int day = i + 1;
-            if (day == 1 || day % 5 == 0)
-                label = QString::number(day);
+            break;
+        }
+        case ChartKind::Years:
+            if (i % yearEvery == 0)
+                label = QString::number(b.date.year());
+            break;
+        default:
+            if (i == 0 || (i + 1) % 5 == 0)
+                label = QString::number(i + 1);
+            break;
         }
         if (!label.isEmpty()) {
             const int w = fm.horizontalAdvance(label);
@@ -232,11 +268,14 @@ void UsageChart::paintEvent(QPaintEvent *)
             p.drawText(QRectF(cx - w / 2.0 - 1, bottom, w + 2, fh), Qt::AlignCenter, label);
         }
     }
-    if (most == 0) {
+    if (!anyUse && mostBreaks == 0) {
         p.setPen(text);
-        p.drawText(QRect(left, plotTop, right - left, int(plotHeight)), Qt::AlignCenter,
-                   m_data.length == Length::Year ? QStringLiteral("No use recorded in this year")
-                                                 : QStringLiteral("No use recorded in this month"));
+        QString none = QStringLiteral("No use recorded in this month");
+        if (m_data.kind == ChartKind::Year)
+            none = QStringLiteral("No use recorded in this year");
+        else if (m_data.kind == ChartKind::Years)
+            none = QStringLiteral("No use recorded in these years");
+        p.drawText(QRect(left, plotTop, right - left, int(hoursHeight)), Qt::AlignCenter, none);
     }
 }
 

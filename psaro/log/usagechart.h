@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The chart of the statistics window: hours used per day of a month or per month of a year as bars,
-// or the runs of one day on a 0-24 h line, with a mark for each break taken and each break cancelled.
-// It draws the chart data of the same computation that fills the figures; it reads nothing itself.
+// The chart of the statistics window. For a month, a year or several years: a bar per day, month or
+// year of the hours a day used, over a stack of the breaks taken and the breaks cancelled. For one
+// day: its runs on a 0-24 h line with a mark for each break taken and each break cancelled. It draws
+// the chart data of the same computation that fills the figures; it reads nothing itself.
 
 #include "statistics.h"
 

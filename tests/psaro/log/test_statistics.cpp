@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics computation: criteria from the chosen period, the four figures, the runs paired in
-// calendar order, bad logs, and the chart of the period.
+// calendar order, bad logs, and the chart of what the figures count.
 
 #include "psaro/log/logreader.h"
 #include "psaro/log/statistics.h"
@@ -15,6 +15,7 @@ using namespace pausaro;
 using log::Length;
 
 Q_DECLARE_METATYPE(pausaro::log::Length)
+Q_DECLARE_METATYPE(pausaro::log::ChartKind)
 
 namespace {
 
@@ -24,9 +25,43 @@ QDateTime at(int y, int m, int d, int h = 12, int min = 0)
 }
 
 log::Statistics fromFixture(const QString &name, const QString &criterion, const QDateTime &now,
-                            Length length = Length::Day, QDate first = {})
+                            Length length = Length::Day, QDate first = {}, const QString &ownStart = {})
 {
-    return log::ComputeStats(test::fixture(QStringLiteral("log/") + name), criterion, length, first, now);
+    return log::ComputeStats(test::fixture(QStringLiteral("log/") + name), criterion, length, first, now, ownStart);
+}
+
+// A log written as its writer would, from lines "dd/mm/yy HH:MM:SS=value" in any order.
+QByteArray logOf(const QList<QByteArray> &lines)
+{
+    QByteArray sections[4];
+    const char *const headers[4] = {"[Program Started]", "[Break started]", "[Break cancelled]", "[Program Stopped]"};
+    for (const QByteArray &line : lines) {
+        const int i = line.endsWith("Start") ? 0 : line.endsWith("break") ? 1 : line.endsWith("Cancel") ? 2 : 3;
+        sections[i] += line + "\r\n";
+    }
+    QByteArray log;
+    for (int i = 0; i < 4; ++i)
+        log += QByteArray(headers[i]) + "\r\n" + sections[i];
+    return log;
+}
+
+// The bars' sums as "minutes|days|breaks|cancels", to hold against the figures.
+QString barSums(const log::ChartData &c)
+{
+    qint64 minutes = 0;
+    int days = 0, breaks = 0, cancels = 0;
+    for (const log::ChartBar &b : c.bars) {
+        minutes += b.minutes;
+        days += b.daysUsed;
+        breaks += b.breaks;
+        cancels += b.cancels;
+    }
+    return QStringLiteral("%1|%2|%3|%4").arg(minutes).arg(days).arg(breaks).arg(cancels);
+}
+
+QString figureSums(const log::Figures &f)
+{
+    return QStringLiteral("%1|%2|%3|%4").arg(f.minutes).arg(f.daysUsed).arg(f.breaks).arg(f.cancels);
 }
 
 } // namespace
@@ -51,6 +86,10 @@ private slots:
     void monthChart();
     void yearChart();
     void dayChart();
+    void chartFollowsTheCriterion_data();
+    void chartFollowsTheCriterion();
+    void barsShowHoursADayAndCancelledBreaks();
+    void dayCountedAsUsedShowsInTheChart();
 };
 
 // The lists are set from the length, the period and today; the criterion is built from them.
@@ -195,65 +234,87 @@ void TestStatistics::figures()
     QTEST(s.figures.minutes, "minutes");
 }
 
-// Runs paired in calendar order across dates, split at midnight, the open run closed at now, and
-// no time-less Stop added for "1 Day".
+// Runs paired in calendar order across dates, split at midnight, only this run's open Start closed
+// at now, and no time-less Stop added for "1 Day".
 void TestStatistics::mendedUsage_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("criterion");
     QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("ownStart");
     QTest::addColumn<QString>("days");
     QTest::addColumn<QString>("average");
 
     const QDateTime later = at(2026, 12, 20);
     // Over midnight: 22:30-24:00 and 00:00-00:45, not a negative count.
     QTest::newRow("over midnight") << "over-midnight.log"
-                                   << "" << later << "2"
+                                   << "" << later << QString() << "2"
                                    << "1.13";
     QTest::newRow("over midnight, first day") << "over-midnight.log"
-                                              << "10/03/99 " << later << "1"
+                                              << "10/03/99 " << later << QString() << "1"
                                               << "1.50";
     QTest::newRow("over midnight, second day") << "over-midnight.log"
-                                               << "11/03/99 " << later << "1"
+                                               << "11/03/99 " << later << QString() << "1"
                                                << "0.75";
     // 01/02/99 sorts before 31/01/99 as text; in calendar order the run of 31 January ends at 01:00.
     QTest::newRow("across months") << "across-months.log"
-                                   << "" << later << "2"
+                                   << "" << later << QString() << "2"
                                    << "1.50";
     QTest::newRow("across months, January") << "across-months.log"
-                                            << "/01/99 " << later << "1"
+                                            << "/01/99 " << later << QString() << "1"
                                             << "1.00";
     QTest::newRow("across months, February") << "across-months.log"
-                                             << "/02/99 " << later << "1"
+                                             << "/02/99 " << later << QString() << "1"
                                              << "2.00";
     // Started on Monday, stopped on Friday: every day between was used.
     QTest::newRow("running for days") << "running-for-days.log"
-                                      << "/03/26 " << later << "5"
+                                      << "/03/26 " << later << QString() << "5"
                                       << "20.80";
     QTest::newRow("running for days, Wednesday") << "running-for-days.log"
-                                                 << "04/03/26 " << later << "1"
+                                                 << "04/03/26 " << later << QString() << "1"
                                                  << "24.00";
     QTest::newRow("running for days, typed 05/") << "running-for-days.log"
-                                                 << "05/" << later << "1"
+                                                 << "05/" << later << QString() << "1"
                                                  << "24.00";
-    // The run of psaro that is running now counts up to now.
+    // The run of this psaro, recording into this log, counts up to now ...
     QTest::newRow("still running") << "still-running.log"
-                                   << "05/03/98 " << at(1998, 3, 5, 11, 30) << "1"
+                                   << "05/03/98 " << at(1998, 3, 5, 11, 30) << "05/03/98 09:00:00"
+                                   << "1"
                                    << "2.50";
     QTest::newRow("start after now") << "still-running.log"
-                                     << "05/03/98 " << at(1998, 3, 5, 8) << "1"
+                                     << "05/03/98 " << at(1998, 3, 5, 8) << "05/03/98 09:00:00"
+                                     << "1"
                                      << "0.00";
+    // ... any other open Start (a run that lost its Stop, or recording switched off since) counts its
+    // date with no minutes, and no day after it.
+    QTest::newRow("left open") << "still-running.log"
+                               << "05/03/98 " << at(1998, 3, 5, 11, 30) << QString() << "1"
+                               << "0.00";
+    QTest::newRow("left open, another start") << "still-running.log"
+                                              << "05/03/98 " << at(1998, 3, 5, 11, 30) << "05/03/98 09:00:01"
+                                              << "1"
+                                              << "0.00";
+    QTest::newRow("left open 11 days ago, this month") << "left-open.log"
+                                                       << "/12/26 " << at(2026, 12, 21, 12) << QString() << "2"
+                                                       << "1.75";
+    QTest::newRow("left open 11 days ago, yesterday") << "left-open.log"
+                                                      << "20/12/26 " << at(2026, 12, 21, 12) << QString() << ""
+                                                      << "";
+    QTest::newRow("left open, this run") << "left-open.log"
+                                         << "/12/26 " << at(2026, 12, 21, 12) << "10/12/26 09:00:00"
+                                         << "13"
+                                         << "20.81";
     // A Start left open (recording switched off) is replaced by the next one: its day was used, the
     // days between were not.
     QTest::newRow("start replaced") << "start-replaced.log"
-                                    << "/03/98 " << at(1998, 3, 5, 18) << "2"
+                                    << "/03/98 " << at(1998, 3, 5, 18) << QString() << "2"
                                     << "1.75";
     // Yesterday viewed today counts yesterday only; a replaced start has no minutes but its day.
     QTest::newRow("yesterday") << "yesterday.log"
-                               << "04/03/98 " << at(1998, 3, 5, 10) << "1"
+                               << "04/03/98 " << at(1998, 3, 5, 10) << QString() << "1"
                                << "3.50";
     QTest::newRow("today") << "yesterday.log"
-                           << "05/03/98 " << at(1998, 3, 5, 10) << "1"
+                           << "05/03/98 " << at(1998, 3, 5, 10) << QString() << "1"
                            << "1.00";
 }
 
@@ -262,7 +323,8 @@ void TestStatistics::mendedUsage()
     QFETCH(QString, file);
     QFETCH(QString, criterion);
     QFETCH(QDateTime, now);
-    const log::Statistics s = fromFixture(file, criterion, now);
+    QFETCH(QString, ownStart);
+    const log::Statistics s = fromFixture(file, criterion, now, Length::Day, {}, ownStart);
     QTEST(s.figures.lblNumberDays, "days");
     QTEST(s.figures.lblDailyAverage, "average");
 }
@@ -291,9 +353,10 @@ void TestStatistics::badLogs_data()
     QTest::newRow("binary") << QString() << binary << 0 << "0" << none << "Statistical results";
     QTest::newRow("stop with no start") << QString() << QByteArray("05/03/98 12:00:00=Stop\r\n") << 0 << "0" << none
                                         << "Statistical results";
+    // The cut "Sto" is no Stop: the Start stays open, and is no run of this psaro.
     QTest::newRow("no line ending") << QString() << QByteArray("05/03/98 09:00:00=Start\n05/03/98 09:30:00=Sto") << 0
                                     << "1"
-                                    << "1.00"
+                                    << "0.00"
                                     << "Statistical results";
 }
 
@@ -399,9 +462,10 @@ void TestStatistics::dayChart()
                            "[Break started]\r\n05/03/98 00:30:00=5 min break\r\n05/03/98 13:40:20=5 min break\r\n"
                            "[Break cancelled]\r\n05/03/98 13:40:50=Cancel\r\n"
                            "[Program Stopped]\r\n05/03/98 01:00:00=Stop\r\n";
-    // The second run is still open at 14:15.
+    // The second run, this psaro's own, is still open at 14:15.
     const log::Statistics s = log::ComputeStatsFromData(log, QStringLiteral("05/03/98 "), Length::Day,
-                                                        QDate(1998, 3, 5), at(1998, 3, 5, 14, 15));
+                                                        QDate(1998, 3, 5), at(1998, 3, 5, 14, 15),
+                                                        QStringLiteral("05/03/98 13:00:00"));
     const log::ChartData &c = s.chart;
     QCOMPARE(c.runs.size(), 2);
     QCOMPARE(c.runs[0].fromMinute, 0);
@@ -415,13 +479,143 @@ void TestStatistics::dayChart()
     QVERIFY(c.marks[2].cancelled);
     QCOMPARE(c.description, QStringLiteral("5 March 1998: 2.3 hours used in 2 runs, 2 breaks, 1 cancelled"));
     QVERIFY(c.bars.isEmpty());
+    QVERIFY(c.used);
 
-    const log::Statistics none = log::ComputeStatsFromData(log, QString(), Length::Day, QDate(1998, 3, 7),
-                                                           at(1998, 3, 5, 14, 15));
+    const log::Statistics none = log::ComputeStatsFromData(log, QStringLiteral("07/03/98 "), Length::Day,
+                                                           QDate(1998, 3, 7), at(1998, 3, 5, 14, 15));
+    QVERIFY(!none.chart.used);
     QCOMPARE(none.chart.description, QStringLiteral("7 March 1998: not used, 0 breaks"));
     const log::Statistics unnamed = log::ComputeStatsFromData(log, QString(), Length::Day, QDate(), QDateTime());
     QVERIFY(unnamed.chart.runs.isEmpty());
     QVERIFY(!unnamed.chart.description.isEmpty());
+}
+
+// The chart shows what the figures count: the period a typed criterion names, or the month, year or
+// years its matching lines lie in, and nothing the criterion leaves out.
+void TestStatistics::chartFollowsTheCriterion_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<pausaro::log::ChartKind>("kind");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<int>("bars");
+
+    using log::ChartKind;
+    QTest::newRow("the fifth of every month") << "05/" << ChartKind::Years << QDate(2025, 1, 1) << 2;
+    QTest::newRow("every July") << "/07/" << ChartKind::Years << QDate(2025, 1, 1) << 2;
+    QTest::newRow("one month") << "/07/26 " << ChartKind::Month << QDate(2026, 7, 1) << 31;
+    QTest::newRow("one year") << "/26 " << ChartKind::Year << QDate(2026, 1, 1) << 12;
+    QTest::newRow("one day") << "05/07/26 " << ChartKind::Day << QDate(2026, 7, 5) << 0;
+    QTest::newRow("a day and a time") << "05/07/26 09" << ChartKind::Month << QDate(2026, 7, 1) << 31;
+    QTest::newRow("a named month with nothing") << "/01/30 " << ChartKind::Month << QDate(2030, 1, 1) << 31;
+    // Nothing matches and nothing is named: the period of the lists.
+    QTest::newRow("nothing matches") << "zz" << ChartKind::Day << QDate(2026, 12, 21) << 0;
+    QTest::newRow("empty") << "" << ChartKind::Years << QDate(2025, 1, 1) << 2;
+}
+
+void TestStatistics::chartFollowsTheCriterion()
+{
+    QFETCH(QString, criterion);
+    QFETCH(log::ChartKind, kind);
+    QFETCH(QDate, first);
+    QFETCH(int, bars);
+
+    const QByteArray log = logOf({"05/07/25 09:00:00=Start", "05/07/25 10:00:00=Stop", "05/07/25 09:30:00=5 min break",
+                                  "06/07/26 09:00:00=Start", "06/07/26 12:00:00=Stop", "06/07/26 09:30:00=5 min break",
+                                  "05/07/26 09:00:00=Start", "05/07/26 11:00:00=Stop", "05/07/26 09:30:00=5 min break",
+                                  "05/07/26 10:30:00=5 min break", "05/07/26 10:31:00=Cancel",
+                                  "05/03/26 13:00:00=Start", "05/03/26 17:00:00=Stop",
+                                  "05/03/26 14:00:00=5 min break"});
+    const log::Statistics s = log::ComputeStatsFromData(log, criterion, Length::Day, QDate(2026, 12, 21),
+                                                        at(2026, 12, 21));
+    const log::ChartData &c = s.chart;
+    QCOMPARE(c.kind, kind);
+    QCOMPARE(c.first, first);
+    QCOMPARE(c.bars.size(), bars);
+    if (kind == log::ChartKind::Day) {
+        QCOMPARE(c.marks.size(), s.figures.breaks + s.figures.cancels);
+        qint64 minutes = 0;
+        for (const log::ChartRun &r : c.runs)
+            minutes += r.toMinute - r.fromMinute;
+        QCOMPARE(minutes, s.figures.minutes);
+        QCOMPARE(c.used, s.figures.daysUsed > 0);
+    } else {
+        QCOMPARE(barSums(c), figureSums(s.figures));
+    }
+}
+
+// A bar holds the hours a day on the days used and the breaks taken beside those cancelled, so a
+// month of many cancels stands out from one of few.
+void TestStatistics::barsShowHoursADayAndCancelledBreaks()
+{
+    QList<QByteArray> lines;
+    // July: two days of 5 hours each, 25 breaks of which 12 cancelled.
+    lines << "06/07/26 09:00:00=Start"
+          << "06/07/26 14:00:00=Stop"
+          << "07/07/26 09:00:00=Start"
+          << "07/07/26 14:00:00=Stop";
+    for (int i = 0; i < 25; ++i)
+        lines << QStringLiteral("06/07/26 10:%1:00=5 min break").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+    for (int i = 0; i < 12; ++i)
+        lines << QStringLiteral("06/07/26 11:%1:00=Cancel").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+    // February: one day of 8 hours, 11 breaks of which 1 cancelled.
+    lines << "10/02/26 09:00:00=Start"
+          << "10/02/26 17:00:00=Stop"
+          << "10/02/26 12:00:00=Cancel";
+    for (int i = 0; i < 11; ++i)
+        lines << QStringLiteral("10/02/26 10:%1:00=5 min break").arg(i, 2, 10, QLatin1Char('0')).toLatin1();
+
+    const log::Statistics year = log::ComputeStatsFromData(logOf(lines), QStringLiteral("/26 "), Length::Year,
+                                                           QDate(2026, 1, 1), at(2026, 12, 21));
+    const log::ChartBar &july = year.chart.bars[6];
+    const log::ChartBar &february = year.chart.bars[1];
+    QCOMPARE(july.daysUsed, 2);
+    QCOMPARE(july.hoursPerDay(), 5.0);
+    QCOMPARE(july.taken(), 13);
+    QCOMPARE(july.cancels, 12);
+    QCOMPARE(february.daysUsed, 1);
+    QCOMPARE(february.hoursPerDay(), 8.0);
+    QCOMPARE(february.taken(), 10);
+    QCOMPARE(february.cancels, 1);
+    QCOMPARE(year.chart.bars[0].hoursPerDay(), 0.0);
+    QCOMPARE(year.chart.description,
+             QStringLiteral("2026: 3 days used, 6.0 hours a day, most in February (8.0 hours a day), 36 breaks, "
+                            "13 cancelled, most cancelled in July (48 %)"));
+
+    const log::Statistics month = log::ComputeStatsFromData(logOf(lines), QStringLiteral("/07/26 "), Length::Month,
+                                                            QDate(2026, 7, 1), at(2026, 12, 21));
+    QCOMPARE(month.chart.bars[5].hoursPerDay(), 5.0);
+    QCOMPARE(month.chart.bars[5].taken(), 13);
+    QCOMPARE(month.chart.bars[6].taken(), 0);
+    QVERIFY2(month.chart.description.endsWith(QStringLiteral("most cancelled on 6 July (48 %)")),
+             qPrintable(month.chart.description));
+}
+
+// Whenever the figures count a day as used, its chart shows it used: a run of this psaro open for
+// under a minute, and a Start that counts its date with no minutes.
+void TestStatistics::dayCountedAsUsedShowsInTheChart()
+{
+    const QByteArray log = logOf({"03/03/98 09:00:00=Start", "05/03/98 13:00:00=Start"});
+    for (const QDateTime &now : {at(1998, 3, 5, 13, 0), QDateTime(QDate(1998, 3, 5), QTime(13, 0, 40))}) {
+        const log::Statistics s = log::ComputeStatsFromData(log, QStringLiteral("05/03/98 "), Length::Day,
+                                                            QDate(1998, 3, 5), now,
+                                                            QStringLiteral("05/03/98 13:00:00"));
+        QCOMPARE(s.figures.lblNumberDays, QStringLiteral("1"));
+        QCOMPARE(s.figures.lblDailyAverage, QStringLiteral("0.00"));
+        QVERIFY(s.chart.used);
+        QCOMPARE(s.chart.runs.size(), 1);
+        QCOMPARE(s.chart.runs[0].fromMinute, 13 * 60);
+        QCOMPARE(s.chart.description, QStringLiteral("5 March 1998: 0.0 hours used in 1 run, 0 breaks"));
+    }
+    // The Start of 3 March, replaced by a later one, counts its date with no minutes.
+    const log::Statistics replaced = log::ComputeStatsFromData(log, QStringLiteral("03/03/98 "), Length::Day,
+                                                               QDate(1998, 3, 3), at(1998, 3, 5, 14));
+    QCOMPARE(replaced.figures.lblNumberDays, QStringLiteral("1"));
+    QVERIFY(replaced.chart.used);
+    QCOMPARE(replaced.chart.runs.size(), 1);
+    const log::Statistics month = log::ComputeStatsFromData(log, QStringLiteral("/03/98 "), Length::Month,
+                                                            QDate(1998, 3, 1), at(1998, 3, 5, 14));
+    QCOMPARE(month.chart.bars[2].daysUsed, 1);
+    QCOMPARE(barSums(month.chart), figureSums(month.figures));
 }
 
 QTEST_GUILESS_MAIN(TestStatistics)
