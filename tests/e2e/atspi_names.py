@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads psaro's windows through AT-SPI, as a screen reader does, and checks that every box and
 button a user meets has a name, and that the texts that change (the selected colour swatch, the
-exercise time left) are read with it, the time left labelled by its caption. Run under Xvfb inside a
-D-Bus session (see atspi_names.sh)."""
+exercise time left, the statistics' figures) are read with it, labelled by their captions, and that
+an option's Toggle action runs its steps. Run under Xvfb inside a D-Bus session (see atspi_names.sh)."""
 
 import os
 import subprocess
@@ -171,7 +171,57 @@ try:
         print("exercise window: the time left is labelled by", captions)
         sys.exit(1)
     print("time left:", time_left.strip(), "labelled by", captions)
-    print("5 passed, 0 failed")
+
+    # The statistics window: each figure is read as its value, labelled by its caption; the Toggle
+    # action on a length option runs its steps, as a click does.
+    nodes = []
+    walk(find_app(), nodes)
+    item = next((n for n in nodes if n.name == "Breaks statistics" and n.getRole() == pyatspi.ROLE_MENU_ITEM), None)
+    if item is None:
+        print("no Breaks statistics menu item")
+        sys.exit(1)
+    item.queryAction().doAction(0)
+
+    def labelled_by(caption):
+        """The name of the showing object that caption labels, or None."""
+        found = []
+        walk(find_app(), found)
+        for node in found:
+            try:
+                if not node.getState().contains(pyatspi.STATE_SHOWING):
+                    continue
+                for r in node.getRelationSet():
+                    if r.getRelationType() == pyatspi.RELATION_LABELLED_BY and any(
+                            r.getTarget(i).name == caption for i in range(r.getNTargets())):
+                        return node.name
+            except Exception:
+                continue
+        return None
+
+    deadline = time.time() + 20
+    breaks = None
+    while time.time() < deadline and breaks is None:
+        time.sleep(0.5)
+        breaks = labelled_by("Number of breaks")
+    if breaks != "0":
+        print("statistics: the number of breaks is read as", repr(breaks))
+        sys.exit(1)
+    everything, _ = collect(find_app(), ROLES)
+    month = everything.get("1 Month")
+    if month is None:
+        print("statistics: no 1 Month option")
+        sys.exit(1)
+    action = month.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Toggle" not in names:
+        print("statistics: 1 Month offers", names)
+        sys.exit(1)
+    action.doAction(names.index("Toggle"))
+    if wait_for_name(lambda n: n == "This month") is None:
+        print("statistics: Toggle on 1 Month did not choose the month")
+        sys.exit(1)
+    print("statistics: number of breaks read as", repr(breaks), "; Toggle on 1 Month shows This month")
+    print("6 passed, 0 failed")
 finally:
     proc.terminate()
     proc.wait(10)
