@@ -390,6 +390,14 @@ QSize frmPausaro::outerToClient(int outerWidthTwips, int outerHeightTwips)
                  qMax(1, twips(outerHeightTwips) - m_frameUsed.height()));
 }
 
+void frmPausaro::keepPlace()
+{
+    m_placing = false;
+    m_keepPlace = true;
+    if (frameExtra().isEmpty())
+        m_keptPlace = frameGeometry().topLeft();
+}
+
 void frmPausaro::fitToFrame()
 {
     if (!m_placed || m_ended || !isVisible() || isMinimized() || isMaximized())
@@ -406,6 +414,8 @@ void frmPausaro::fitToFrame()
         layOutStrip();
     else
         layOutNormal(centre);
+    if (m_keptPlace && !frame.isEmpty())
+        move(*std::exchange(m_keptPlace, std::nullopt));
 }
 
 void frmPausaro::moveEvent(QMoveEvent *event)
@@ -580,8 +590,8 @@ void frmPausaro::showEvent(QShowEvent *event)
         // Fit the outer size to the layout's measures with the frame known so far; fitToFrame()
         // fits it again when the window manager's frame arrives.
         m_placed = true;
-        m_placing = true;
-        QTimer::singleShot(0, this, [this] { applyShape(true); });
+        m_placing = !m_keepPlace;
+        QTimer::singleShot(0, this, [this] { applyShape(!m_keepPlace); });
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <array>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -57,9 +58,10 @@ public:
 
     // The layout of the current shape; centre places the normal shape in the middle of the screen.
     void applyShape(bool centre = false);
-    // The program has placed the window (the Quick Tour): the window manager's first frame, when it
-    // arrives later, keeps that place instead of centring the window as the start-up would.
-    void keepPlace() { m_placing = false; }
+    // The program has placed the window (the Quick Tour): the start-up's centring, still to come,
+    // keeps that place instead, and a window manager that places the window as it frames it later
+    // is overruled.
+    void keepPlace();
     void applyScreenColour() override;
 
     // The link item Text1: a poke replaces its text. False for any other item.
@@ -210,6 +212,8 @@ private:
     bool m_placed = false;
     // From the first show until the window manager's frame is known: the placement still centres.
     bool m_placing = false;
+    bool m_keepPlace = false;
+    std::optional<QPoint> m_keptPlace;
     QSize m_frameUsed{0, 0};
     QString m_exitCode;
     QString m_typedCode; // the tag of lblHelp: the exit code typed so far

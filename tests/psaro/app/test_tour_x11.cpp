@@ -110,7 +110,8 @@ void TestTourX11::backOnPage20KeepsThePlace()
     QCOMPARE(mainAt18.size(), 2);
     const QRect s = QGuiApplication::primaryScreen()->geometry();
     for (const QRect &r : mainAt18) {
-        QVERIFY2(qAbs(r.left() - (s.left() + twips(500))) <= 2, qPrintable(QString::number(r.left())));
+        QVERIFY2(qAbs(r.left() - (s.left() + twips(500))) <= 2,
+                 qPrintable(QStringLiteral("visit %1: left %2").arg(mainAt18.indexOf(r)).arg(r.left())));
         QVERIFY2(qAbs(r.center().y() - s.center().y()) <= 12, qPrintable(QString::number(r.center().y())));
     }
 }
