@@ -9,6 +9,7 @@
 #include "platform/widgets/colours.h"
 #include "platform/widgets/twips.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -75,6 +76,12 @@ void TestFrmTour::buttonsWalkTheSection()
     QCOMPARE(w.lblTitle->text(), QStringLiteral("What is Pausaro?"));
     QTest::mouseClick(w.cmdBack, Qt::LeftButton);
     QCOMPARE(w.lblTitle->text(), QStringLiteral("Pro-active prompts"));
+    // A screen reader reads the page shown: the title and the words are named by their text.
+    for (QLabel *label : {w.lblTitle, w.lblWords}) {
+        QAccessibleInterface *a = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(a);
+        QCOMPARE(a->text(QAccessible::Name), label->text());
+    }
     for (int i = 0; i < 5; ++i)
         QTest::mouseClick(w.cmdOK, Qt::LeftButton);
     QCOMPARE(w.lblTitle->text(), QStringLiteral("Tour of Pausaro"));
