@@ -224,7 +224,7 @@ void TestAutostart::entryIsValid()
     if (validator.isEmpty())
         QSKIP("desktop-file-validate (desktop-file-utils) is not installed");
     QTemporaryDir dir;
-    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")));
+    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")), {dir.filePath(QStringLiteral("system"))});
     for (const QByteArray &program :
          {QByteArray("/usr/bin/psaro"), QByteArray("/opt/100% \"$x\" `y` \\ \xe9\xff/psaro")}) {
         QVERIFY(entries.create(QStringLiteral("Pausaro"), program));
@@ -251,12 +251,13 @@ void TestAutostart::noHidesTheSystemEntry()
     admin.close();
 
     XdgAutostart entries(config + QStringLiteral("/autostart"));
+    const QByteArray dirsBefore = qgetenv("XDG_CONFIG_DIRS");
     qputenv("XDG_CONFIG_DIRS", system.toUtf8());
     QCOMPARE(entries.systemFolders(),
              QStringList(
                  {dir.filePath(QStringLiteral("other/autostart")), dir.filePath(QStringLiteral("xdg/autostart"))}));
     QVERIFY(entries.remove(QStringLiteral("Pausaro")));
-    qunsetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_DIRS", dirsBefore);
     const QByteArray hidden = readAll(entries.entryPath(QStringLiteral("Pausaro")));
     QVERIFY2(hidden.contains("\nHidden=true\n"), hidden.constData());
     QVERIFY(admin.exists()); // the system's entry is not ours to touch
@@ -285,7 +286,7 @@ void TestAutostart::noHidesTheSystemEntry()
 void TestAutostart::yesTwiceLeavesOneEntry()
 {
     QTemporaryDir dir;
-    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")));
+    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")), {dir.filePath(QStringLiteral("system"))});
     QVERIFY(entries.create(QStringLiteral("Pausaro"), "/opt/old/psaro"));
     QVERIFY(entries.create(QStringLiteral("Pausaro"), "/opt/new/psaro"));
     const QStringList files = QDir(entries.folder()).entryList(QDir::Files | QDir::Hidden);
@@ -300,7 +301,7 @@ void TestAutostart::yesTwiceLeavesOneEntry()
 void TestAutostart::removeWithAndWithoutEntry()
 {
     QTemporaryDir dir;
-    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")));
+    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")), {dir.filePath(QStringLiteral("system"))});
     QVERIFY(entries.remove(QStringLiteral("Pausaro"))); // none there: nothing to do
     QVERIFY(entries.create(QStringLiteral("Pausaro"), "/opt/psaro"));
     QVERIFY(entries.remove(QStringLiteral("Pausaro")));
@@ -310,7 +311,7 @@ void TestAutostart::removeWithAndWithoutEntry()
 void TestAutostart::titleWithDoubleQuote()
 {
     QTemporaryDir dir;
-    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")));
+    XdgAutostart entries(dir.filePath(QStringLiteral("autostart")), {dir.filePath(QStringLiteral("system"))});
     const QString title = QStringLiteral("The \"Pausaro\" reminder");
     QVERIFY(entries.create(title, "/opt/psaro"));
     QCOMPARE(QFileInfo(entries.entryPath(title)).fileName(), QStringLiteral("The 'Pausaro' reminder.desktop"));
@@ -327,7 +328,7 @@ void TestAutostart::folderMadeWhenMissing()
     // The user's own autostart folder under XDG_CONFIG_HOME, which this test's environment sets.
     const QString folder = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart");
     QDir(folder).removeRecursively();
-    XdgAutostart entries;
+    XdgAutostart entries(QString(), {folder + QStringLiteral("-system")});
     QCOMPARE(entries.folder(), folder);
     QVERIFY(entries.create(QStringLiteral("Pausaro"), "/opt/psaro"));
     QVERIFY(QFile::exists(folder + QStringLiteral("/Pausaro.desktop")));

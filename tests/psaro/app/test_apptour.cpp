@@ -292,6 +292,8 @@ void TestAppTour::autoStartButton()
     f.app->mainWindow().mnuSettings->trigger();
     const QString entry = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/autostart/Pausaro.desktop");
     QFile::remove(entry);
+    // No system-wide entry of the machine's: "No" then deletes the user's entry.
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(qEnvironmentVariable("HOME") + QStringLiteral("/no-system")));
 
     f.messages.answers << desktop::MessageAnswer::Yes;
     QTest::mouseClick(dialog.cmdStartUp, Qt::LeftButton);
