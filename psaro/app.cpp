@@ -57,7 +57,13 @@ public:
     {
         m_desktop.setIdleThreshold(desktop::minuteTickMs());
     }
-    std::optional<QDateTime> awaySince(const QDateTime &now) override { return m_desktop.awaySince(now); }
+    std::optional<core::Absence> absence(const QDateTime &now) override
+    {
+        const auto absence = m_desktop.absence(now);
+        if (!absence)
+            return std::nullopt;
+        return core::Absence{absence->since, absence->back};
+    }
 
 private:
     desktop::DesktopAway m_desktop;

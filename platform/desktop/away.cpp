@@ -13,6 +13,7 @@
 #include <cstring>
 #include <ctime>
 #include <unistd.h>
+#include <utility>
 
 #ifdef PAUSARO_HAVE_XCB_SCREENSAVER
 #include <xcb/screensaver.h>
@@ -99,6 +100,7 @@ struct DesktopAway::X11
     xcb_sync_alarm_t backAlarm = 0;
     bool backAlarmMade = false;
     std::optional<qint64> idleSinceMonotonic; // while the idle time is past the threshold
+    std::optional<qint64> backAtMonotonic;    // the first input after it, until it passes it again
     QSocketNotifier *notifier = nullptr;
 #endif
 
@@ -230,6 +232,7 @@ struct DesktopAway::X11
                 const qint64 idle = (qint64(alarm->counter_value.hi) << 32) | alarm->counter_value.lo;
                 if (alarm->alarm == goneAlarm) {
                     idleSinceMonotonic = monotonicClockMs() - idle;
+                    backAtMonotonic.reset();
                     // Fires once the counter drops below its value now: input came.
                     if (!backAlarm)
                         backAlarm = xcb_generate_id(connection);
@@ -237,7 +240,9 @@ struct DesktopAway::X11
                     backAlarmMade = true;
                     xcb_flush(connection);
                 } else if (alarm->alarm == backAlarm && idleSinceMonotonic) {
+                    // Read as soon as it comes (the socket notifier), so this is when input came.
                     idleSinceMonotonic.reset();
+                    backAtMonotonic = monotonicClockMs();
                     armGone(thresholdMs);
                 }
             }
@@ -279,6 +284,19 @@ struct DesktopAway::X11
         free(reply);
         return ms;
     }
+
+    // Milliseconds since the back alarm fired, where there are alarms and it did.
+    std::optional<qint64> backMs()
+    {
+#ifdef PAUSARO_HAVE_XCB_SYNC
+        if (syncing() && connection && !xcb_connection_has_error(connection)) {
+            readEvents();
+            if (backAtMonotonic)
+                return monotonicClockMs() - *backAtMonotonic;
+        }
+#endif
+        return std::nullopt;
+    }
 #else
     explicit X11(QObject *) {}
     bool present() const
@@ -290,13 +308,17 @@ struct DesktopAway::X11
     {
         return std::nullopt;
     }
+    std::optional<qint64> backMs()
+    {
+        return std::nullopt;
+    }
 #endif
 };
 
 DesktopAway::DesktopAway(const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_inputs{[this] { return desktopIdleMs(); }, bootClockMs, monotonicClockMs}
+    , m_inputs{[this] { return desktopIdleMs(); }, [this] { return m_x11->backMs(); }, bootClockMs, monotonicClockMs}
     , m_x11(std::make_unique<X11>(this))
 {
     m_x11->setThreshold(m_idleThresholdMs);
@@ -411,6 +433,7 @@ void DesktopAway::prepareForSleep(bool start)
 
 void DesktopAway::absenceEnded(const QDateTime &since)
 {
+    m_endedAt = m_clock.now();
     // The caller already sees this absence as going on: nothing to tell again.
     if (m_reportedSince && *m_reportedSince <= since)
         return;
@@ -418,7 +441,29 @@ void DesktopAway::absenceEnded(const QDateTime &since)
         m_endedSince = since;
 }
 
-std::optional<QDateTime> DesktopAway::awaySince(const QDateTime &now)
+QDateTime DesktopAway::backMoment(const QDateTime &now, const QDateTime &since, std::optional<QDateTime> ended,
+                                  std::optional<qint64> idle) const
+{
+    // The last of what ended the absence: the unlock or wake, and the first input after the idle time.
+    std::optional<QDateTime> back;
+    const auto latest = [&](const QDateTime &t) {
+        if (t >= since && t <= now && (!back || t > *back))
+            back = t;
+    };
+    if (ended)
+        latest(*ended);
+    if (m_inputs.backMs)
+        if (const auto ms = m_inputs.backMs())
+            latest(now.addMSecs(-*ms));
+    if (back)
+        return *back;
+    // Without an alarm the last input is the nearest the idle time tells.
+    if (idle)
+        return qMax(since, now.addMSecs(-*idle));
+    return now;
+}
+
+std::optional<Absence> DesktopAway::absence(const QDateTime &now)
 {
     std::optional<QDateTime> since;
     const auto earliest = [&since](const QDateTime &t) {
@@ -441,23 +486,37 @@ std::optional<QDateTime> DesktopAway::awaySince(const QDateTime &now)
     if (m_endedSince)
         earliest(*m_endedSince);
     m_endedSince.reset();
+    const std::optional<QDateTime> ended = std::exchange(m_endedAt, std::nullopt);
     if (m_lockedSince)
         earliest(*m_lockedSince);
     if (m_asleepSince)
         earliest(*m_asleepSince);
+    bool idleAway = false;
     bool inputSincePreviousCall = false;
+    std::optional<qint64> idle;
     if (m_inputs.idleMs) {
-        const auto idle = m_inputs.idleMs();
-        if (idle && *idle >= m_idleThresholdMs)
+        idle = m_inputs.idleMs();
+        idleAway = idle && *idle >= m_idleThresholdMs;
+        if (idleAway)
             earliest(now.addMSecs(-*idle));
         inputSincePreviousCall = idle && awakeMs && *idle + SleepJumpMs < *awakeMs;
     }
-    // An absence that goes on keeps the moment it began, even where the idle count starts later (the
-    // X server does not count a sleep as idle time); input since the previous call ends it.
-    if (since && m_reportedSince && *m_reportedSince < *since && !inputSincePreviousCall)
+
+    if (m_lockedSince || m_asleepSince || idleAway) {
+        // An absence that goes on keeps the moment it began, even where the idle count starts later
+        // (the X server does not count a sleep as idle time); input since the previous call ends it.
+        if (m_reportedSince && *m_reportedSince < *since && !inputSincePreviousCall)
+            since = m_reportedSince;
+        m_reportedSince = since;
+        return Absence{*since, std::nullopt};
+    }
+    // Over: the absence the previous call saw going on, or one that began and ended since then.
+    if (m_reportedSince && (!since || *m_reportedSince < *since))
         since = m_reportedSince;
-    m_reportedSince = since;
-    return since;
+    m_reportedSince.reset();
+    if (!since)
+        return std::nullopt;
+    return Absence{*since, backMoment(now, *since, ended, idle)};
 }
 
 } // namespace pausaro::desktop

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the user is at the computer: idle input, screen lock and sleep, asked once a minute by
-// the break cycle. Nothing here polls: the idle time is asked only when awaySince() is called, lock
+// the break cycle. Nothing here polls: the idle time is asked only when absence() is called, lock
 // and sleep arrive as D-Bus signals, and a sleep without a bus shows as a jump between the boot
 // clock (which counts suspended time) and the monotonic clock (which does not).
 //
 //   desktop::DesktopAway away(clock);        // connects to the buses that are there
-//   if (auto since = away.awaySince(clock.now())) ...   // at the minute tick
+//   if (auto absence = away.absence(clock.now())) ...   // at the minute tick
 //
 // Idle input comes from the X screen-saver extension on X11, else from GNOME's or KDE's idle
 // interface on the session bus; lock from org.freedesktop.ScreenSaver's ActiveChanged (session bus)
@@ -31,6 +31,9 @@ struct AwayInputs
 {
     // Milliseconds since the last keyboard or mouse input, nullopt when no desktop tells it.
     std::function<std::optional<qint64>()> idleMs;
+    // Milliseconds since input came back after the idle time had passed the threshold (the X idle
+    // alarm's moment), nullopt when not known; without it the idle time at the call tells.
+    std::function<std::optional<qint64>()> backMs;
     // CLOCK_BOOTTIME and CLOCK_MONOTONIC in milliseconds.
     std::function<qint64()> bootMs;
     std::function<qint64()> monotonicMs;
@@ -44,6 +47,13 @@ qint64 monotonicClockMs();
 // the PAUSARO_TEST_MINUTE_MS of the environment, so an end-to-end test need not wait minutes.
 int minuteTickMs();
 
+// A time away: when it began and, once it is over, when the user came back.
+struct Absence
+{
+    QDateTime since;
+    std::optional<QDateTime> back; // nullopt while it goes on
+};
+
 class DesktopAway : public QObject
 {
     Q_OBJECT
@@ -54,10 +64,11 @@ public:
     DesktopAway(const Clock &clock, AwayInputs inputs, QObject *parent = nullptr);
     ~DesktopAway() override;
 
-    // The moment the current absence began, or nullopt when the user is at the computer. An absence
-    // that began and ended since the previous call (a short lock, a sleep) is reported once, so the
-    // caller sees it; one that is still going keeps its first moment from call to call.
-    std::optional<QDateTime> awaySince(const QDateTime &now);
+    // The absence going on now, or nullopt when the user is at the computer. One that is still going
+    // keeps its first moment from call to call. One that ended since the previous call (seen going on
+    // then, or begun and ended in between: a short lock, a sleep) is reported once with the moment the
+    // user came back: the unlock, the wake, the input (the X idle alarm's time, else the last input).
+    std::optional<Absence> absence(const QDateTime &now);
 
     // No input for this long counts as away (by default a minute, the interval of the calls).
     void setIdleThreshold(qint64 ms);
@@ -79,6 +90,8 @@ private:
     void connectBuses();
     void absenceEnded(const QDateTime &since);
     std::optional<qint64> desktopIdleMs();
+    QDateTime backMoment(const QDateTime &now, const QDateTime &since, std::optional<QDateTime> ended,
+                         std::optional<qint64> idle) const;
 
     struct X11;
     const Clock &m_clock;
@@ -92,6 +105,8 @@ private:
     std::optional<QDateTime> m_asleepSince;
     // An absence that ended since the previous call.
     std::optional<QDateTime> m_endedSince;
+    // The latest unlock or wake since the previous call.
+    std::optional<QDateTime> m_endedAt;
     // What the previous call answered.
     std::optional<QDateTime> m_reportedSince;
 };

@@ -9,14 +9,22 @@
 
 namespace pausaro::core {
 
+// A time away from the computer: when it began and, once it is over, when the user came back.
+struct Absence
+{
+    QDateTime since;
+    std::optional<QDateTime> back; // nullopt while it goes on
+};
+
 // Where the break cycle learns that the user is away. Asked at the minute tick; no timer of its own.
 class AwaySource
 {
 public:
     virtual ~AwaySource() = default;
-    // The moment the current absence began (last input, session locked, machine gone to sleep), or
-    // nullopt when the user is at the computer now. `now` is the cycle's clock.
-    virtual std::optional<QDateTime> awaySince(const QDateTime &now) = 0;
+    // The absence going on now (since the last input, the lock, the sleep), or the one that ended
+    // since the previous call, with the moment the user came back; told once with `back` set, then
+    // nullopt while the user stays. `now` is the cycle's clock.
+    virtual std::optional<Absence> absence(const QDateTime &now) = 0;
 };
 
 } // namespace pausaro::core

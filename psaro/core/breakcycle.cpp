@@ -193,12 +193,12 @@ void BreakCycle::setAwaySource(AwaySource *source)
 bool BreakCycle::awayTick(std::optional<qint16> due)
 {
     const QDateTime now = m_reminder.clock().now();
-    std::optional<QDateTime> since = m_away->awaySince(now);
+    std::optional<Absence> absence = m_away->absence(now);
     // Time spent suspended was taken out of the cycle by the user: it is no break either.
-    if (since && m_resumedAt.isValid() && *since < m_resumedAt)
-        since = m_resumedAt;
-    if (since) {
-        m_awaySince = since;
+    if (absence && m_resumedAt.isValid() && absence->since < m_resumedAt)
+        absence->since = m_resumedAt;
+    if (absence && !absence->back) {
+        m_awaySince = absence->since;
         if (due) {
             // Held, not shown: no prompt and no beep for nobody. The longest one is kept.
             if (!m_heldMinutes || *due > *m_heldMinutes) {
@@ -209,14 +209,16 @@ bool BreakCycle::awayTick(std::optional<qint16> due)
         }
         return false;
     }
-    if (!m_awaySince)
+    if (!absence && !m_awaySince)
         return false;
-    const QDateTime began = *m_awaySince;
+    // Measured to the moment the user came back, not to this tick, which may be up to a minute later.
+    const QDateTime began = absence ? absence->since : *m_awaySince;
+    const QDateTime back = absence ? *absence->back : now;
     m_awaySince.reset();
-    return returned(began, now, due);
+    return returned(began, back, due);
 }
 
-bool BreakCycle::returned(const QDateTime &began, const QDateTime &now, std::optional<qint16> due)
+bool BreakCycle::returned(const QDateTime &began, const QDateTime &back, std::optional<qint16> due)
 {
     RuntimeState &s = m_reminder.state;
     const std::optional<qint16> held = std::exchange(m_heldMinutes, std::nullopt);
@@ -238,8 +240,8 @@ bool BreakCycle::returned(const QDateTime &began, const QDateTime &now, std::opt
         length = due.value_or(text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes));
     }
 
-    // Counted in whole minutes like the cycle; a break of 0 minutes still needs one minute away.
-    if (began.secsTo(now) < 60 * qMax<qint64>(length, 1)) {
+    // A break of 0 minutes still needs one minute away.
+    if (began.secsTo(back) < 60 * qMax<qint64>(length, 1)) {
         if (!held)
             return false;
         s.BreakMinutes = *held; // too short: the held break comes now

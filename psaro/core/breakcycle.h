@@ -124,7 +124,8 @@ private:
     // The away source's part of the minute tick, after the counters advanced. True when it ended
     // the tick: the return was handled, or a break fell due while the user is away and is held.
     bool awayTick(std::optional<qint16> due);
-    bool returned(const QDateTime &began, const QDateTime &now, std::optional<qint16> due);
+    // The user came back at `back` from an absence that began at `began`.
+    bool returned(const QDateTime &began, const QDateTime &back, std::optional<qint16> due);
     // Restart Timer's steps; a natural break writes no "Break cancelled" and hides the window only
     // when a prompt was waiting.
     void restartCounting(bool pressed);

@@ -24,16 +24,31 @@ public:
     core::ForegroundInfo info{true, QStringLiteral("xterm"), QStringLiteral("Work"), false};
 };
 
-// The user's presence as the test sets it.
+// The user's presence as the test sets it, read like the X server's idle count: away once a minute
+// has passed since the last input, and the return told once, with its moment, to a tick that had
+// seen the absence (a return before any tick saw it goes unnoticed).
 class ScriptedAway : public core::AwaySource
 {
 public:
-    std::optional<QDateTime> awaySince(const QDateTime &) override
+    std::optional<core::Absence> absence(const QDateTime &now) override
     {
         ++asked;
-        return since;
+        if (!leftAt)
+            return std::nullopt;
+        if (backAt && *backAt <= now) {
+            const core::Absence ended{*leftAt, *backAt};
+            leftAt.reset();
+            backAt.reset();
+            return std::exchange(seen, false) ? std::optional(ended) : std::nullopt;
+        }
+        if (leftAt->secsTo(now) < 60)
+            return std::nullopt;
+        seen = true;
+        return core::Absence{*leftAt, std::nullopt};
     }
-    std::optional<QDateTime> since;
+    std::optional<QDateTime> leftAt; // the last input
+    std::optional<QDateTime> backAt; // the first input after it
+    bool seen = false;
     int asked = 0;
 };
 
@@ -126,6 +141,8 @@ private slots:
     void administratorCommand();
     void timeAway_data();
     void timeAway();
+    void awayMeasuredToTheReturn_data();
+    void awayMeasuredToTheReturn();
     void statusPredictsTheNextBreak_data();
     void statusPredictsTheNextBreak();
     void breakChangesAreTold();
@@ -558,7 +575,7 @@ void TestBreakCycle::timeAway()
                 step();
         } else if (token.startsWith(QLatin1String("leave"))) {
             left = sim.view.minute;
-            away.since = sim.clock.now().addSecs(-token.mid(6).toInt());
+            away.leftAt = sim.clock.now().addSecs(-token.mid(6).toInt());
             beepsAway = sim.view.beeps;
         } else if (token == QLatin1String("suspend")) {
             sim.cycle.suspend();
@@ -568,7 +585,8 @@ void TestBreakCycle::timeAway()
         } else if (token == QLatin1String("back")) {
             if (on)
                 QCOMPARE(sim.view.beeps, beepsAway); // no beep while away
-            away.since.reset();
+            // Back just as the next tick comes.
+            away.backAt = sim.clock.now().addSecs(60);
             const int back = sim.view.minute + 1;
             while (sim.view.minute < back || seen.isEmpty() || seen.last().toInt() <= back) {
                 step();
@@ -590,6 +608,66 @@ void TestBreakCycle::timeAway()
     QCOMPARE(entries.join(QLatin1Char(',')), log);
     QVERIFY(!text.contains(QLatin1String("=Cancel")));
     QCOMPARE(away.asked > 0, on);
+}
+
+// The user's last input and return in seconds from the start, ticks once a minute (each prompt's
+// attention phase puts 4 s on the clock). prompts: minutes with a prompt, "tray" where the window was
+// sent to the tray; log: second:length of every "Break started".
+void TestBreakCycle::awayMeasuredToTheReturn_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("leftAt");
+    QTest::addColumn<int>("backAt");
+    QTest::addColumn<QString>("prompts");
+    QTest::addColumn<QString>("log");
+
+    const QString five = QStringLiteral("Record=Yes|Timer=5|ExerciseTime=2");
+    // Seen away at 240 s, the return at 241 s noticed at 300 s: 65 s is no 2-minute break.
+    QTest::newRow("shorter than the break, noticed at the break's tick")
+        << five << 176 << 241 << QStringLiteral("5,10") << QStringLiteral("300:2,604:2");
+    QTest::newRow("as long as the break")
+        << five << 170 << 290 << QStringLiteral("10") << QStringLiteral("170:2,600:2");
+    // Held at 300 s; back at 381 s after 151 s, noticed at 420 s: the held 3-minute break comes then.
+    QTest::newRow("held break, shorter absence") << QStringLiteral("Record=Yes|Timer=5|ExerciseTime=3") << 230 << 381
+                                                 << QStringLiteral("7,12") << QStringLiteral("420:3,724:3");
+}
+
+void TestBreakCycle::awayMeasuredToTheReturn()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, leftAt);
+    QFETCH(int, backAt);
+    QFETCH(QString, prompts);
+    QFETCH(QString, log);
+    Sim sim(stored);
+    ScriptedAway away;
+    sim.cycle.setAwaySource(&away);
+    const QDateTime start = sim.clock.now();
+    away.leftAt = start.addSecs(leftAt);
+    away.backAt = start.addSecs(backAt);
+
+    QStringList seen;
+    while (sim.view.minute < 12) {
+        const int raises = sim.view.calls.count(QStringLiteral("raise"));
+        const int trays = sim.view.calls.count(QStringLiteral("tray"));
+        sim.minute();
+        if (sim.view.calls.count(QStringLiteral("raise")) > raises)
+            seen << QString::number(sim.view.minute);
+        if (sim.view.calls.count(QStringLiteral("tray")) > trays)
+            seen << QStringLiteral("tray");
+    }
+    QCOMPARE(seen.join(QLatin1Char(',')), prompts);
+
+    QStringList entries;
+    const QString text = QString::fromLatin1(sim.log());
+    static const QRegularExpression entry(QStringLiteral(" (\\d\\d:\\d\\d:\\d\\d)=(\\d+) min break"));
+    for (auto it = entry.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        const QTime at = QTime::fromString(m.captured(1), QStringLiteral("HH:mm:ss"));
+        entries << QStringLiteral("%1:%2").arg(start.time().secsTo(at)).arg(m.captured(2));
+    }
+    QCOMPARE(entries.join(QLatin1Char(',')), log);
+    QVERIFY(!text.contains(QLatin1String("=Cancel")));
 }
 
 QTEST_GUILESS_MAIN(TestBreakCycle)
