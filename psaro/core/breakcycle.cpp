@@ -230,8 +230,11 @@ bool BreakCycle::returned(const QDateTime &began, const QDateTime &back, std::op
     int cycleMinute = 0;
     if (held) {
         length = *held; // fell due while away: its minute has passed
-    } else if (m_promptAt && began >= *m_promptAt && began < m_promptAt->addSecs(60 * qMax<int>(s.BreakMinutes, 1))) {
-        logIt = false; // the user walked away during the prompted break: that break, already logged
+    } else if (m_promptAt && began >= m_promptAt->addSecs(-PromptLeadSecs)
+               && began < m_promptAt->addSecs(60 * qMax<int>(s.BreakMinutes, 1))) {
+        // The user walked away during the prompted break, or just before its prompt came (the last
+        // input too recent to count as away at its tick): that break, already logged.
+        logIt = false;
     } else if (s.HierarchyOn) {
         const auto next = nextHierarchyBreak(s.HierarchyMinute);
         cycleMinute = next.first;

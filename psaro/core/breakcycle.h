@@ -126,6 +126,9 @@ private:
     bool awayTick(std::optional<qint16> due);
     // The user came back at `back` from an absence that began at `began`.
     bool returned(const QDateTime &began, const QDateTime &back, std::optional<qint16> due);
+    // An absence that began this long before a prompt was not yet "away" at the prompt's tick (the
+    // source calls a minute without input away), so it may be the user leaving for that break.
+    static constexpr int PromptLeadSecs = 60;
     // Restart Timer's steps; a natural break writes no "Break cancelled" and hides the window only
     // when a prompt was waiting.
     void restartCounting(bool pressed);

@@ -630,6 +630,12 @@ void TestBreakCycle::awayMeasuredToTheReturn_data()
     // Held at 300 s; back at 381 s after 151 s, noticed at 420 s: the held 3-minute break comes then.
     QTest::newRow("held break, shorter absence") << QStringLiteral("Record=Yes|Timer=5|ExerciseTime=3") << 230 << 381
                                                  << QStringLiteral("7,12") << QStringLiteral("420:3,724:3");
+    // Input until 237 s, the prompt at 240 s, back at 403 s: the prompted break, logged once, closed.
+    const QString four = QStringLiteral("Record=Yes|Timer=4|ExerciseTime=2");
+    QTest::newRow("left just before the prompt, for the break")
+        << four << 237 << 403 << QStringLiteral("4,tray,11") << QStringLiteral("240:2,664:2");
+    QTest::newRow("left just before the prompt, shorter: the prompt stays")
+        << four << 237 << 330 << QStringLiteral("4,8,12") << QStringLiteral("240:2,484:2,728:2");
 }
 
 void TestBreakCycle::awayMeasuredToTheReturn()
