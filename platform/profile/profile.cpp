@@ -13,7 +13,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -830,6 +832,218 @@ void removeLeftovers(const Target &t)
     ::closedir(d);
 }
 
+// The journal of an in-place rewrite: a copy of the bytes the rewrite will overwrite (from the edit to
+// the end of the file), synced beside the file before the file is touched and removed once the
+// rewrite is synced. A writer killed in between leaves it, and the next one puts those bytes back
+// before it reads the file. It is `.<name>.journal-<8 hex>`, made exclusively, and starts with
+// JournalHeader: the file's identity and length, where the copy goes and a checksum of it all.
+struct JournalHeader
+{
+    char magic[8];
+    quint64 dev;
+    quint64 ino;
+    quint64 size;
+    quint64 from;
+    quint64 sum;
+};
+constexpr char JournalMagic[8] = {'P', 'S', 'R', 'J', 'R', 'N', 'L', '1'};
+
+QByteArray journalPrefix(const QByteArray &leaf)
+{
+    return '.' + leaf + ".journal-";
+}
+
+quint64 fnv1a(quint64 h, const char *p, qsizetype n)
+{
+    for (qsizetype i = 0; i < n; ++i) {
+        h ^= static_cast<unsigned char>(p[i]);
+        h *= 1099511628211ull;
+    }
+    return h;
+}
+
+constexpr quint64 FnvBasis = 14695981039310846656ull;
+
+quint64 headerSum(JournalHeader h)
+{
+    h.sum = 0;
+    return fnv1a(FnvBasis, reinterpret_cast<const char *>(&h), sizeof h);
+}
+
+bool syncFolder(const Target &t)
+{
+    Fd d(::openat(t.dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return d.valid() && ::fsync(d.get()) == 0;
+}
+
+// Whether uid may write the file by its mode: its owner, root, or a user its group or other bits
+// let in. Group membership is looked up in the user database.
+bool mayWrite(uid_t uid, const struct stat &file)
+{
+    if (uid == 0 || uid == ::geteuid() || uid == file.st_uid || (file.st_mode & S_IWOTH))
+        return true;
+    if (!(file.st_mode & S_IWGRP))
+        return false;
+    const long bufSize = qMax(::sysconf(_SC_GETPW_R_SIZE_MAX), 16384L);
+    QByteArray buf(bufSize, Qt::Uninitialized);
+    struct passwd pw = {};
+    struct passwd *found = nullptr;
+    if (::getpwuid_r(uid, &pw, buf.data(), size_t(buf.size()), &found) != 0 || !found)
+        return false;
+    if (pw.pw_gid == file.st_gid)
+        return true;
+    int n = 64;
+    QList<gid_t> groups(n);
+    if (::getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &n) < 0) {
+        groups.resize(n);
+        if (::getgrouplist(pw.pw_name, pw.pw_gid, groups.data(), &n) < 0)
+            return false;
+    }
+    groups.resize(n);
+    return groups.contains(file.st_gid);
+}
+
+// A journal found beside the file is put back only when it cannot carry bytes from someone who may
+// not write the file: its owner may write the file, and its mode lets no one else write it (group
+// write only for the file's group where the file has it, other write only where the file has it).
+// In a folder several users can write, a journal planted by a user who may not write the file is
+// therefore never applied; it is left where it is.
+bool trustedJournal(const struct stat &j, const struct stat &file)
+{
+    if (!S_ISREG(j.st_mode) || j.st_nlink != 1 || !mayWrite(j.st_uid, file))
+        return false;
+    if ((j.st_mode & S_IWGRP) && (j.st_gid != file.st_gid || !(file.st_mode & S_IWGRP)))
+        return false;
+    if ((j.st_mode & S_IWOTH) && !(file.st_mode & S_IWOTH))
+        return false;
+    return true;
+}
+
+bool copyRange(int from, qint64 begin, qint64 end, int to, qint64 at, QByteArray &buf);
+
+// Writes the journal for a rewrite that changes the file from `from` on, and syncs it and its name;
+// `name` is left empty where the folder takes no journal.
+bool writeJournal(const Target &t, qint64 from, QByteArray &buf, QByteArray &name)
+{
+    name = journalPrefix(t.leaf) + QByteArray::number(QRandomGenerator::global()->generate() | 0x10000000u, 16);
+    Fd j(::openat(t.dir.get(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!j.valid()) {
+        // A folder we may not create in (a file all may write in root's folder) takes no journal;
+        // the rewrite goes on without one, as the file's mode allows.
+        const bool refused = errno == EACCES || errno == EPERM;
+        name.clear();
+        return refused;
+    }
+    // The users who may write the file may write (and so put back or clear) its journal, no one else.
+    struct stat st = {};
+    mode_t mode = 0600;
+    if (::fstat(j.get(), &st) == 0 && (st.st_gid == t.st.st_gid || ::fchown(j.get(), uid_t(-1), t.st.st_gid) == 0))
+        mode |= t.st.st_mode & 0066;
+    else
+        mode |= t.st.st_mode & 0006;
+    JournalHeader h = {};
+    memcpy(h.magic, JournalMagic, sizeof h.magic);
+    h.dev = quint64(t.st.st_dev);
+    h.ino = quint64(t.st.st_ino);
+    h.size = quint64(t.st.st_size);
+    h.from = quint64(from);
+    quint64 sum = 0;
+    bool ok = ::fchmod(j.get(), mode) == 0;
+    for (qint64 at = from; ok && at < t.st.st_size;) {
+        const qsizetype n = qsizetype(qMin<qint64>(buf.size(), t.st.st_size - at));
+        ok = preadAll(t.file.get(), buf.data(), n, at)
+            && pwriteAll(j.get(), buf.constData(), n, qint64(sizeof h) + at - from);
+        sum = fnv1a(at == from ? headerSum(h) : sum, buf.constData(), n);
+        at += n;
+    }
+    h.sum = from < t.st.st_size ? sum : headerSum(h);
+    ok = ok && pwriteAll(j.get(), reinterpret_cast<const char *>(&h), sizeof h, 0) && ::fdatasync(j.get()) == 0
+        && syncFolder(t);
+    if (!ok)
+        ::unlinkat(t.dir.get(), name.constData(), 0);
+    return ok;
+}
+
+// Whether a journal's contents are whole and belong to this file; its header in `h`.
+bool readJournal(int fd, const struct stat &js, const struct stat &file, JournalHeader &h, QByteArray &buf)
+{
+    if (js.st_size < qint64(sizeof h) || !preadAll(fd, reinterpret_cast<char *>(&h), sizeof h, 0)
+        || memcmp(h.magic, JournalMagic, sizeof h.magic) != 0 || h.dev != quint64(file.st_dev)
+        || h.ino != quint64(file.st_ino) || h.from > h.size || h.size > quint64(LLONG_MAX)
+        || quint64(js.st_size) - sizeof h != h.size - h.from)
+        return false;
+    quint64 sum = headerSum(h);
+    for (qint64 at = sizeof h; at < js.st_size;) {
+        const qsizetype n = qsizetype(qMin<qint64>(buf.size(), js.st_size - at));
+        if (!preadAll(fd, buf.data(), n, at))
+            return false;
+        sum = fnv1a(sum, buf.constData(), n);
+        at += n;
+    }
+    return sum == h.sum;
+}
+
+// The journals beside the file, by name.
+QByteArrayList journalNames(int dirFd, const QByteArray &leaf)
+{
+    QByteArrayList names;
+    const QByteArray prefix = journalPrefix(leaf);
+    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return names;
+    DIR *d = ::fdopendir(fd);
+    if (!d) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent *e = ::readdir(d)) {
+        const QByteArrayView name(e->d_name);
+        if (name.size() != prefix.size() + 8 || !name.startsWith(prefix))
+            continue;
+        bool hex = true;
+        for (const char c : name.sliced(prefix.size()))
+            hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
+        if (hex)
+            names.append(name.toByteArray());
+    }
+    ::closedir(d);
+    return names;
+}
+
+// Under the lock: puts back what a killed rewrite was overwriting, then clears its journal, and
+// removes trusted journals that hold nothing to put back (a writer killed while writing one, or one
+// for a file no longer at the name) where the folder lets us. False when the file cannot be put
+// back or its journal cannot be cleared; the write must then not go on, or a later look would undo it.
+bool recoverFromJournals(Target &t, QByteArray &buf)
+{
+    for (const QByteArray &name : journalNames(t.dir.get(), t.leaf)) {
+        Fd j(::openat(t.dir.get(), name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat js = {};
+        if (!j.valid() || ::fstat(j.get(), &js) != 0 || !trustedJournal(js, t.st))
+            continue;
+        JournalHeader h = {};
+        if (!readJournal(j.get(), js, t.st, h, buf)) {
+            // Under the lock no rewrite of this file is in progress, so this one is left over.
+            ::unlinkat(t.dir.get(), name.constData(), 0);
+            continue;
+        }
+        if (!copyRange(j.get(), sizeof h, js.st_size, t.file.get(), qint64(h.from), buf)
+            || ::ftruncate(t.file.get(), off_t(h.size)) != 0 || ::fdatasync(t.file.get()) != 0)
+            return false;
+        if (::unlinkat(t.dir.get(), name.constData(), 0) != 0) {
+            // A sticky folder keeps another user's journal; emptied, it holds nothing to put back.
+            Fd w(::openat(t.dir.get(), name.constData(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+            struct stat ws = {};
+            if (!w.valid() || ::fstat(w.get(), &ws) != 0 || ws.st_ino != js.st_ino || ::ftruncate(w.get(), 0) != 0
+                || ::fdatasync(w.get()) != 0)
+                return false;
+        }
+        if (::fstat(t.file.get(), &t.st) != 0)
+            return false;
+    }
+    return true;
+}
+
 bool copyRange(int from, qint64 begin, qint64 end, int to, qint64 at, QByteArray &buf)
 {
     while (begin < end) {
@@ -873,9 +1087,11 @@ Replace replaceFile(const Target &t, const Edit &edit, QByteArray &buf)
     return ok ? Replace::Done : Replace::Failed;
 }
 
+bool rewriteBytes(const Target &t, const Edit &edit, QByteArray &buf);
+
 // Rewrites the file where it is: the owner, group and mode stay as they are. Space for a longer file
-// is taken first, so a full disk fails before any byte changes; what follows the edit is moved in
-// chunks, from the end when it moves down.
+// is taken first, so a full disk fails before any byte changes; the bytes the rewrite overwrites are
+// journalled, so a kill at any moment leaves what the next writer puts back whole.
 bool rewriteInPlace(const Target &t, const Edit &edit, QByteArray &buf)
 {
     const int fd = t.file.get();
@@ -883,6 +1099,27 @@ bool rewriteInPlace(const Target &t, const Edit &edit, QByteArray &buf)
     const qint64 delta = edit.insert.size() - (edit.to - edit.from);
     if (delta > 0 && ::fallocate(fd, FALLOC_FL_KEEP_SIZE, off_t(size), off_t(delta)) != 0 && errno != EOPNOTSUPP)
         return false;
+    // Even an append is journalled: the journal's length cuts off a line a kill left half written.
+    QByteArray journal;
+    if (!writeJournal(t, edit.from, buf, journal))
+        return false;
+#ifdef PAUSARO_TEST_SEAMS
+    if (!journal.isEmpty() && qEnvironmentVariableIsSet("PAUSARO_TEST_PROFILE_DIE_AFTER_JOURNAL"))
+        ::_exit(9);
+#endif
+    if (!rewriteBytes(t, edit, buf))
+        return false;
+    // Synced, the rewrite stands; a journal that could not be removed would undo it at the next look.
+    return journal.isEmpty() || ::unlinkat(t.dir.get(), journal.constData(), 0) == 0;
+}
+
+// What follows the edit is moved in chunks, from the end when it moves down; then the edit is
+// written and the file synced.
+bool rewriteBytes(const Target &t, const Edit &edit, QByteArray &buf)
+{
+    const int fd = t.file.get();
+    const qint64 size = t.st.st_size;
+    const qint64 delta = edit.insert.size() - (edit.to - edit.from);
     if (delta > 0) {
         for (qint64 end = size; end > edit.to;) {
             const qsizetype n = qsizetype(qMin<qint64>(buf.size(), end - edit.to));
@@ -916,8 +1153,11 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
         if (lock == Lock::Held)
             break;
     }
-    const Target &t = *held;
+    Target &t = *held;
     removeLeftovers(t);
+    QByteArray buf(ChunkSize, Qt::Uninitialized);
+    if (!recoverFromJournals(t, buf))
+        return false;
 
     Locator locator(s, k);
     if (candidates)
@@ -961,7 +1201,6 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
     });
     if (edit.unchanged)
         return true;
-    QByteArray buf(ChunkSize, Qt::Uninitialized);
     switch (replaceFile(t, edit, buf)) {
     case Replace::Done:
         return true;

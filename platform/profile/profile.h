@@ -14,8 +14,10 @@
 // amount of memory. Where it may, it writes a new copy beside the file and renames it over (readers
 // and a crash see the old or the new file whole); where the folder does not allow that or the file
 // belongs to another user (a log shared in a group or sticky folder), it rewrites the file in place,
-// keeping its owner, group and mode. Symlinks on the way are followed only when they belong to the
-// user or to the owner of their folder; the file must be a regular file.
+// keeping its owner, group and mode, with the bytes it overwrites kept first in a journal beside the
+// file (`.<name>.journal-<hex>`) that the next writer puts back if the rewrite was cut short; a journal
+// whose owner may not write the file, or that others may change, is never applied. Symlinks on the way are followed
+// only when they belong to the user or to the owner of their folder; the file must be a regular file.
 
 #include <QByteArray>
 #include <QString>

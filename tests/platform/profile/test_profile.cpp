@@ -93,6 +93,10 @@ private slots:
     void leftOverLocksDoNotBlock();
     void leftOverCopiesAreRemoved();
     void killedWritersTearNothing();
+    void killedInPlaceWritersKeepLaterRecords_data();
+    void killedInPlaceWritersKeepLaterRecords();
+    void journalIsPutBackOnlyWhenTrusted_data();
+    void journalIsPutBackOnlyWhenTrusted();
     void concurrentWritersAllLand_data();
     void concurrentWritersAllLand();
     void symlinkOfAnotherUser_data();
@@ -107,7 +111,7 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    QProcess *startWriter(const QStringList &args);
+    QProcess *startWriter(const QStringList &args, bool dieAfterJournal = false);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<QProcess *> m_processes;
@@ -132,10 +136,15 @@ void TestProfile::cleanup()
     m_dir.reset();
 }
 
-QProcess *TestProfile::startWriter(const QStringList &args)
+QProcess *TestProfile::startWriter(const QStringList &args, bool dieAfterJournal)
 {
     auto *p = new QProcess;
     m_processes.append(p);
+    if (dieAfterJournal) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("PAUSARO_TEST_PROFILE_DIE_AFTER_JOURNAL"), QStringLiteral("1"));
+        p->setProcessEnvironment(env);
+    }
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(PROFILE_WRITER), args);
     return p;
@@ -761,6 +770,164 @@ void TestProfile::killedWritersTearNothing()
     QVERIFY(whole.match(QString::fromLatin1(after)).hasMatch());
     for (const QString &key : std::as_const(confirmed))
         QVERIFY2(after.contains('\n' + key.toLatin1() + '='), qPrintable(key));
+}
+
+namespace {
+
+// 2000 records of other users in the section after the one the writers add to.
+QByteArray otherUsersRecords()
+{
+    QByteArray data = "[Sales]\r\n";
+    for (int i = 0; i < 2000; ++i)
+        data += QByteArray::number(i) + "=User " + QByteArray::number(i * 7919 % 10007) + ",Sales,21/12/26\r\n";
+    return data;
+}
+
+} // namespace
+
+void TestProfile::killedInPlaceWritersKeepLaterRecords_data()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::newRow("another user's file") << QStringLiteral("other owner");
+    QTest::newRow("written by another user") << QStringLiteral("other writer");
+    QTest::newRow("a file with two names") << QStringLiteral("hard link");
+}
+
+void TestProfile::killedInPlaceWritersKeepLaterRecords()
+{
+    // A file the writer may not replace is rewritten in place; every record after the edit moves. A
+    // kill in the middle of that move tore the section after it: lines doubled, records merged.
+    QFETCH(QString, setup);
+    const bool hardLink = setup == QLatin1String("hard link");
+    if (!hardLink && !runningAsRoot())
+        QSKIP("not root: the test cannot give the file or the writer to a second user");
+
+    QVERIFY(setMode(m_dir->path(), 0755));
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setMode(folder, hardLink ? 0700 : 01777));
+    const QString file = folder + QStringLiteral("/REGISTER.TXT");
+    const QByteArray later = otherUsersRecords();
+    QVERIFY(writeBytes(file, "[Break started]\r\n" + later));
+    QVERIFY(setMode(file, 0666));
+    if (setup == QLatin1String("other owner"))
+        QVERIFY(setOwner(file, OtherUid, OtherGid));
+    if (hardLink)
+        QCOMPARE(::link(QFile::encodeName(file).constData(),
+                        QFile::encodeName(path(QStringLiteral("second"))).constData()),
+                 0);
+
+    const QRegularExpression whole(QStringLiteral("\\A\\[Break started\\]\\r\\n([\\w-]+=v\\d+\\r\\n)*\\z"));
+    const QString section = QStringLiteral("Break started");
+    QStringList confirmed;
+    for (int round = 0; round < 200; ++round) {
+        QStringList args{QStringLiteral("write"), file, section, QStringLiteral("k%1").arg(round),
+                         QStringLiteral("1000")};
+        if (setup == QLatin1String("other writer"))
+            args = QStringList{QStringLiteral("as"), QString::number(OtherUid), QString::number(OtherGid)} + args;
+        QProcess *writer = startWriter(args);
+        QVERIFY(writer->waitForReadyRead(10000));
+        // Kills at varying moments of a write, spread over a few writes' time.
+        ::usleep(useconds_t((round * 397) % 6000));
+        writer->kill();
+        QVERIFY(writer->waitForFinished(5000));
+        for (const QByteArray &line : writer->readAllStandardOutput().split('\n')) {
+            if (line.startsWith("ok "))
+                confirmed.append(QStringLiteral("k%1-%2").arg(round).arg(QString::fromLatin1(line.mid(3))));
+        }
+        m_processes.removeOne(writer);
+        delete writer;
+
+        // The next writer puts back what the killed one was overwriting before it writes.
+        QVERIFY(profile::writeString(section, QStringLiteral("f-%1").arg(round), QStringLiteral("v0"), file));
+        const QByteArray data = readBytes(file);
+        QVERIFY2(data.endsWith(later), qPrintable(QStringLiteral("round %1: the later section changed").arg(round)));
+        QVERIFY2(whole.match(QString::fromLatin1(data.chopped(later.size()))).hasMatch(),
+                 qPrintable(QStringLiteral("round %1: torn").arg(round)));
+    }
+    QVERIFY(confirmed.size() >= 200);
+    const QByteArray after = readBytes(file);
+    for (const QString &key : std::as_const(confirmed))
+        QVERIFY2(after.contains('\n' + key.toLatin1() + '='), qPrintable(key));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("REGISTER.TXT")});
+}
+
+void TestProfile::journalIsPutBackOnlyWhenTrusted_data()
+{
+    QTest::addColumn<QString>("change"); // what happens between the kill and the next write
+    QTest::addColumn<bool>("putBack");
+
+    QTest::newRow("the writer's own journal") << QString() << true;
+    QTest::newRow("another user's, who may write the file") << QStringLiteral("journal to other") << true;
+    QTest::newRow("planted by a user who may not write the file") << QStringLiteral("file to 0644") << false;
+    QTest::newRow("a journal others may change") << QStringLiteral("journal to 0666") << false;
+    QTest::newRow("a journal of an earlier file at the name") << QStringLiteral("file replaced") << false;
+    QTest::newRow("a journal cut short") << QStringLiteral("journal cut") << false;
+}
+
+void TestProfile::journalIsPutBackOnlyWhenTrusted()
+{
+    // In a folder several users can write, another user can leave a file of the journal's name; put
+    // back, it would write their bytes into a file they may not write.
+    QFETCH(QString, change);
+    QFETCH(bool, putBack);
+    const bool needsRoot = change.startsWith(QLatin1String("journal to other"))
+        || change == QLatin1String("file to 0644");
+    if (needsRoot && !runningAsRoot())
+        QSKIP("not root: the test cannot give the journal to a second user");
+
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setMode(folder, 01777));
+    const QString file = folder + QStringLiteral("/PSARO.LOG");
+    const QByteArray later = otherUsersRecords();
+    QVERIFY(writeBytes(file, "[Break started]\r\n" + later));
+    QVERIFY(setMode(file, 0666));
+    // A second name makes the write go in place, for root's own file too.
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("second"))).constData()),
+             0);
+
+    // The writer stops for good right after its journal is synced.
+    QProcess *writer = startWriter({QStringLiteral("write"), file, QStringLiteral("Break started"), QStringLiteral("a"),
+                                    QStringLiteral("1")},
+                                   true);
+    QVERIFY(writer->waitForFinished(10000));
+    QCOMPARE(writer->exitCode(), 9);
+    const QStringList journals = QDir(folder).entryList({QStringLiteral(".PSARO.LOG.journal-*")},
+                                                        QDir::Files | QDir::Hidden);
+    QCOMPARE(journals.size(), 1);
+    const QString journal = folder + QLatin1Char('/') + journals.first();
+
+    // What the file holds now (as a torn rewrite or another user's later write would leave it).
+    const QByteArray now = "[Break started]\r\nz-0=v0\r\n[Sales]\r\n0=mine\r\n";
+    if (change == QLatin1String("file replaced")) {
+        QVERIFY(QFile::remove(file));
+        QVERIFY(writeBytes(file, now));
+        QVERIFY(setMode(file, 0666));
+    } else {
+        QVERIFY(writeBytes(file, now));
+    }
+    if (change == QLatin1String("journal to other") || change == QLatin1String("file to 0644"))
+        QVERIFY(setOwner(journal, OtherUid, gid_t(-1)));
+    if (change == QLatin1String("file to 0644"))
+        QVERIFY(setMode(file, 0644));
+    if (change == QLatin1String("journal to 0666")) {
+        // Others may write the journal but not the file.
+        QVERIFY(setMode(file, 0644));
+        QVERIFY(setMode(journal, 0666));
+    }
+    if (change == QLatin1String("journal cut"))
+        QVERIFY(QFile::resize(journal, QFileInfo(journal).size() - 1));
+
+    QVERIFY(profile::writeString(QStringLiteral("Break started"), QStringLiteral("b-0"), QStringLiteral("v0"), file));
+    const QByteArray after = readBytes(file);
+    if (putBack) {
+        QCOMPARE(after, "[Break started]\r\nb-0=v0\r\n" + later);
+        QVERIFY(!QFile::exists(journal));
+    } else {
+        QCOMPARE(after, QByteArray("[Break started]\r\nz-0=v0\r\nb-0=v0\r\n[Sales]\r\n0=mine\r\n"));
+    }
 }
 
 void TestProfile::concurrentWritersAllLand_data()
