@@ -730,7 +730,7 @@ bool followSymlink(Fd &dir, const QByteArray &name, QByteArrayList &rest, int &h
     return dir.valid();
 }
 
-bool openTarget(const QString &fileName, Target &t)
+bool openTarget(const QString &fileName, Target &t, bool create = true)
 {
     QByteArrayList rest = components(QFile::encodeName(QFileInfo(fileName).absoluteFilePath()));
     Fd dir(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -758,7 +758,7 @@ bool openTarget(const QString &fileName, Target &t)
         // sticky folders; a new one is created exclusively.
         constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         int fd = ::openat(dir.get(), name.constData(), flags);
-        if (fd < 0 && errno == ENOENT)
+        if (fd < 0 && errno == ENOENT && create)
             fd = ::openat(dir.get(), name.constData(), flags | O_CREAT | O_EXCL, 0666);
         if (fd < 0) {
             if (errno == EEXIST && ++hops <= MaxSymlinks) {
@@ -1134,6 +1134,22 @@ bool rewriteBytes(const Target &t, const Edit &edit, QByteArray &buf)
     return pwriteAll(fd, edit.insert.constData(), edit.insert.size(), edit.from) && ::fdatasync(fd) == 0;
 }
 
+// The file reached and locked; null when it cannot be.
+std::unique_ptr<Target> lockFile(const QString &fileName, bool create)
+{
+    const QDeadlineTimer deadline(LockTimeoutMs);
+    for (;;) {
+        auto t = std::make_unique<Target>();
+        if (!openTarget(fileName, *t, create))
+            return nullptr;
+        const Lock lock = lockTarget(*t, deadline);
+        if (lock == Lock::Failed)
+            return nullptr;
+        if (lock == Lock::Held)
+            return t;
+    }
+}
+
 // The whole write: reach the file, lock it, find the entry, change it. With `candidates` the value goes
 // under the first of them the section does not hold, and `chosen` says which.
 bool writeEntry(const QString &fileName, const QString &section, const QString &key,
@@ -1141,18 +1157,9 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
 {
     const QString s = trimBlanks(section);
     QString k = trimBlanks(key);
-    const QDeadlineTimer deadline(LockTimeoutMs);
-    std::unique_ptr<Target> held;
-    for (;;) {
-        held = std::make_unique<Target>();
-        if (!openTarget(fileName, *held))
-            return false;
-        const Lock lock = lockTarget(*held, deadline);
-        if (lock == Lock::Failed)
-            return false;
-        if (lock == Lock::Held)
-            break;
-    }
+    const std::unique_ptr<Target> held = lockFile(fileName, true);
+    if (!held)
+        return false;
     Target &t = *held;
     removeLeftovers(t);
     QByteArray buf(ChunkSize, Qt::Uninitialized);
@@ -1245,6 +1252,17 @@ QString writeNewString(const QString &section, const QStringList &keys, const QS
     if (!writeEntry(fileName, section, keys.first(), &candidates, value, &chosen))
         return QString();
     return QString::fromLatin1(chosen);
+}
+
+bool putBack(const QString &fileName)
+{
+    if (!usableFolder(fileName) || !QFileInfo::exists(fileName))
+        return true;
+    const std::unique_ptr<Target> held = lockFile(fileName, false);
+    if (!held)
+        return false;
+    QByteArray buf(ChunkSize, Qt::Uninitialized);
+    return recoverFromJournals(*held, buf);
 }
 
 QString writeAtFirstEmptyNumber(const QString &section, const QString &value, const QString &fileName, int bufferSize)

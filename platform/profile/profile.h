@@ -62,6 +62,12 @@ QString writeNewString(const QString &section, const QStringList &keys, const QS
 QString writeAtFirstEmptyNumber(const QString &section, const QString &value, const QString &fileName,
                                 int bufferSize = DefaultBufferSize);
 
+// For a reader of a file others write in place (a shared log): takes the write lock and puts back
+// what a writer killed in the middle of a rewrite was overwriting, so the file reads whole. Returns
+// false when that could not be done (the file not writable for us, the lock not obtained); true when
+// the file is missing or holds nothing to put back. It never creates the file.
+bool putBack(const QString &fileName);
+
 // The edit a write makes, over text in memory: returns the new file contents (the data unchanged for an
 // entry that isStorable() refuses).
 QByteArray applyWrite(const QByteArray &data, const QString &section, const QString &key, const QString &value);

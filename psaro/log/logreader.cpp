@@ -4,6 +4,7 @@
 #include "breaklog.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/profile/profile.h"
 #include "platform/text/lines.h"
 
 namespace pausaro::log {
@@ -53,7 +54,11 @@ LogSummary ReadLogFromData(const QByteArray &data, const QString &criterion, int
 
 std::optional<QByteArray> readLogFile(const QString &fileName)
 {
-    return desktop::readRegularFile(logFileFromSetting(fileName), MaxLogBytes);
+    const QString file = logFileFromSetting(fileName);
+    // A shared log is rewritten in place; one a writer was killed in the middle of is put back
+    // first. Where we may not write it, it is read as it is.
+    profile::putBack(file);
+    return desktop::readRegularFile(file, MaxLogBytes);
 }
 
 LogSummary ReadLog(const QString &fileName, const QString &criterion, int capacity)

@@ -97,6 +97,7 @@ private slots:
     void killedInPlaceWritersKeepLaterRecords();
     void journalIsPutBackOnlyWhenTrusted_data();
     void journalIsPutBackOnlyWhenTrusted();
+    void readerPutsBackAKilledRewrite();
     void concurrentWritersAllLand_data();
     void concurrentWritersAllLand();
     void symlinkOfAnotherUser_data();
@@ -928,6 +929,37 @@ void TestProfile::journalIsPutBackOnlyWhenTrusted()
     } else {
         QCOMPARE(after, QByteArray("[Break started]\r\nz-0=v0\r\nb-0=v0\r\n[Sales]\r\n0=mine\r\n"));
     }
+}
+
+void TestProfile::readerPutsBackAKilledRewrite()
+{
+    // A reader of a log that others write in place sees it whole once it has put it back.
+    const QString file = path(QStringLiteral("PSARO.LOG"));
+    const QByteArray original = "[Break started]\r\n" + otherUsersRecords();
+    QVERIFY(writeBytes(file, original));
+    QCOMPARE(::link(QFile::encodeName(file).constData(), QFile::encodeName(path(QStringLiteral("second"))).constData()),
+             0);
+    QVERIFY(profile::putBack(file));
+    QCOMPARE(readBytes(file), original);
+
+    QProcess *writer = startWriter({QStringLiteral("write"), file, QStringLiteral("Break started"), QStringLiteral("a"),
+                                    QStringLiteral("1")},
+                                   true);
+    QVERIFY(writer->waitForFinished(10000));
+    QCOMPARE(writer->exitCode(), 9);
+    // As a kill in the middle of moving the later records down leaves it.
+    QByteArray torn = original;
+    torn.insert(17, original.mid(17, 5000));
+    QVERIFY(writeBytes(file, torn));
+
+    QVERIFY(profile::putBack(file));
+    QCOMPARE(readBytes(file), original);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             (QStringList{QStringLiteral("PSARO.LOG"), QStringLiteral("second")}));
+
+    // A missing file stays missing.
+    QVERIFY(profile::putBack(path(QStringLiteral("none.log"))));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("none.log"))));
 }
 
 void TestProfile::concurrentWritersAllLand_data()

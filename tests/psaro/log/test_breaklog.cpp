@@ -4,6 +4,7 @@
 #include "psaro/log/breaklog.h"
 #include "psaro/log/logreader.h"
 
+#include "platform/profile/profile.h"
 #include "platform/text/text.h"
 #include "tests/support/testsupport.h"
 
@@ -15,6 +16,8 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace pausaro;
 
@@ -44,6 +47,7 @@ private slots:
     void classify();
     void missingFileIsEmpty();
     void fifoAtTheLogPathIsEmpty();
+    void logOfAKilledInPlaceWriteReadsWhole();
     void sectionOrderDoesNotMatter();
     void fullWorkingListReportsError();
     void runEntryParts();
@@ -365,6 +369,43 @@ void TestBreakLog::fifoAtTheLogPathIsEmpty()
     const log::LogSummary summary = log::ReadLog(path, QString(), 100);
     QVERIFY(!summary.opened);
     QCOMPARE(summary.breaks, 0);
+}
+
+void TestBreakLog::logOfAKilledInPlaceWriteReadsWhole()
+{
+    // A log with a second name is rewritten in place. A writer that stops for good right after it
+    // has journalled the rewrite, with the log then torn as a kill in the middle leaves it: the
+    // statistics count what the log held before, not the doubled lines.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("PSARO.LOG"));
+    QByteArray original = "[Break started]\r\n";
+    for (int i = 0; i < 200; ++i)
+        original += "01/12/26 10:" + QByteArray::number(10 + i % 50) + ":00=5 min break\r\n";
+    original += "[Program Started]\r\n01/12/26 09:00:00=Start\r\n";
+    QVERIFY(test::writeBytes(path, original));
+    QCOMPARE(::link(QFile::encodeName(path).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("b"))).constData()),
+             0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::setenv("PAUSARO_TEST_PROFILE_DIE_AFTER_JOURNAL", "1", 1);
+        profile::writeString(QStringLiteral("Break started"), QStringLiteral("02/12/26 10:00:00"),
+                             QStringLiteral("5 min break"), path);
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 9)
+        QSKIP("built without the test seams: the writer cannot be stopped after its journal");
+    // The rewrite changes the log from the end of its section on.
+    const qsizetype from = original.indexOf("[Program Started]");
+    QByteArray torn = original;
+    torn.insert(from, original.mid(from - 1000, 1000));
+    QVERIFY(test::writeBytes(path, torn));
+
+    const log::LogSummary s = log::ReadLog(path, QString(), 100);
+    QCOMPARE(s.breaks, 200);
+    QCOMPARE(test::readBytes(path), original);
 }
 
 void TestBreakLog::missingFileIsEmpty()
