@@ -925,8 +925,14 @@ bool copyRange(int from, qint64 begin, qint64 end, int to, qint64 at, QByteArray
 // `name` is left empty where the folder takes no journal.
 bool writeJournal(const Target &t, qint64 from, QByteArray &buf, QByteArray &name)
 {
-    name = journalPrefix(t.leaf) + QByteArray::number(QRandomGenerator::global()->generate() | 0x10000000u, 16);
-    Fd j(::openat(t.dir.get(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // Another user's file at the name cannot hold the write: a new name is drawn.
+    Fd j;
+    for (int attempt = 0; attempt < 8 && !j.valid(); ++attempt) {
+        name = journalPrefix(t.leaf) + QByteArray::number(QRandomGenerator::global()->generate() | 0x10000000u, 16);
+        j.reset(::openat(t.dir.get(), name.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (!j.valid() && errno != EEXIST)
+            break;
+    }
     if (!j.valid()) {
         // A folder we may not create in (a file all may write in root's folder) takes no journal;
         // the rewrite goes on without one, as the file's mode allows.
