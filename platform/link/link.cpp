@@ -77,8 +77,10 @@ struct LinkServer::Connection
     std::optional<QString> topic;
     // Bytes of a frame that has not arrived in full; never more than one frame.
     QByteArray partial;
-    // Runs while a frame is incomplete (and from connecting until the first frame), so an idle
-    // program has no timer at all. A child of the socket, so it goes with it, after any signal of it.
+    // Runs while a frame is incomplete, from connecting until the first frame, and while a
+    // connection that poked nothing is silent after its replies; so a program with no connection,
+    // or only conversations that poked, has no timer at all. A child of the socket, so it goes
+    // with it, after any signal of it.
     QTimer *deadline = nullptr;
     // Set while the frames of this connection are being handled: a handler that lets events run
     // must not start a second pass over the same bytes.
@@ -326,7 +328,13 @@ void LinkServer::shedOneConnection()
 
 void LinkServer::adopt(int fd)
 {
-    if (!peerIsSameUser(fd) || int(m_connections.size()) >= MaxConnections) {
+    if (!peerIsSameUser(fd)) {
+        ::close(fd);
+        return;
+    }
+    if (int(m_connections.size()) >= MaxConnections) {
+        // Told, so that the client says "busy" rather than "not running"; never waited for.
+        ::send(fd, &ReplyBusy, 1, MSG_NOSIGNAL | MSG_DONTWAIT);
         ::close(fd);
         return;
     }
@@ -427,10 +435,18 @@ void LinkServer::onReadyRead(QLocalSocket *socket)
         }
     }
     connection->handling = false;
-    if (connection->partial.isEmpty())
-        connection->deadline->stop();
-    else if (completed || !connection->deadline->isActive())
+    if (!connection->partial.isEmpty()) {
+        if (completed || !connection->deadline->isActive())
+            connection->deadline->start();
+    } else if (connection->lastPokes.empty()) {
+        // Every frame is answered and nothing was poked: a client that stays silent now only holds
+        // a place, and is closed when the time runs out.
         connection->deadline->start();
+    } else {
+        // A conversation that poked (the saver's "On") stays open until the client ends it, as its
+        // end is what tells the reminder the client is gone.
+        connection->deadline->stop();
+    }
 }
 
 void LinkServer::rememberPoke(Connection &connection, const QString &item, const QString &text)
@@ -514,6 +530,7 @@ LinkClient::~LinkClient()
 bool LinkClient::initiate(const QString &service, const QString &topic, int timeoutMs)
 {
     terminate();
+    m_busy = false;
     const QString path = socketPath(service);
     const QByteArray frame = buildFrame(OpInitiate, {service, topic});
     if (path.isEmpty() || frame.isEmpty())
@@ -522,10 +539,16 @@ bool LinkClient::initiate(const QString &service, const QString &topic, int time
     m_socket = new QLocalSocket;
     m_socket->connectToServer(path);
     if (!m_socket->waitForConnected(int(deadline.remainingTime()))) {
+        // A socket whose server does not take the connection in time (its queue is full) has a
+        // live server behind it; a missing or refused one has none.
+        m_busy = m_socket->error() == QLocalSocket::SocketTimeoutError;
         terminate();
         return false;
     }
     if (!transact(frame, int(deadline.remainingTime()))) {
+        // A server that accepted the connection and then did not answer (it said it is busy,
+        // closed it, or let the time run out) is running.
+        m_busy = m_lastReply != ReplyRefused;
         terminate();
         return false;
     }
@@ -570,6 +593,11 @@ void LinkClient::terminate()
     m_socket = nullptr;
 }
 
+bool LinkClient::wasBusy() const
+{
+    return m_busy;
+}
+
 bool LinkClient::isConnected() const
 {
     return m_initiated && m_socket && m_socket->state() == QLocalSocket::ConnectedState;
@@ -589,7 +617,13 @@ bool LinkClient::transact(const QByteArray &frame, int timeoutMs, QString *value
         return ok;
     };
     char reply = ReplyRefused;
+    m_lastReply = ReplyBusy; // no reply: as good as busy
     if (!waitFor(1) || m_socket->read(&reply, 1) != 1) {
+        terminate();
+        return false;
+    }
+    m_lastReply = reply;
+    if (reply == ReplyBusy) {
         terminate();
         return false;
     }

@@ -21,8 +21,10 @@
 // every frame of a connection in order, even when a client sends many before reading a reply.
 //
 // What one client may hold is bounded: at most MaxConnections connections are served (more are
-// closed as soon as they arrive), a frame must be complete within the frame timeout of its first
-// byte (a new connection within that time of connecting), and a client that leaves more than
+// told the server is busy and closed as soon as they arrive), a frame must be complete within the
+// frame timeout of its first byte (a new connection within that time of connecting), a connection
+// that poked nothing is closed when it stays silent that long after its last reply, and a client
+// that leaves more than
 // MaxUnsentReplyBytes of replies unread is dropped. Running out of file descriptors only sheds
 // the connections that arrive meanwhile: the socket stays in place while the server runs.
 
@@ -146,12 +148,19 @@ public:
     std::optional<QString> request(const QString &item, int timeoutMs = 1000);
     void terminate();
     bool isConnected() const;
+    // After an initiate that failed: true when a server runs but did not serve this connection (it
+    // is at its connection cap, or did not answer in time), false when none runs or it refused
+    // the topic. A caller says "busy, try again" for the first, "not running" for the second.
+    bool wasBusy() const;
 
 private:
     // Sends one frame and reads its reply byte, and the value that follows an accepted request.
     bool transact(const QByteArray &frame, int timeoutMs, QString *value = nullptr);
     QLocalSocket *m_socket = nullptr;
     bool m_initiated = false;
+    bool m_busy = false;
+    // The reply byte of the last frame sent (ReplyBusy when none came).
+    char m_lastReply = 0;
 };
 
 } // namespace pausaro::link

@@ -10,6 +10,8 @@
 //            0x04 request (item)
 //   reply  = one byte: 0x01 accepted, 0x00 refused; an accepted request is followed by its value as
 //            one field (u16 length, UTF-8 bytes, length <= MaxTextBytes)
+//   busy   = one byte 0x02 sent unasked to a connection the server will not serve (it is at its
+//            cap), which it then closes
 // A frame that breaks any of these rules gets no reply: the server closes the connection.
 
 #include "platform/link/link.h"
@@ -28,6 +30,7 @@ static_assert(MaxBodyBytes > MaxTextBytes, "a frame must hold the largest text")
 enum Op : quint8 { OpInitiate = 0x01, OpPoke = 0x02, OpExecute = 0x03, OpRequest = 0x04 };
 constexpr char ReplyRefused = 0x00;
 constexpr char ReplyAccepted = 0x01;
+constexpr char ReplyBusy = 0x02;
 
 struct Message
 {

@@ -226,6 +226,11 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
 
     link::LinkClient client;
     if (!client.initiate(link::names::ReminderService, link::names::SystemTopic)) {
+        // A running copy at its limit of connections is not "not running".
+        if (client.wasBusy()) {
+            err << QStringLiteral("psaro: Pausaro is busy; try again in a moment.\n");
+            return ExitRefused;
+        }
         err << NotRunning << QLatin1Char('\n');
         return ExitNotRunning;
     }

@@ -2,6 +2,8 @@
 // A running psaro controlled from outside: the command line through the link, and the same commands
 // on a session bus of the test's own.
 
+#include "platform/link/link.h"
+#include "platform/link/wire.h"
 #include "tests/support/testsupport.h"
 
 #include <QDBusConnection>
@@ -9,10 +11,15 @@
 #include <QDBusReply>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
+#include <sys/stat.h>
+#include <vector>
 
 using namespace pausaro;
 
@@ -49,6 +56,8 @@ private slots:
     void commandsOfTheCommandLine();
     void commandsOnTheSessionBus();
     void restartDuringABreakLogsTheCancel();
+    void crowdOfCommandsHearsBusyNeverNotRunning();
+    void silentConnectionsDoNotHoldTheCap();
 
 public:
     // Collects the session bus's break signals.
@@ -305,6 +314,78 @@ void TestE2eControl::restartDuringABreakLogsTheCancel()
     QTRY_VERIFY_WITH_TIMEOUT(m_signals.contains(QStringLiteral("ended")), 10000);
     QVERIFY(m_signals.startsWith(QStringLiteral("started:5")));
     QDBusConnection::disconnectFromBus(QStringLiteral("signals"));
+}
+
+void TestE2eControl::crowdOfCommandsHearsBusyNeverNotRunning()
+{
+    // Many commands at once: past the reminder's cap of connections they hear that it is busy.
+    startPsaro();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // Each waits at a FIFO, opened for writing once all are there, so that they start together.
+    const QString gate = m_dir.filePath(QStringLiteral("gate"));
+    QVERIFY(::mkfifo(QFile::encodeName(gate).constData(), 0600) == 0);
+    constexpr int Count = 200;
+    std::vector<std::unique_ptr<QProcess>> crowd;
+    for (int i = 0; i < Count; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(env);
+        p->start(QStringLiteral("/bin/sh"),
+                 {QStringLiteral("-c"), QStringLiteral("read _ < \"$0\"; exec \"$1\" --status"), gate, psaroPath()});
+        QVERIFY(p->waitForStarted());
+        crowd.push_back(std::move(p));
+    }
+    QTest::qWait(500);
+    QFile opener(gate);
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    opener.close();
+    QFile::remove(gate);
+    int done = 0;
+    int busy = 0;
+    for (const auto &p : crowd) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        const QString err = QString::fromUtf8(p->readAllStandardError());
+        if (p->exitCode() == 0) {
+            ++done;
+            continue;
+        }
+        QCOMPARE(p->exitCode(), 3);
+        QCOMPARE(err, QStringLiteral("psaro: Pausaro is busy; try again in a moment.\n"));
+        ++busy;
+    }
+    qInfo("%d of %d answered, %d told it is busy", done, Count, busy);
+    QCOMPARE(done + busy, Count);
+    QCOMPARE(cli({QStringLiteral("--status")}).exitCode, 0);
+}
+
+void TestE2eControl::silentConnectionsDoNotHoldTheCap()
+{
+    startPsaro();
+    // Connections that send one frame and then go quiet, as many as the reminder serves.
+    const QByteArray initiate = link::wire::buildFrame(link::wire::OpInitiate,
+                                                       {QStringLiteral("Psaro"), QStringLiteral("System")});
+    std::vector<std::unique_ptr<QLocalSocket>> silent;
+    for (int i = 0; i < link::MaxConnections; ++i) {
+        auto socket = std::make_unique<QLocalSocket>();
+        socket->connectToServer(link::socketPath(QStringLiteral("Psaro")));
+        QVERIFY(socket->waitForConnected(5000));
+        socket->write(initiate);
+        QVERIFY(socket->waitForBytesWritten(5000));
+        QVERIFY(socket->bytesAvailable() > 0 || socket->waitForReadyRead(5000));
+        QCOMPARE(socket->read(1), QByteArray(1, link::wire::ReplyAccepted));
+        silent.push_back(std::move(socket));
+    }
+    // While they hold every place a command is told the reminder is busy, never that it is not running.
+    const Run held = cli({QStringLiteral("--status")});
+    QCOMPARE(held.exitCode, 3);
+    QVERIFY2(held.err.contains(QLatin1String("busy")), qPrintable(held.err));
+    // They are closed within seconds, and commands get through again.
+    for (const auto &socket : silent)
+        QTRY_COMPARE_WITH_TIMEOUT(socket->state(), QLocalSocket::UnconnectedState, 15000);
+    QCOMPARE(cli({QStringLiteral("--status")}).exitCode, 0);
+    QCOMPARE(m_psaro->state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(TestE2eControl)
