@@ -11,8 +11,13 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include <algorithm>
+#include <cctype>
+
 #include <cerrno>
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +53,97 @@ bool ensurePrivateFolder(const QString &dir)
 bool fits(const QString &path, qsizetype maxPathBytes)
 {
     return maxPathBytes < 0 || QFile::encodeName(path).size() <= maxPathBytes;
+}
+
+// The user's home folder when nobody else can write it: the one $HOME names, or the account's
+// when $HOME is not set. Empty when that folder is not this user's or others can write it.
+QString privateHome()
+{
+    QString home = qEnvironmentVariable("HOME");
+    if (!qEnvironmentVariableIsSet("HOME")) {
+        const struct passwd *pw = ::getpwuid(::geteuid());
+        home = pw && pw->pw_dir ? QFile::decodeName(pw->pw_dir) : QString();
+    }
+    struct stat st = {};
+    if (home.isEmpty() || !QDir::isAbsolutePath(home) || ::stat(QFile::encodeName(home).constData(), &st) != 0
+        || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid() || (st.st_mode & 022) != 0)
+        return {};
+    return QDir::cleanPath(home);
+}
+
+// When "<base>/pausaro-<uid>" is taken (another user made a folder or a file at that name first),
+// the private folder is "<base>/pausaro-<uid>-<random>", made by mkdtemp. Its name is kept in a
+// file of the user's home that only the user can write ("~/.cache/pausaro/fallback-<host>"), so
+// every program of the user finds the same folder, and a folder someone else made under a name
+// they guessed is never used. Empty, with `problem` set, when the home cannot keep the name.
+QString takenFallbackFolder(const QString &base, QString *problem)
+{
+    const QString home = privateHome();
+    if (home.isEmpty()) {
+        *problem = QStringLiteral("the home folder is missing or others can write it");
+        return {};
+    }
+    const QString cache = home + QStringLiteral("/.cache");
+    const QByteArray nativeCache = QFile::encodeName(cache);
+    struct stat st = {};
+    if (::mkdir(nativeCache.constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("%1 cannot be made").arg(cache);
+        return {};
+    }
+    if (::lstat(nativeCache.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()
+        || (st.st_mode & 022) != 0) {
+        *problem = QStringLiteral("%1 is not a folder that only this user can write").arg(cache);
+        return {};
+    }
+    const QString keep = cache + QLatin1Char('/') + QLatin1String(SubFolderName);
+    if (!ensurePrivateFolder(keep)) {
+        *problem = QStringLiteral("%1 is not a private folder of this user").arg(keep);
+        return {};
+    }
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) != 0 || !host[0])
+        qstrcpy(host, "localhost");
+    const QString pointer = keep + QStringLiteral("/fallback-")
+        + QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLocal8Bit(host)));
+    const int fd = ::open(QFile::encodeName(pointer).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        *problem = QStringLiteral("%1 cannot be opened").arg(pointer);
+        return {};
+    }
+    const auto closer = qScopeGuard([fd] { ::close(fd); });
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) {
+        *problem = QStringLiteral("%1 is not a file of this user").arg(pointer);
+        return {};
+    }
+    // Two programs starting together agree on one folder: the second reads what the first wrote.
+    int rc;
+    do {
+        rc = ::flock(fd, LOCK_EX);
+    } while (rc != 0 && errno == EINTR);
+    char kept[128] = {};
+    const ssize_t n = ::pread(fd, kept, sizeof kept - 1, 0);
+    const QByteArray prefix = "pausaro-" + QByteArray::number(::geteuid()) + '-';
+    const QByteArray name = n > 0 ? QByteArray(kept, qsizetype(n)).trimmed() : QByteArray();
+    const bool wellFormed = name.startsWith(prefix) && name.size() == prefix.size() + 6
+        && std::all_of(name.begin() + prefix.size(), name.end(), [](char c) { return std::isalnum(uchar(c)); });
+    if (wellFormed && ensurePrivateFolder(base + QLatin1Char('/') + QString::fromLatin1(name)))
+        return base + QLatin1Char('/') + QString::fromLatin1(name);
+    // Gone (the shared folder was emptied at boot) or never made: a new one, at a name nobody can
+    // have taken beforehand.
+    QByteArray made = QFile::encodeName(base) + '/' + prefix + "XXXXXX";
+    if (!::mkdtemp(made.data())) {
+        *problem = QStringLiteral("no folder can be made in %1").arg(base);
+        return {};
+    }
+    const QByteArray line = made.mid(made.lastIndexOf('/') + 1) + '\n';
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, line.constData(), size_t(line.size()), 0) != line.size()
+        || ::fsync(fd) != 0) {
+        ::rmdir(made.constData());
+        *problem = QStringLiteral("%1 cannot be written").arg(pointer);
+        return {};
+    }
+    return QFile::decodeName(made);
 }
 
 } // namespace
@@ -178,9 +274,25 @@ PrivateFile privateFile(const QString &name, const QString &suffix, qsizetype ma
     const QString path = dir + QLatin1Char('/') + encoded + QLatin1Char('-') + QString::fromLatin1(tag) + suffix;
     if (!fits(path, maxPathBytes))
         return {{}, QStringLiteral("%1, and %2 is too long as well").arg(why, path)};
-    if (!QDir::isAbsolutePath(base) || !ensurePrivateFolder(dir))
-        return {{}, QStringLiteral("%1, and %2 is not a private folder of this user").arg(why, dir)};
-    return {path, {}};
+    if (!QDir::isAbsolutePath(base))
+        return {{}, QStringLiteral("%1, and %2 is not an absolute folder").arg(why, base)};
+    if (ensurePrivateFolder(dir))
+        return {path, {}};
+    // Someone else made that name first: never used, and said once per process.
+    QString problem;
+    const QString other = takenFallbackFolder(QDir::cleanPath(base), &problem);
+    static bool told = false;
+    if (!told) {
+        told = true;
+        qWarning("Pausaro: %s is not a private folder of this user; it is not used%s.", qUtf8Printable(dir),
+                 other.isEmpty() ? "" : qUtf8Printable(QStringLiteral(" (using %1 instead)").arg(other)));
+    }
+    if (other.isEmpty())
+        return {{}, QStringLiteral("%1, %2 is not a private folder of this user, and %3").arg(why, dir, problem)};
+    const QString otherPath = other + path.mid(dir.size());
+    if (!fits(otherPath, maxPathBytes))
+        return {{}, QStringLiteral("%1, and %2 is too long").arg(why, otherPath)};
+    return {otherPath, {}};
 }
 
 void setFallbackBaseForTests(const QString &base)

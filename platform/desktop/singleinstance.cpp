@@ -7,6 +7,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,11 +34,15 @@ void removeIfNotRegular(const QByteArray &path)
 } // namespace
 
 SingleInstance::SingleInstance(const QString &name)
+    : m_name(name)
 {
     // The same private folder as the link's socket, so whichever copy finds the lock held also
     // finds the socket of the copy that holds it.
-    if (!name.isEmpty())
-        m_path = privateFile(name, QStringLiteral(".lock")).path;
+    if (!name.isEmpty()) {
+        const PrivateFile file = privateFile(name, QStringLiteral(".lock"));
+        m_path = file.path;
+        m_problem = file.problem;
+    }
 }
 
 SingleInstance::~SingleInstance()
@@ -49,8 +54,15 @@ bool SingleInstance::tryAcquire()
 {
     if (m_fd >= 0)
         return true;
+    // With nowhere to keep the lock no copy can hold one either: this copy runs unguarded rather
+    // than take "no lock" for "another copy runs".
+    const auto unguarded = [this](const QString &why) {
+        qWarning("Pausaro: no single-copy lock for %s (%s); going on without it.", qUtf8Printable(m_name),
+                 qUtf8Printable(why));
+        return true;
+    };
     if (m_path.isEmpty())
-        return false;
+        return unguarded(m_problem);
     const QByteArray native = QFile::encodeName(m_path);
     // A few rounds: two copies starting together may both clear a left-over entry.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -58,7 +70,7 @@ bool SingleInstance::tryAcquire()
         const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
         if (fd < 0) {
             if (errno != ELOOP && errno != EISDIR && errno != ENXIO && errno != EEXIST && errno != ENOENT)
-                return false;
+                return unguarded(QStringLiteral("%1: %2").arg(m_path, QString::fromLocal8Bit(::strerror(errno))));
             removeIfNotRegular(native);
             continue;
         }
@@ -73,13 +85,16 @@ bool SingleInstance::tryAcquire()
             rc = ::flock(fd, LOCK_EX | LOCK_NB);
         } while (rc != 0 && errno == EINTR);
         if (rc != 0) {
+            const int error = errno;
             ::close(fd);
-            return false;
+            if (error == EWOULDBLOCK)
+                return false;
+            return unguarded(QStringLiteral("%1: %2").arg(m_path, QString::fromLocal8Bit(::strerror(error))));
         }
         m_fd = fd;
         return true;
     }
-    return false;
+    return unguarded(QStringLiteral("%1 keeps changing").arg(m_path));
 }
 
 void SingleInstance::release()

@@ -21,14 +21,17 @@ public:
     SingleInstance(const SingleInstance &) = delete;
     SingleInstance &operator=(const SingleInstance &) = delete;
 
-    // True when this process is now the only copy; false when a live copy holds the lock (or no
-    // private folder can hold it).
+    // False only when a live copy holds the lock. True when this process is now the only copy, and
+    // also when no private folder can keep a lock (then no other copy can hold one either): one
+    // line on standard error says the copy runs without the guard.
     bool tryAcquire();
     void release();
     QString lockPath() const;
 
 private:
+    QString m_name;
     QString m_path;
+    QString m_problem;
     int m_fd = -1;
 };
 

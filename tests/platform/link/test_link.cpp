@@ -14,7 +14,10 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QMutex>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -331,6 +334,7 @@ private slots:
     void pipelinedPokesAreAnsweredInOrder_data();
     void pipelinedPokesAreAnsweredInOrder();
     void connectionsBeyondTheCapAreClosed();
+    void silentConnectionsAreClosed();
     void unfinishedFrameTimesOut();
     void clientThatReadsNoRepliesIsDropped();
     void runningOutOfDescriptorsKeepsTheSocket();
@@ -349,6 +353,8 @@ private slots:
     void longRuntimeFolder();
     void fallbackFolderIsUnderTmp();
     void fallbackKeepsRuntimeFoldersApart();
+    void fallbackTakenByAnotherUser_data();
+    void fallbackTakenByAnotherUser();
 
 private:
     QTemporaryDir m_runtime;
@@ -745,11 +751,20 @@ void TestLink::connectionsBeyondTheCapAreClosed()
         fds.push_back(fd);
         QCOMPARE(::send(fd, half.constData(), size_t(half.size()), MSG_NOSIGNAL), ssize_t(half.size()));
     }
+    // Those past the cap are told the server is busy before they are closed.
+    for (int i = link::MaxConnections; i < int(fds.size()); ++i) {
+        pollfd pfd = {fds[size_t(i)], POLLIN, 0};
+        QCOMPARE(::poll(&pfd, 1, 3000), 1);
+        char notice = 0;
+        QCOMPARE(::recv(fds[size_t(i)], &notice, 1, 0), ssize_t(1));
+        QCOMPARE(notice, char(0x02));
+    }
     const auto closedCount = [&] { return int(std::count_if(fds.begin(), fds.end(), closedByServer)); };
     QTRY_COMPARE_WITH_TIMEOUT(closedCount(), extra, 3000);
     QCOMPARE(server.connectionCount(), link::MaxConnections);
     link::LinkClient refused;
     QVERIFY(!refused.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(refused.wasBusy());
 
     // Once connections end, new ones are served again.
     for (int fd : fds)
@@ -758,6 +773,44 @@ void TestLink::connectionsBeyondTheCapAreClosed()
     link::LinkClient client;
     QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
     QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+}
+
+void TestLink::silentConnectionsAreClosed()
+{
+    ServerThread server(true, [](link::LinkServer &s) { s.setFrameTimeout(std::chrono::milliseconds(300)); });
+    QVERIFY(server.listening());
+    const QString path = link::socketPath(Service);
+    // The saver's conversation: it poked "On" and waits, silent, to poke "Off".
+    link::LinkClient saver;
+    QVERIFY(saver.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(saver.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+    // The rest of the cap: each sends one whole frame, reads its reply and goes quiet.
+    const QByteArray initiate = initiateFrame();
+    std::vector<int> fds;
+    for (int i = 1; i < link::MaxConnections; ++i) {
+        const int fd = connectFd(path);
+        QVERIFY(fd >= 0);
+        fds.push_back(fd);
+        QCOMPARE(::send(fd, initiate.constData(), size_t(initiate.size()), MSG_NOSIGNAL), ssize_t(initiate.size()));
+        pollfd pfd = {fd, POLLIN, 0};
+        QCOMPARE(::poll(&pfd, 1, 3000), 1);
+        char reply = 0;
+        QCOMPARE(::recv(fd, &reply, 1, 0), ssize_t(1));
+        QCOMPARE(reply, char(0x01));
+    }
+    QCOMPARE(server.connectionCount(), link::MaxConnections);
+    const auto closedCount = [&] { return int(std::count_if(fds.begin(), fds.end(), closedByServer)); };
+    QTRY_COMPARE_WITH_TIMEOUT(closedCount(), int(fds.size()), 5000);
+    for (int fd : fds)
+        ::close(fd);
+    QTRY_COMPARE(server.connectionCount(), 1);
+    // A command gets through, and the conversation that poked was kept and still ends in order.
+    link::LinkClient command;
+    QVERIFY(command.initiate(Service, QStringLiteral("Form1")));
+    QVERIFY(command.execute(QStringLiteral("Restore")));
+    QVERIFY(saver.isConnected());
+    QVERIFY(saver.poke(QStringLiteral("Text1"), QStringLiteral("Off")));
+    QCOMPARE(server.pokes().size(), 2);
 }
 
 void TestLink::unfinishedFrameTimesOut()
@@ -1120,17 +1173,22 @@ void TestLink::longRuntimeFolder_data()
     QTest::addColumn<bool>("longBase");    // the fallback base itself leaves no room for the name
     QTest::addColumn<bool>("inFallback");  // where the socket ends up; false with no socket at all
     QTest::addColumn<bool>("listens");
+    // The fallback name is unfit, so the socket is in "<that name>-XXXXXX", a folder of this user
+    // made for it, whose name the user's home keeps.
+    QTest::addColumn<bool>("taken");
 
-    QTest::newRow("longest name that fits stays in the runtime folder") << 78 << QString() << false << false << true;
-    QTest::newRow("one character more moves to the fallback") << 79 << QString() << false << true << true;
-    QTest::newRow("150-character runtime folder, fallback made") << 150 << QString() << false << true << true;
-    QTest::newRow("fallback folder already there") << 150 << QStringLiteral("private") << false << true << true;
-    QTest::newRow("fallback is a file") << 150 << QStringLiteral("file") << false << false << false;
+    QTest::newRow("longest name that fits stays in the runtime folder")
+        << 78 << QString() << false << false << true << false;
+    QTest::newRow("one character more moves to the fallback") << 79 << QString() << false << true << true << false;
+    QTest::newRow("150-character runtime folder, fallback made") << 150 << QString() << false << true << true << false;
+    QTest::newRow("fallback folder already there")
+        << 150 << QStringLiteral("private") << false << true << true << false;
+    QTest::newRow("fallback is a file") << 150 << QStringLiteral("file") << false << true << true << true;
     QTest::newRow("fallback is a link to a private folder")
-        << 150 << QStringLiteral("symlink") << false << false << false;
-    QTest::newRow("fallback open to others") << 150 << QStringLiteral("open") << false << false << false;
-    QTest::newRow("fallback of another user") << 150 << QStringLiteral("foreign") << false << false << false;
-    QTest::newRow("fallback path too long as well") << 150 << QString() << true << false << false;
+        << 150 << QStringLiteral("symlink") << false << true << true << true;
+    QTest::newRow("fallback open to others") << 150 << QStringLiteral("open") << false << true << true << true;
+    QTest::newRow("fallback of another user") << 150 << QStringLiteral("foreign") << false << true << true << true;
+    QTest::newRow("fallback path too long as well") << 150 << QString() << true << false << false << false;
 }
 
 void TestLink::longRuntimeFolder()
@@ -1140,6 +1198,7 @@ void TestLink::longRuntimeFolder()
     QFETCH(bool, longBase);
     QFETCH(bool, inFallback);
     QFETCH(bool, listens);
+    QFETCH(bool, taken);
 
     QTemporaryDir top;
     QVERIFY(top.isValid());
@@ -1179,12 +1238,25 @@ void TestLink::longRuntimeFolder()
         const QString path = link::socketPath(Service);
         link::LinkClient client;
         if (listens) {
-            QCOMPARE(QFileInfo(path).absolutePath(), inFallback ? dir : runtime + QStringLiteral("/pausaro"));
+            const QString folder = QFileInfo(path).absolutePath();
+            if (taken)
+                QVERIFY2(QRegularExpression(QRegularExpression::escape(dir) + QStringLiteral("-[A-Za-z0-9]{6}$"))
+                             .match(folder)
+                             .hasMatch(),
+                         qPrintable(folder));
+            else
+                QCOMPARE(folder, inFallback ? dir : runtime + QStringLiteral("/pausaro"));
             QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
             QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
             QCOMPARE(server.pokes(),
                      (QList<Poke>{{QStringLiteral("Form1"), QStringLiteral("Text1"), QStringLiteral("On")}}));
-            QVERIFY(catcher.warnings().isEmpty());
+            // A taken name is said once in a process, by whichever look-up meets it first.
+            const QStringList warnings = catcher.warnings();
+            for (const QString &warning : warnings)
+                QVERIFY2(taken
+                             && warning.contains(
+                                 QStringLiteral("is not a private folder of this user; it is not used")),
+                         qPrintable(warning));
         } else {
             QVERIFY(path.isEmpty());
             QVERIFY(!client.initiate(Service, QStringLiteral("Form1")));
@@ -1256,6 +1328,112 @@ void TestLink::fallbackKeepsRuntimeFoldersApart()
     QVERIFY(!paths[0].isEmpty());
     QVERIFY(paths[0] != paths[1]);
     QCOMPARE(paths[2], paths[0]);
+}
+
+void TestLink::fallbackTakenByAnotherUser_data()
+{
+    QTest::addColumn<QString>("planted"); // what uid 65534 makes at this user's fallback name
+    QTest::addColumn<bool>("homeFit");    // whether the home folder can keep the other folder's name
+    QTest::newRow("private folder") << QStringLiteral("folder 0700") << true;
+    QTest::newRow("open folder") << QStringLiteral("folder 0777") << true;
+    QTest::newRow("file") << QStringLiteral("file") << true;
+    QTest::newRow("symlink to a folder of ours") << QStringLiteral("symlink") << true;
+    QTest::newRow("home others can write") << QStringLiteral("folder 0700") << false;
+}
+
+void TestLink::fallbackTakenByAnotherUser()
+{
+    QFETCH(QString, planted);
+    QFETCH(bool, homeFit);
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as a second user (setpriv)");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is missing");
+    // No runtime folder, as in su, ssh and cron sessions: the fallback under a shared sticky folder.
+    QTemporaryDir shared;
+    QTemporaryDir home;
+    QVERIFY(shared.isValid() && home.isValid());
+    QVERIFY(::chmod(QFile::encodeName(shared.path()).constData(), 01777) == 0);
+    QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), homeFit ? 0700 : 0777) == 0);
+    desktop::setFallbackBaseForTests(shared.path());
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("HOME", oldHome);
+        qputenv("XDG_RUNTIME_DIR", m_runtimeDir);
+        desktop::setFallbackBaseForTests(m_fallbackBase.path());
+    });
+
+    // The other user makes the name first, with its own tools.
+    const QString taken = shared.filePath(QStringLiteral("pausaro-") + QString::number(::geteuid()));
+    QTemporaryDir ours;
+    QVERIFY(ours.isValid());
+    QVERIFY(::chmod(QFile::encodeName(ours.path()).constData(), 0700) == 0);
+    QStringList command;
+    if (planted.startsWith(QLatin1String("folder")))
+        command = {QStringLiteral("mkdir"), QStringLiteral("-m"), planted.mid(7), taken};
+    else if (planted == QLatin1String("file"))
+        command = {QStringLiteral("touch"), taken};
+    else
+        command = {QStringLiteral("ln"), QStringLiteral("-s"), ours.path(), taken};
+    QProcess other;
+    other.start(QStringLiteral("setpriv"),
+                QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                            QStringLiteral("--clear-groups"), QStringLiteral("--")}
+                    + command);
+    QVERIFY(other.waitForFinished(10000));
+    QCOMPARE(other.exitCode(), 0);
+    struct stat before = {};
+    QCOMPARE(::lstat(QFile::encodeName(taken).constData(), &before), 0);
+    QCOMPARE(before.st_uid, uid_t(65534));
+
+    {
+        // The lock never counts as held by what the other user made: the first copy runs and a
+        // second is still refused.
+        desktop::SingleInstance first(QStringLiteral("psaro"));
+        QVERIFY(first.tryAcquire());
+        if (!homeFit) {
+            // No place that user cannot have made: this copy runs without the guard.
+            QVERIFY(first.lockPath().isEmpty());
+            QVERIFY(link::socketPath(Service).isEmpty());
+            return;
+        }
+        const QString dir = QFileInfo(first.lockPath()).absolutePath();
+        QVERIFY2(dir.startsWith(taken + QLatin1Char('-')), qPrintable(dir));
+        struct stat st = {};
+        QCOMPARE(::lstat(QFile::encodeName(dir).constData(), &st), 0);
+        QVERIFY(S_ISDIR(st.st_mode));
+        QCOMPARE(st.st_uid, ::geteuid());
+        QCOMPARE(st.st_mode & 0777, 0700u);
+        desktop::SingleInstance second(QStringLiteral("psaro"));
+        QCOMPARE(second.lockPath(), first.lockPath());
+        QVERIFY(!second.tryAcquire());
+
+        // The socket is beside the lock, so commands reach the running copy.
+        QCOMPARE(QFileInfo(link::socketPath(Service)).absolutePath(), dir);
+        ServerThread server;
+        QVERIFY(server.listening());
+        link::LinkClient client;
+        QVERIFY(client.initiate(Service, QStringLiteral("Form1")));
+        QVERIFY(client.poke(QStringLiteral("Text1"), QStringLiteral("On")));
+        QCOMPARE(server.pokes().size(), 1);
+    }
+    // The other user's entry is left as it was, and nothing of ours went into it.
+    struct stat after = {};
+    QCOMPARE(::lstat(QFile::encodeName(taken).constData(), &after), 0);
+    QCOMPARE(after.st_ino, before.st_ino);
+    QCOMPARE(after.st_mode, before.st_mode);
+    if (planted.startsWith(QLatin1String("folder")))
+        QVERIFY(QDir(taken).isEmpty());
+    QVERIFY(QDir(ours.path()).isEmpty());
+
+    // Once the shared folder is emptied (a reboot), a new folder is made and found again.
+    QDir(QFileInfo(link::socketPath(Service)).absolutePath()).removeRecursively();
+    const QString renewed = link::socketPath(Service);
+    QVERIFY(!renewed.isEmpty());
+    QVERIFY(QFileInfo(renewed).absolutePath().startsWith(taken + QLatin1Char('-')));
+    QCOMPARE(link::socketPath(Service), renewed);
 }
 
 QTEST_GUILESS_MAIN(TestLink)
