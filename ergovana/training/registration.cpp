@@ -7,9 +7,11 @@ namespace pausaro::training::registration {
 
 bool nameAccepts(QChar c)
 {
-    // A comma would split the record; line breaks and NUL cannot be typed into a line but can be
-    // pasted, and would break the file's lines.
-    return c != QLatin1Char(',') && c != QLatin1Char('\r') && c != QLatin1Char('\n') && c != QChar(0);
+    // A comma would split the record. Control characters (C0 and C1: tab, vertical tab, form feed
+    // and U+0085 among them) and the line and paragraph separators cannot be typed into a line but
+    // can be pasted, and the file's readers, scripts and editors take several of them for a new line.
+    const char16_t u = c.unicode();
+    return c != QLatin1Char(',') && u >= 0x20 && !(u >= 0x7F && u <= 0x9F) && u != 0x2028 && u != 0x2029;
 }
 
 bool userIdAccepts(QChar c)

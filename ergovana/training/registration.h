@@ -13,11 +13,12 @@ namespace pausaro::training::registration {
 
 inline const QString DefaultSection = QStringLiteral("Register");
 
-// What typing keeps: every character but a comma in the name; A-Z, a-z and 0-9 in the user id.
+// What typing keeps: in the name every character but a comma, a C0 or C1 control character and
+// U+2028 and U+2029; A-Z, a-z and 0-9 in the user id.
 bool nameAccepts(QChar c);
 bool userIdAccepts(QChar c);
-// The same rules over pasted or dropped text, line breaks and NUL included, so that a record never
-// gains fields, lines or sections.
+// The same rules over pasted or dropped text, so that a record never gains fields, lines or sections
+// for any tool that reads the file.
 QString filterName(const QString &text);
 QString filterUserId(const QString &text);
 

@@ -55,6 +55,20 @@ void TestRegistration::typingAndPasteRules_data()
     nul.append(QChar(0));
     nul.append(QStringLiteral("x"));
     QTest::newRow("pasted NUL") << nul << QStringLiteral("ann") << QStringLiteral("Annx") << QStringLiteral("ann");
+    // Characters that scripts and editors read as the end of a line or a field.
+    QTest::newRow("pasted tab, vertical tab and form feed")
+        << QStringLiteral("Ann\tB\vC\fD") << QStringLiteral("a\tb\vc") << QStringLiteral("AnnBCD")
+        << QStringLiteral("abc");
+    QTest::newRow("pasted next line, line and paragraph separators")
+        << (QStringLiteral("Bob") + QChar(0x2028) + QStringLiteral("[Boss]") + QChar(0x2029) + QStringLiteral("x")
+            + QChar(0x85) + QStringLiteral("y"))
+        << (QStringLiteral("b") + QChar(0x2028) + QStringLiteral("o") + QChar(0x85) + QStringLiteral("b"))
+        << QStringLiteral("Bob[Boss]xy") << QStringLiteral("bob");
+    QTest::newRow("pasted C0 and C1 controls")
+        << (QStringLiteral("A") + QChar(0x01) + QChar(0x1B) + QChar(0x1F) + QChar(0x7F) + QChar(0x80) + QChar(0x9F)
+            + QStringLiteral("n") + QChar(0xA0) + QStringLiteral("n"))
+        << (QStringLiteral("a") + QChar(0x1B) + QChar(0x9B) + QStringLiteral("n"))
+        << (QStringLiteral("An") + QChar(0xA0) + QStringLiteral("n")) << QStringLiteral("an");
     QTest::newRow("id outside ASCII letters")
         << QStringLiteral("Zoë") << QStringLiteral("zoë_1 ") << QStringLiteral("Zoë") << QStringLiteral("zo1");
     QTest::newRow("spaces count as a name")
