@@ -68,11 +68,14 @@ qint64 dayBoundaries(const QDate &from, const QDate &to)
 
 QString recordDate(const QDate &date, const QLocale &locale)
 {
-    // The separator is the first character of the short format that is not a field letter.
+    // The separator is the first character of the short format that is not a field letter, a quote,
+    // a blank or a direction mark (U+200E, U+200F and U+061C stand beside the "/" of right-to-left
+    // locales); a comma would split the record. "/" when the format has no such character.
     QChar separator = QLatin1Char('/');
     const QString format = locale.dateFormat(QLocale::ShortFormat);
     for (const QChar c : format) {
-        if (!c.isLetter() && c != QLatin1Char('\'')) {
+        if (!c.isLetter() && c != QLatin1Char('\'') && c != QLatin1Char(',') && !c.isSpace()
+            && c.category() != QChar::Other_Format) {
             separator = c;
             break;
         }

@@ -24,7 +24,8 @@ std::optional<QDate> parseDateText(const QString &text, const QLocale &locale, c
 // Calendar days from `from` to `to`, whatever the time of day or a change of the clocks.
 qint64 dayBoundaries(const QDate &from, const QDate &to);
 
-// The day written into the completion file, "dd/mm/yy" with the locale's date separator.
+// The day written into the completion file, "dd/mm/yy" with the locale's date separator: a visible
+// character, never a direction mark, a blank or a comma ("/" when the locale has no other).
 QString recordDate(const QDate &date, const QLocale &locale);
 
 } // namespace pausaro::training::dates

@@ -42,6 +42,9 @@ private slots:
     void resetAfterCompletionEndsTheNextStartOfTheDay();
     void dateTexts_data();
     void dateTexts();
+    void recordDateSeparatorIsVisible_data();
+    void recordDateSeparatorIsVisible();
+    void recordDateSeparatorIsVisibleInEveryLocale();
     void dayBoundariesIgnoreTimeAndClockChanges();
 };
 
@@ -220,6 +223,42 @@ void TestSchedule::dateTexts()
     QCOMPARE(dates::dateText(date, locale), text);
     QCOMPARE(dates::parseDateText(text, locale, date), std::optional<QDate>(date));
     QCOMPARE(dates::recordDate(date, locale), record);
+}
+
+void TestSchedule::recordDateSeparatorIsVisible_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("record");
+    // Right-to-left locales put direction marks beside their "/" in the short format.
+    QTest::newRow("ar_EG") << QLocale(QLocale::Arabic, QLocale::Egypt) << QStringLiteral("05/03/26");
+    QTest::newRow("ar_SA") << QLocale(QLocale::Arabic, QLocale::SaudiArabia) << QStringLiteral("05/03/26");
+    QTest::newRow("fa_IR") << QLocale(QLocale::Persian, QLocale::Iran) << QStringLiteral("05/03/26");
+    QTest::newRow("he_IL") << QLocale(QLocale::Hebrew, QLocale::Israel) << QStringLiteral("05.03.26");
+    QTest::newRow("hu_HU") << QLocale(QLocale::Hungarian, QLocale::Hungary) << QStringLiteral("05.03.26");
+    QTest::newRow("ja_JP") << QLocale(QLocale::Japanese, QLocale::Japan) << QStringLiteral("05/03/26");
+    QTest::newRow("nl_NL") << QLocale(QLocale::Dutch, QLocale::Netherlands) << QStringLiteral("05-03-26");
+}
+
+void TestSchedule::recordDateSeparatorIsVisible()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, record);
+    QCOMPARE(dates::recordDate(QDate(2026, 3, 5), locale), record);
+}
+
+void TestSchedule::recordDateSeparatorIsVisibleInEveryLocale()
+{
+    // Whatever the locale, the record keeps its three fields and its "dd?mm?yy" layout, with a
+    // separator that every reader sees.
+    for (const QLocale &locale :
+         QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString record = dates::recordDate(QDate(2026, 3, 5), locale);
+        const QChar separator = record.at(2);
+        QVERIFY2(record.size() == 8 && record.at(5) == separator && separator.isPrint() && !separator.isSpace()
+                     && separator.category() != QChar::Other_Format && separator != QLatin1Char(',')
+                     && !separator.isLetterOrNumber(),
+                 qPrintable(locale.name() + QLatin1String(": ") + record));
+    }
 }
 
 void TestSchedule::dayBoundariesIgnoreTimeAndClockChanges()
