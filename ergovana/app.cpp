@@ -26,7 +26,8 @@ struct ErgovanaApp::Parts
         , locale(seams.locale ? *seams.locale : QLocale::system())
         , schedule(seams.store ? *seams.store : *ownStore, seams.clock ? *seams.clock : *ownClock, locale)
         , session(training::modeFromArguments(arguments),
-                  training::ReadInSettings(seams.programDir.isEmpty() ? desktop::programDir() : seams.programDir),
+                  training::readSettingsForDueCheck(seams.programDir.isEmpty() ? desktop::programDir()
+                                                                               : seams.programDir),
                   schedule, seams.messages ? *seams.messages : static_cast<desktop::Messages &>(*ownMessages), locale)
     {
     }

@@ -46,6 +46,8 @@ bool TrainingSession::checkDue()
     } else {
         m_closeRule = CloseRule::None;
     }
+    // Only a training that is shown needs the groups.
+    loadGroups(m_settings);
     return true;
 }
 

@@ -1,12 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "settings.h"
 
+#include "registration.h"
+
 #include "platform/desktop/desktop.h"
 #include "platform/profile/profile.h"
 #include "platform/store/names.h"
 #include "platform/text/text.h"
 
 #include <QDir>
+#include <QHash>
+
+#include <cstring>
+#include <utility>
 
 namespace pausaro::training {
 
@@ -14,6 +20,133 @@ namespace {
 
 // PSARO.INI is a small hand-written file; reading more than this of it would only slow the start.
 constexpr qint64 MaxIniBytes = 4 * 1024 * 1024;
+
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+using Range = std::pair<qsizetype, qsizetype>;
+
+// A value as profile::readValueFromData() reads it, from the one line of the section that holds it.
+QString valueOfLine(const QByteArray &line, const QString &key)
+{
+    return profile::readValueFromData("[" + keys::Section.toUtf8() + "]\n" + line, keys::Section, key);
+}
+
+// ASCII letters compared in any case, as the profile reader compares names.
+bool sameName(QByteArrayView text, QByteArrayView lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char c = text.at(i);
+        if ((c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c) != lower.at(i))
+            return false;
+    }
+    return true;
+}
+
+// The n of "Group<n>" (any case), written as QString::number writes it; 0 for any other key.
+int groupNumber(QByteArrayView key)
+{
+    static const QByteArray prefix = keys::GroupPrefix.toUtf8().toLower();
+    if (key.size() <= prefix.size() || key.size() > prefix.size() + 9 || !sameName(key.first(prefix.size()), prefix)
+        || key.at(prefix.size()) == '0')
+        return 0;
+    int n = 0;
+    for (const char c : key.sliced(prefix.size())) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+// The "Training" section, found in one pass over the file with the profile reader's rules: only the
+// first section of the name counts, and in it the first line of each key (ASCII letters in any
+// case); a line starting with ";" or "[" holds no key. The keys the settings use are kept, and with
+// `groups` the "Group<n>" lines by n, as where their lines stand in the data.
+struct SectionLines
+{
+    QByteArray data;
+    Range body{0, 0};
+    QHash<QString, Range> lines;
+    QHash<int, Range> groups;
+
+    QByteArray line(Range at) const { return data.sliced(at.first, at.second - at.first); }
+
+    QString value(const QString &key) const
+    {
+        const auto it = lines.constFind(key);
+        return it == lines.cend() ? QString() : valueOfLine(line(*it), key);
+    }
+};
+
+SectionLines scanSection(const QByteArray &data, bool groups)
+{
+    static const QByteArray sectionName = keys::Section.toUtf8().toLower();
+    static const QList<std::pair<QString, QByteArray>> scalars = [] {
+        QList<std::pair<QString, QByteArray>> names;
+        for (const QString &key : {keys::MinBetweenTraining, keys::DemoFlag, keys::UseGroups, keys::RegistrationFile,
+                                   keys::ContactName, keys::ContactNumber})
+            names.append({key, key.toUtf8().toLower()});
+        return names;
+    }();
+    SectionLines section;
+    section.data = data;
+    const char *d = data.constData();
+    const qsizetype size = data.size();
+    qsizetype begin = data.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    bool inSection = false;
+    while (begin < size) {
+        qsizetype end = begin;
+        while (end < size && d[end] != '\r' && d[end] != '\n')
+            ++end;
+        const qsizetype next = end + ((end + 1 < size && d[end] == '\r' && d[end + 1] == '\n') ? 2 : 1);
+        qsizetype t = begin;
+        while (t < end && isBlank(d[t]))
+            ++t;
+        if (t < end && d[t] == '[') {
+            const char *close = static_cast<const char *>(memchr(d + t + 1, ']', size_t(end - t - 1)));
+            if (close) {
+                if (inSection) {
+                    section.body.second = begin;
+                    return section;
+                }
+                qsizetype nameBegin = t + 1;
+                qsizetype nameEnd = close - d;
+                while (nameBegin < nameEnd && isBlank(d[nameBegin]))
+                    ++nameBegin;
+                while (nameEnd > nameBegin && isBlank(d[nameEnd - 1]))
+                    --nameEnd;
+                inSection = sameName(QByteArrayView(d + nameBegin, nameEnd - nameBegin), sectionName);
+                section.body = {qMin(next, size), size};
+            }
+        } else if (inSection && t < end && d[t] != ';') {
+            const char *eq = static_cast<const char *>(memchr(d + t, '=', size_t(end - t)));
+            if (eq) {
+                qsizetype nameEnd = eq - d;
+                while (nameEnd > t && isBlank(d[nameEnd - 1]))
+                    --nameEnd;
+                const QByteArrayView key(d + t, nameEnd - t);
+                if (const int n = groupNumber(key)) {
+                    if (groups && !section.groups.contains(n))
+                        section.groups.insert(n, {begin, end});
+                } else {
+                    for (const auto &[name, lower] : scalars) {
+                        if (sameName(key, lower) && !section.lines.contains(name))
+                            section.lines.insert(name, {begin, end});
+                    }
+                }
+            }
+        }
+        begin = next;
+    }
+    if (!inSection)
+        section.body = {0, 0};
+    return section;
+}
 
 } // namespace
 
@@ -46,13 +179,14 @@ QString registrationPath(const QString &value, const QString &programDir)
     return QDir(programDir).filePath(value);
 }
 
-TrainingSettings ReadInSettings(const QString &programDir)
+TrainingSettings readSettingsForDueCheck(const QString &programDir)
 {
     // Read once, through the reader that never blocks on a FIFO put at the file's place.
     const QByteArray data = desktop::readRegularFile(QDir(programDir).filePath(store::names::AdministratorFile),
                                                      MaxIniBytes)
                                 .value_or(QByteArray());
-    const auto value = [&data](const QString &key) { return profile::readValueFromData(data, keys::Section, key); };
+    const SectionLines section = scanSection(data, false);
+    const auto value = [&section](const QString &key) { return section.value(key); };
 
     TrainingSettings s;
     QString days = value(keys::MinBetweenTraining);
@@ -65,17 +199,47 @@ TrainingSettings ReadInSettings(const QString &programDir)
     s.DemoMode = value(keys::DemoFlag) == keys::Yes;
     s.UseGroups = value(keys::UseGroups) == keys::Yes;
     // Groups are offered only when the administrator asks for them.
-    if (s.UseGroups) {
-        for (int k = 1;; ++k) {
-            const QString group = value(keys::GroupPrefix + QString::number(k));
-            if (group.isEmpty())
-                break;
-            s.groups.append(group);
-        }
-    }
+    if (s.UseGroups)
+        s.groupSection = "[" + keys::Section.toUtf8() + "]\n" + section.line(section.body);
     s.RegistrationFile = registrationPath(value(keys::RegistrationFile), programDir);
     s.ContactName = value(keys::ContactName);
     s.ContactNumber = value(keys::ContactNumber);
+    return s;
+}
+
+bool groupNameAccepted(const QString &group)
+{
+    for (const QChar c : group) {
+        if (c == QLatin1Char(']') || (c != QLatin1Char(',') && !registration::nameAccepts(c)))
+            return false;
+    }
+    return true;
+}
+
+void loadGroups(TrainingSettings &s)
+{
+    if (s.groupSection.isEmpty())
+        return;
+    const SectionLines section = scanSection(std::exchange(s.groupSection, {}), true);
+    for (int k = 1; section.groups.contains(k); ++k) {
+        const QString key = keys::GroupPrefix + QString::number(k);
+        const QString group = valueOfLine(section.line(section.groups.value(k)), key);
+        if (group.isEmpty())
+            break;
+        if (!groupNameAccepted(group)) {
+            qWarning("Pausaro: PSARO.INI: group \"%s\" (%s) is not offered: a group name cannot hold \"]\" or a "
+                     "control character.",
+                     qUtf8Printable(group), qUtf8Printable(key));
+            continue;
+        }
+        s.groups.append(group);
+    }
+}
+
+TrainingSettings ReadInSettings(const QString &programDir)
+{
+    TrainingSettings s = readSettingsForDueCheck(programDir);
+    loadGroups(s);
     return s;
 }
 

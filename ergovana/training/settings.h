@@ -6,6 +6,7 @@
 //   const TrainingSettings s = ReadInSettings(desktop::programDir());
 //   const Mode mode = modeFromArguments(QCoreApplication::arguments());
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -42,13 +43,28 @@ struct TrainingSettings
     double MinBetweenTraining = 30;
     bool DemoMode = false;
     bool UseGroups = false;
+    // The groups offered, once loadGroups() has read them from groupSection (the section's text,
+    // kept unread so that a due check that ends the program reads no group).
     QStringList groups;
+    QByteArray groupSection;
     QString RegistrationFile;
     QString ContactName;
     QString ContactNumber;
 };
 
-// Reads PSARO.INI in programDir; a missing, unreadable or odd file gives the defaults.
+// Reads PSARO.INI in programDir, in one pass over its "Training" section; a missing, unreadable or
+// odd file gives the defaults. The groups are left in groupSection for loadGroups().
+TrainingSettings readSettingsForDueCheck(const QString &programDir);
+
+// Whether a group name can be a section of the completion file that every tool reads back as the
+// same name: no "]", no control character and no line or paragraph separator.
+bool groupNameAccepted(const QString &group);
+
+// Fills `groups` from groupSection in one pass over it, up to the first "Group<n>" that reads empty. A name that
+// groupNameAccepted() refuses is left out, with one line on standard error naming it.
+void loadGroups(TrainingSettings &s);
+
+// readSettingsForDueCheck() and loadGroups() at once.
 TrainingSettings ReadInSettings(const QString &programDir);
 
 // A value that is not an absolute path is taken inside the program folder.

@@ -3,6 +3,8 @@
 
 #include "ergovana/training/settings.h"
 
+#include "ergovana/training/registration.h"
+#include "platform/profile/profile.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -28,6 +30,10 @@ private slots:
     void registrationPath_data();
     void registrationPath();
     void tenThousandGroups();
+    void sameValuesAsTheProfileReader_data();
+    void sameValuesAsTheProfileReader();
+    void groupsThatNoSectionCanHold_data();
+    void groupsThatNoSectionCanHold();
 
 private:
     QString dirWith(const QByteArray &ini);
@@ -138,9 +144,95 @@ void TestTrainingSettings::tenThousandGroups()
     QByteArray ini = "[Training]\r\nUseGroups=Yes\r\n";
     for (int k = 1; k <= 10000; ++k)
         ini += "Group" + QByteArray::number(k) + "=Department " + QByteArray::number(k) + "\r\n";
-    const TrainingSettings s = ReadInSettings(dirWith(ini));
+    // The due check's reading decodes no group; the training shown gets them all.
+    TrainingSettings s = readSettingsForDueCheck(dirWith(ini));
+    QVERIFY(s.groups.isEmpty());
+    loadGroups(s);
     QCOMPARE(s.groups.size(), 10000);
     QCOMPARE(s.groups.last(), QStringLiteral("Department 10000"));
+}
+
+void TestTrainingSettings::sameValuesAsTheProfileReader_data()
+{
+    QTest::addColumn<QByteArray>("ini");
+    const QByteArray groups = "UseGroups=Yes\r\nGroup1=A\r\nGroup2=B\r\nGroup3=C\r\n";
+    QTest::newRow("plain") << "[Training]\r\n" + groups + "ContactName=Jo\r\n";
+    QTest::newRow("byte order mark") << "\xEF\xBB\xBF[Training]\r\n" + groups;
+    QTest::newRow("only the first section counts")
+        << QByteArray("[Training]\r\nUseGroups=Yes\r\nGroup1=A\r\n[Other]\r\nGroup2=X\r\n[ training ]\r\nGroup2=Y\r\n"
+                      "ContactName=Late\r\n");
+    QTest::newRow("first key of a name, any case") << QByteArray(
+        "[TRAINING]\nusegroups = Yes\ngroup1=A\nGROUP1=B\nGroup2 = \"B \" \nContactName=1\ncontactname=2\n");
+    QTest::newRow("keys that are not group numbers")
+        << QByteArray("[Training]\nUseGroups=Yes\nGroup01=X\nGroup1=A\nGroup 2=X\nGroup+3=X\nGroup2=B\n");
+    QTest::newRow("comments, bracket lines and blank lines")
+        << QByteArray("[Training]\r\n;Group1=X\r\n  \r\n[Group1=X\r\n\tUseGroups=Yes\r\n  Group1=A\r\n");
+    QTest::newRow("lone CR breaks") << "[Training]\r" + QByteArray(groups).replace("\r\n", "\r");
+    QTest::newRow("empty value ends the list")
+        << QByteArray("[Training]\nUseGroups=Yes\nGroup1=A\nGroup2=  \nGroup3=C\n");
+    QTest::newRow("long lines") << "[Training]\nUseGroups=Yes\nGroup1=" + QByteArray(100000, 'a') + "\n"
+            + QByteArray(70000, ' ') + "Group2=X\nGroup2=B\nContactNumber=" + QByteArray(300, '9') + "\n";
+    QTest::newRow("header past the scan's prefix")
+        << "[Training]\nUseGroups=Yes\nGroup1=A\n[" + QByteArray(70000, 'x') + "]\nGroup2=X\n";
+}
+
+void TestTrainingSettings::sameValuesAsTheProfileReader()
+{
+    // The one pass over the section reads every key as the profile reader does, one look-up a key.
+    QFETCH(QByteArray, ini);
+    const TrainingSettings s = ReadInSettings(dirWith(ini));
+    const auto value = [&ini](const QString &key) { return profile::readValueFromData(ini, keys::Section, key); };
+    QCOMPARE(s.UseGroups, value(keys::UseGroups) == keys::Yes);
+    QStringList groups;
+    for (int k = 1; s.UseGroups && !value(keys::GroupPrefix + QString::number(k)).isEmpty(); ++k)
+        groups.append(value(keys::GroupPrefix + QString::number(k)));
+    QCOMPARE(s.groups, groups);
+    QCOMPARE(s.ContactName, value(keys::ContactName));
+    QCOMPARE(s.ContactNumber, value(keys::ContactNumber));
+}
+
+void TestTrainingSettings::groupsThatNoSectionCanHold_data()
+{
+    QTest::addColumn<QStringList>("written");
+    QTest::addColumn<QStringList>("offered");
+    const QString ok1 = QStringLiteral("Sales, North [UK");
+    const QString ok2 = QStringLiteral("[Accounts");
+    QTest::newRow("closing bracket") << QStringList{ok1, QStringLiteral("Sales [EU]"), ok2} << QStringList{ok1, ok2};
+    QTest::newRow("bracket at the end") << QStringList{QStringLiteral("Bad]"), ok2} << QStringList{ok2};
+    QTest::newRow("tab and vertical tab")
+        << QStringList{QStringLiteral("A\tB"), QStringLiteral("A\vB"), ok1} << QStringList{ok1};
+    QTest::newRow("line separator and next line")
+        << QStringList{QStringLiteral("A") + QChar(0x2028) + QStringLiteral("[Boss]"),
+                       QStringLiteral("B") + QChar(0x85) + QStringLiteral("x"), ok2}
+        << QStringList{ok2};
+    QTest::newRow("every group refused") << QStringList{QStringLiteral("]"), QStringLiteral("x]y")} << QStringList{};
+}
+
+void TestTrainingSettings::groupsThatNoSectionCanHold()
+{
+    QFETCH(QStringList, written);
+    QFETCH(QStringList, offered);
+    QByteArray ini = "[Training]\r\nUseGroups=Yes\r\n";
+    for (qsizetype k = 0; k < written.size(); ++k) {
+        const QString key = QStringLiteral("Group") + QString::number(k + 1);
+        ini += key.toUtf8() + '=' + written.at(k).toUtf8() + "\r\n";
+        if (!offered.contains(written.at(k)))
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QStringLiteral("Pausaro: PSARO.INI: group \"") + written.at(k)
+                                            + QStringLiteral("\" (") + key
+                                            + QStringLiteral(") is not offered: a group name cannot hold \"]\" or a "
+                                                             "control character.")));
+    }
+    const TrainingSettings s = ReadInSettings(dirWith(ini));
+    QCOMPARE(s.groups, offered);
+    // Every group offered is a section that reads back as itself.
+    const QString file = m_dir.filePath(QStringLiteral("groups.txt"));
+    QFile::remove(file);
+    for (const QString &group : std::as_const(s.groups)) {
+        QVERIFY(registration::SaveRegistration(file, group, QStringLiteral("Ann"), QStringLiteral("ann"),
+                                               QStringLiteral("05/03/99")));
+        QCOMPARE(profile::readString(group, QStringLiteral("0"), file), QStringLiteral("Ann,ann,05/03/99"));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestTrainingSettings)
