@@ -730,6 +730,53 @@ bool followSymlink(Fd &dir, const QByteArray &name, QByteArrayList &rest, int &h
     return dir.valid();
 }
 
+// Gives a new file the mode and group that let everyone who may write its folder write the file:
+// writable by all in a folder writable by all (a sticky /tmp-like folder), group-writable with the
+// folder's group in a folder its group may write. The umask rules elsewhere. Without this, the first
+// user's umask 022 would lock every other user out of a shared REGISTER.TXT or log.
+bool shareLikeFolder(int fd, const struct stat &folder)
+{
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    mode_t mode = st.st_mode & 07777;
+    if (folder.st_mode & S_IWOTH) {
+        mode = 0666;
+    } else if (folder.st_mode & S_IWGRP) {
+        // Only a member of the folder's group may hand the file to it; anyone else keeps the umask.
+        if (st.st_gid != folder.st_gid && ::fchown(fd, uid_t(-1), folder.st_gid) != 0)
+            return true;
+        mode |= S_IRGRP | S_IWGRP;
+    }
+    return mode == (st.st_mode & 07777) || ::fchmod(fd, mode) == 0;
+}
+
+// Creates the file exclusively. In a folder others may write, it is made nameless (O_TMPFILE), given
+// its shared mode, then linked in, so no other user ever sees it with the creator's umask and fails
+// to open it. Where the file system has no nameless files, it is created and then changed.
+int createFile(int dir, const char *name, int flags)
+{
+    struct stat folder = {};
+    if (::fstat(dir, &folder) != 0 || !(folder.st_mode & (S_IWGRP | S_IWOTH)))
+        return ::openat(dir, name, flags | O_CREAT | O_EXCL, 0666);
+    const int made = ::openat(dir, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (made >= 0) {
+        const QByteArray self = "/proc/self/fd/" + QByteArray::number(made);
+        if (shareLikeFolder(made, folder) && ::linkat(AT_FDCWD, self.constData(), dir, name, AT_SYMLINK_FOLLOW) == 0)
+            return made;
+        const int error = errno;
+        ::close(made);
+        errno = error;
+        if (error == EEXIST)
+            return -1;
+    }
+    // The mode is changed after the creation here; a failure to change it leaves the umask's mode.
+    const int fd = ::openat(dir, name, flags | O_CREAT | O_EXCL, 0666);
+    if (fd >= 0)
+        shareLikeFolder(fd, folder);
+    return fd;
+}
+
 bool openTarget(const QString &fileName, Target &t, bool create = true)
 {
     QByteArrayList rest = components(QFile::encodeName(QFileInfo(fileName).absoluteFilePath()));
@@ -759,7 +806,7 @@ bool openTarget(const QString &fileName, Target &t, bool create = true)
         constexpr int flags = O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
         int fd = ::openat(dir.get(), name.constData(), flags);
         if (fd < 0 && errno == ENOENT && create)
-            fd = ::openat(dir.get(), name.constData(), flags | O_CREAT | O_EXCL, 0666);
+            fd = createFile(dir.get(), name.constData(), flags);
         if (fd < 0) {
             if (errno == EEXIST && ++hops <= MaxSymlinks) {
                 rest.prepend(name);

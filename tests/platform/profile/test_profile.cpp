@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -104,6 +105,8 @@ private slots:
     void symlinkOfAnotherUser();
     void sharedLogOfTwoUsers_data();
     void sharedLogOfTwoUsers();
+    void fileMadeByTheFirstUserIsWritableByTheNext_data();
+    void fileMadeByTheFirstUserIsWritableByTheNext();
     void notARegularFile_data();
     void notARegularFile();
     void longLineMemoryStaysBounded();
@@ -1131,6 +1134,72 @@ void TestProfile::sharedLogOfTwoUsers()
     QCOMPARE(uint(st.st_mode & 07777), fileMode);
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("PSARO.LOG")});
+}
+
+void TestProfile::fileMadeByTheFirstUserIsWritableByTheNext_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::addColumn<uint>("fileMode"); // what the first user's write under umask 022 creates
+    QTest::addColumn<bool>("secondWrites");
+
+    QTest::newRow("setgid folder of a group") << 02770u << 0664u << true;
+    QTest::newRow("sticky folder all may write") << 01777u << 0666u << true;
+    QTest::newRow("private folder keeps the umask") << 0755u << 0644u << false;
+}
+
+void TestProfile::fileMadeByTheFirstUserIsWritableByTheNext()
+{
+    // Two users of one group register, each as its own process with Debian's usual umask; the file
+    // is not there before. The first one's umask used to lock the second one out for good.
+    QFETCH(uint, folderMode);
+    QFETCH(uint, fileMode);
+    QFETCH(bool, secondWrites);
+    if (!runningAsRoot())
+        QSKIP("not root: the test cannot run writers as other users");
+    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("setpriv is not installed");
+
+    constexpr uid_t First = 65534;
+    constexpr uid_t Second = 65533;
+    constexpr gid_t Group = 65532;
+    QVERIFY(setMode(m_dir->path(), 0755));
+    // The writer is copied where the other users can run it: the build may lie in root's home.
+    const QString writer = path(QStringLiteral("profilewriter"));
+    QVERIFY(QFile::copy(QStringLiteral(PROFILE_WRITER), writer));
+    QVERIFY(setMode(writer, 0755));
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    // The private folder belongs to the first user alone; the shared ones to root and the group.
+    QVERIFY(setOwner(folder, secondWrites ? 0 : First, secondWrites ? Group : gid_t(OtherGid)));
+    QVERIFY(setMode(folder, mode_t(folderMode)));
+    const QString file = folder + QStringLiteral("/REGISTER.TXT");
+
+    const auto registerAs = [&](uid_t uid, const QString &prefix) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QStringLiteral("setpriv"),
+                {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                 QStringLiteral("--groups=%1").arg(Group), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("umask 022 && exec \"$0\" \"$@\""), writer, QStringLiteral("write"), file,
+                 QStringLiteral("Sales"), prefix, QStringLiteral("1")});
+        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    };
+    QVERIFY(registerAs(First, QStringLiteral("first")));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+    QCOMPARE(uint(st.st_mode & 07777), fileMode);
+    QCOMPARE(st.st_uid, First);
+    if (!secondWrites) {
+        QCOMPARE(st.st_gid, gid_t(First));
+        return;
+    }
+    if (folderMode & S_ISGID)
+        QCOMPARE(st.st_gid, Group);
+    QVERIFY(registerAs(Second, QStringLiteral("second")));
+    QCOMPARE(readBytes(file), QByteArray("[Sales]\r\nfirst-0=v0\r\nsecond-0=v0\r\n"));
+    QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
+    QCOMPARE(uint(st.st_mode & 07777), fileMode);
+    QCOMPARE(st.st_uid, First);
 }
 
 void TestProfile::notARegularFile_data()
