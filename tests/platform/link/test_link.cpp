@@ -1206,6 +1206,14 @@ void TestLink::longRuntimeFolder()
     QVERIFY(!runtime.isEmpty());
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 
+    // A home only this user can write keeps the name of a folder made in place of a taken one.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QVERIFY(::chmod(QFile::encodeName(home.path()).constData(), 0700) == 0);
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+
     const QString base = longBase ? makeFolderOfLength(top.path(), 90) : top.filePath(QStringLiteral("base"));
     QVERIFY(QDir().mkpath(base));
     desktop::setFallbackBaseForTests(base);
