@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -57,6 +58,8 @@ private slots:
     void registeringWithUnvisitedPagesAsksFirst();
     void failedSaveTellsThePathAndStaysDue();
     void groupsMustBeChosenAndTypingRulesHold();
+    void groupsThatNoSectionCanHoldAreNotOffered_data();
+    void groupsThatNoSectionCanHoldAreNotOffered();
     void panelColour_data();
     void panelColour();
     void borderFollowsTheWindowSize();
@@ -375,6 +378,40 @@ void TestFrmTraining::groupsMustBeChosenAndTypingRulesHold()
     QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
     QCOMPARE(test::readBytes(m_dir.filePath(QStringLiteral("REGISTER.TXT"))),
              QByteArray("[Sales]\r\n0=AnnExample,annex1x,05/03/26\r\n"));
+}
+
+void TestFrmTraining::groupsThatNoSectionCanHoldAreNotOffered_data()
+{
+    QTest::addColumn<QByteArray>("groups");
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("one of two refused") << QByteArray("Group1=Sales [EU]\r\nGroup2=Accounts\r\n")
+                                        << QStringList{QStringLiteral("Accounts")}
+                                        << QByteArray("[Accounts]\r\n0=Ann,ann,05/03/26\r\n");
+    QTest::newRow("every group refused") << QByteArray("Group1=Sales [EU]\r\n") << QStringList{}
+                                         << QByteArray("[Register]\r\n0=Ann,ann,05/03/26\r\n");
+}
+
+void TestFrmTraining::groupsThatNoSectionCanHoldAreNotOffered()
+{
+    // Whatever groups the administrator wrote, every user can register.
+    QFETCH(QByteArray, groups);
+    QFETCH(QStringList, offered);
+    QFETCH(QByteArray, record);
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Pausaro: PSARO.INI: group \"Sales \\[EU\\]\"")));
+    m_app = start({QStringLiteral("/register")}, "[Training]\r\nUseGroups=Yes\r\n" + groups);
+    frmTraining &w = window();
+    walkToEnd();
+    QCOMPARE(w.cboGroup->count(), offered.size());
+    QCOMPARE(w.cboGroup->isVisible(), !offered.isEmpty());
+    QTest::keyClicks(w.txtYourName, QStringLiteral("Ann"));
+    QTest::keyClicks(w.txtUserName, QStringLiteral("ann"));
+    if (!offered.isEmpty())
+        w.cboGroup->setCurrentIndex(0);
+    QVERIFY(w.cmdRegister->isEnabled());
+    QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
+    QCOMPARE(test::readBytes(m_dir.filePath(QStringLiteral("REGISTER.TXT"))), record);
 }
 
 void TestFrmTraining::panelColour_data()
