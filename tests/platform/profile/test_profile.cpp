@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,11 @@ bool runningAsRoot()
 // The second user of the two-user cases.
 constexpr uid_t OtherUid = 65534;
 constexpr gid_t OtherGid = 65534;
+// Users of one office group, for the files they share.
+constexpr uid_t FirstUser = 65534;
+constexpr uid_t SecondUser = 65533;
+constexpr uid_t ThirdUser = 65531;
+constexpr gid_t UsersGroup = 65532;
 
 bool setOwner(const QString &path, uid_t uid, gid_t gid)
 {
@@ -107,6 +114,8 @@ private slots:
     void sharedLogOfTwoUsers();
     void fileMadeByTheFirstUserIsWritableByTheNext_data();
     void fileMadeByTheFirstUserIsWritableByTheNext();
+    void usersRegisteringAtOnceAllLand_data();
+    void usersRegisteringAtOnceAllLand();
     void notARegularFile_data();
     void notARegularFile();
     void longLineMemoryStaysBounded();
@@ -116,6 +125,7 @@ private slots:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     QProcess *startWriter(const QStringList &args, bool dieAfterJournal = false);
+    QProcess *startWriterAs(uid_t uid, gid_t group, const QStringList &args);
 
     std::unique_ptr<QTemporaryDir> m_dir;
     QList<QProcess *> m_processes;
@@ -151,6 +161,25 @@ QProcess *TestProfile::startWriter(const QStringList &args, bool dieAfterJournal
     }
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     p->start(QStringLiteral(PROFILE_WRITER), args);
+    return p;
+}
+
+// Runs the writer as another user with one more group and Debian's usual umask, through setpriv as
+// an administrator's tools would. The writer is copied where that user can run it first: the build
+// may lie in root's home.
+QProcess *TestProfile::startWriterAs(uid_t uid, gid_t group, const QStringList &args)
+{
+    const QString writer = path(QStringLiteral("profilewriter"));
+    if (!QFile::exists(writer) && (!QFile::copy(QStringLiteral(PROFILE_WRITER), writer) || !setMode(writer, 0755)))
+        return nullptr;
+    auto *p = new QProcess;
+    m_processes.append(p);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(QStringLiteral("setpriv"),
+             QStringList{QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
+                         QStringLiteral("--groups=%1").arg(group), QStringLiteral("sh"), QStringLiteral("-c"),
+                         QStringLiteral("umask 022 && exec \"$0\" \"$@\""), writer}
+                 + args);
     return p;
 }
 
@@ -1149,57 +1178,85 @@ void TestProfile::fileMadeByTheFirstUserIsWritableByTheNext_data()
 
 void TestProfile::fileMadeByTheFirstUserIsWritableByTheNext()
 {
-    // Two users of one group register, each as its own process with Debian's usual umask; the file
-    // is not there before. The first one's umask used to lock the second one out for good.
+    // Two users of one group register, each as its own process; the file is not there before. The
+    // first one's umask used to lock the second one out for good.
     QFETCH(uint, folderMode);
     QFETCH(uint, fileMode);
     QFETCH(bool, secondWrites);
-    if (!runningAsRoot())
-        QSKIP("not root: the test cannot run writers as other users");
-    if (QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
-        QSKIP("setpriv is not installed");
+    if (!runningAsRoot() || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("not root or no setpriv: the test cannot run writers as other users");
 
-    constexpr uid_t First = 65534;
-    constexpr uid_t Second = 65533;
-    constexpr gid_t Group = 65532;
     QVERIFY(setMode(m_dir->path(), 0755));
-    // The writer is copied where the other users can run it: the build may lie in root's home.
-    const QString writer = path(QStringLiteral("profilewriter"));
-    QVERIFY(QFile::copy(QStringLiteral(PROFILE_WRITER), writer));
-    QVERIFY(setMode(writer, 0755));
     const QString folder = path(QStringLiteral("shared"));
     QVERIFY(QDir().mkdir(folder));
     // The private folder belongs to the first user alone; the shared ones to root and the group.
-    QVERIFY(setOwner(folder, secondWrites ? 0 : First, secondWrites ? Group : gid_t(OtherGid)));
+    QVERIFY(setOwner(folder, secondWrites ? 0 : FirstUser, secondWrites ? UsersGroup : gid_t(FirstUser)));
     QVERIFY(setMode(folder, mode_t(folderMode)));
     const QString file = folder + QStringLiteral("/REGISTER.TXT");
 
     const auto registerAs = [&](uid_t uid, const QString &prefix) {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p.start(QStringLiteral("setpriv"),
-                {QStringLiteral("--reuid=%1").arg(uid), QStringLiteral("--regid=%1").arg(uid),
-                 QStringLiteral("--groups=%1").arg(Group), QStringLiteral("sh"), QStringLiteral("-c"),
-                 QStringLiteral("umask 022 && exec \"$0\" \"$@\""), writer, QStringLiteral("write"), file,
-                 QStringLiteral("Sales"), prefix, QStringLiteral("1")});
-        return p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        QProcess *p = startWriterAs(uid, UsersGroup,
+                                    {QStringLiteral("write"), file, QStringLiteral("Sales"), prefix,
+                                     QStringLiteral("1")});
+        return p && p->waitForFinished(10000) && p->exitStatus() == QProcess::NormalExit && p->exitCode() == 0;
     };
-    QVERIFY(registerAs(First, QStringLiteral("first")));
+    QVERIFY(registerAs(FirstUser, QStringLiteral("first")));
     struct stat st = {};
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
     QCOMPARE(uint(st.st_mode & 07777), fileMode);
-    QCOMPARE(st.st_uid, First);
+    QCOMPARE(st.st_uid, FirstUser);
     if (!secondWrites) {
-        QCOMPARE(st.st_gid, gid_t(First));
+        QCOMPARE(st.st_gid, gid_t(FirstUser));
         return;
     }
     if (folderMode & S_ISGID)
-        QCOMPARE(st.st_gid, Group);
-    QVERIFY(registerAs(Second, QStringLiteral("second")));
+        QCOMPARE(st.st_gid, UsersGroup);
+    QVERIFY(registerAs(SecondUser, QStringLiteral("second")));
     QCOMPARE(readBytes(file), QByteArray("[Sales]\r\nfirst-0=v0\r\nsecond-0=v0\r\n"));
     QCOMPARE(::stat(QFile::encodeName(file).constData(), &st), 0);
     QCOMPARE(uint(st.st_mode & 07777), fileMode);
-    QCOMPARE(st.st_uid, First);
+    QCOMPARE(st.st_uid, FirstUser);
+}
+
+void TestProfile::usersRegisteringAtOnceAllLand_data()
+{
+    QTest::addColumn<uint>("folderMode");
+    QTest::newRow("setgid folder of a group") << 02770u;
+    QTest::newRow("sticky folder all may write") << 01777u;
+}
+
+void TestProfile::usersRegisteringAtOnceAllLand()
+{
+    // 3 users x 20 processes start at once on a file none of them has made: whoever creates it, no
+    // other may find it with the creator's umask for a moment and fail.
+    QFETCH(uint, folderMode);
+    if (!runningAsRoot() || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty())
+        QSKIP("not root or no setpriv: the test cannot run writers as other users");
+
+    QVERIFY(setMode(m_dir->path(), 0755));
+    const QString folder = path(QStringLiteral("shared"));
+    QVERIFY(QDir().mkdir(folder));
+    QVERIFY(setOwner(folder, 0, UsersGroup));
+    QVERIFY(setMode(folder, mode_t(folderMode)));
+    const QString file = folder + QStringLiteral("/REGISTER.TXT");
+    QList<QProcess *> writers;
+    for (int i = 0; i < 60; ++i) {
+        const uid_t uid = std::array{FirstUser, SecondUser, ThirdUser}[size_t(i % 3)];
+        writers.append(startWriterAs(uid, UsersGroup,
+                                     {QStringLiteral("write"), file, QStringLiteral("Sales"),
+                                      QStringLiteral("u%1-p%2").arg(uid).arg(i), QStringLiteral("1")}));
+        QVERIFY(writers.last());
+    }
+    for (QProcess *p : std::as_const(writers)) {
+        QVERIFY(p->waitForFinished(30000));
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const QByteArray data = readBytes(file);
+    QCOMPARE(data.count("=v0\r\n"), 60);
+    for (int i = 0; i < 60; ++i) {
+        const uid_t uid = std::array{FirstUser, SecondUser, ThirdUser}[size_t(i % 3)];
+        QVERIFY(data.contains(QStringLiteral("\nu%1-p%2-0=v0\r\n").arg(uid).arg(i).toLatin1()));
+    }
 }
 
 void TestProfile::notARegularFile_data()
