@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 
 #include <cerrno>
@@ -281,9 +282,8 @@ PrivateFile privateFile(const QString &name, const QString &suffix, qsizetype ma
     // Someone else made that name first: never used, and said once per process.
     QString problem;
     const QString other = takenFallbackFolder(QDir::cleanPath(base), &problem);
-    static bool told = false;
-    if (!told) {
-        told = true;
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true)) {
         qWarning("Pausaro: %s is not a private folder of this user; it is not used%s.", qUtf8Printable(dir),
                  other.isEmpty() ? "" : qUtf8Printable(QStringLiteral(" (using %1 instead)").arg(other)));
     }
