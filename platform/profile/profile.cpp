@@ -851,18 +851,18 @@ QByteArray tempPrefix(const QByteArray &leaf)
     return '.' + leaf + ".new-";
 }
 
-// A writer killed between writing its copy and renaming it leaves the copy behind. Under the lock no
-// other writer of this file has one in progress, so every copy of ours is left over.
-void removeLeftovers(const Target &t)
+// The names in a folder made of a prefix and 8 lower-case hex digits: the writer's own copies and
+// journals (`.<name>.new-<hex>`, `.<name>.journal-<hex>`).
+QByteArrayList namesWithHexSuffix(int dirFd, const QByteArray &prefix)
 {
-    const QByteArray prefix = tempPrefix(t.leaf);
-    const int fd = ::openat(t.dir.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QByteArrayList names;
+    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return names;
     DIR *d = ::fdopendir(fd);
     if (!d) {
         ::close(fd);
-        return;
+        return names;
     }
     while (const dirent *e = ::readdir(d)) {
         const QByteArrayView name(e->d_name);
@@ -871,12 +871,23 @@ void removeLeftovers(const Target &t)
         bool hex = true;
         for (const char c : name.sliced(prefix.size()))
             hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
-        struct stat st = {};
-        if (hex && ::fstatat(t.dir.get(), e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
-            && st.st_uid == ::geteuid())
-            ::unlinkat(t.dir.get(), e->d_name, 0);
+        if (hex)
+            names.append(name.toByteArray());
     }
     ::closedir(d);
+    return names;
+}
+
+// A writer killed between writing its copy and renaming it leaves the copy behind. Under the lock no
+// other writer of this file has one in progress, so every copy of ours is left over.
+void removeLeftovers(const Target &t)
+{
+    for (const QByteArray &name : namesWithHexSuffix(t.dir.get(), tempPrefix(t.leaf))) {
+        struct stat st = {};
+        if (::fstatat(t.dir.get(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)
+            && st.st_uid == ::geteuid())
+            ::unlinkat(t.dir.get(), name.constData(), 0);
+    }
 }
 
 // The journal of an in-place rewrite: a copy of the bytes the rewrite will overwrite (from the edit to
@@ -1039,28 +1050,7 @@ bool readJournal(int fd, const struct stat &js, const struct stat &file, Journal
 // The journals beside the file, by name.
 QByteArrayList journalNames(int dirFd, const QByteArray &leaf)
 {
-    QByteArrayList names;
-    const QByteArray prefix = journalPrefix(leaf);
-    const int fd = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return names;
-    DIR *d = ::fdopendir(fd);
-    if (!d) {
-        ::close(fd);
-        return names;
-    }
-    while (const dirent *e = ::readdir(d)) {
-        const QByteArrayView name(e->d_name);
-        if (name.size() != prefix.size() + 8 || !name.startsWith(prefix))
-            continue;
-        bool hex = true;
-        for (const char c : name.sliced(prefix.size()))
-            hex = hex && ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'));
-        if (hex)
-            names.append(name.toByteArray());
-    }
-    ::closedir(d);
-    return names;
+    return namesWithHexSuffix(dirFd, journalPrefix(leaf));
 }
 
 // Under the lock: puts back what a killed rewrite was overwriting, then clears its journal, and
