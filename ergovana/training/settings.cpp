@@ -9,6 +9,7 @@
 #include "platform/text/text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <cstring>
@@ -170,10 +171,27 @@ QString usageText()
                           "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
 }
 
+QString sharedStateDir(const QString &programDir)
+{
+    static const QString PackagedProgramDir = QStringLiteral("/usr/lib/pausaro");
+    QString dir = QDir::cleanPath(programDir);
+    if (!dir.endsWith(PackagedProgramDir))
+        return {};
+    dir.chop(PackagedProgramDir.size());
+    return dir + QStringLiteral("/var/lib/pausaro");
+}
+
 QString registrationPath(const QString &value, const QString &programDir)
 {
-    if (value.isEmpty())
-        return QDir(programDir).filePath(keys::DefaultRegistrationFile);
+    if (value.isEmpty()) {
+        // Users cannot write the packaged program folder, so the package makes a folder all may write for the
+        // completion file. A file an administrator already keeps beside the programs stays in use.
+        const QString beside = QDir(programDir).filePath(keys::DefaultRegistrationFile);
+        const QString shared = sharedStateDir(programDir);
+        if (!shared.isEmpty() && !QFileInfo::exists(beside) && QFileInfo(shared).isDir())
+            return QDir(shared).filePath(keys::DefaultRegistrationFile);
+        return beside;
+    }
     if (QDir::isAbsolutePath(value))
         return value;
     return QDir(programDir).filePath(value);

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +31,8 @@ private slots:
     void minBetweenTraining();
     void registrationPath_data();
     void registrationPath();
+    void packagedDefault_data();
+    void packagedDefault();
     void tenThousandGroups();
     void sameValuesAsTheProfileReader_data();
     void sameValuesAsTheProfileReader();
@@ -137,6 +141,53 @@ void TestTrainingSettings::registrationPath()
     QFETCH(QString, value);
     QFETCH(QString, path);
     QCOMPARE(training::registrationPath(value, QStringLiteral("/opt/pausaro")), path);
+}
+
+// A tree laid out as the package installs it, under a folder of the test's own.
+void TestTrainingSettings::packagedDefault_data()
+{
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QStringList>("made");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("expected");
+    const QString lib = QStringLiteral("usr/lib/pausaro");
+    const QString var = QStringLiteral("var/lib/pausaro/");
+    QTest::newRow("package folder made: the file there")
+        << lib << QStringList{var} << QString() << QStringLiteral("var/lib/pausaro/REGISTER.TXT");
+    QTest::newRow("no package folder: beside")
+        << lib << QStringList() << QString() << lib + QStringLiteral("/REGISTER.TXT");
+    QTest::newRow("a file kept beside stays in use") << lib << QStringList{var, lib + QStringLiteral("/REGISTER.TXT")}
+                                                     << QString() << lib + QStringLiteral("/REGISTER.TXT");
+    QTest::newRow("a plain file at the folder's name")
+        << lib << QStringList{QStringLiteral("var/lib/pausaro")} << QString() << lib + QStringLiteral("/REGISTER.TXT");
+    QTest::newRow("a named file wins") << lib << QStringList{var} << QStringLiteral("done.txt")
+                                       << lib + QStringLiteral("/done.txt");
+    QTest::newRow("other program folders keep the file beside")
+        << QStringLiteral("opt/pausaro") << QStringList{var} << QString() << QStringLiteral("opt/pausaro/REGISTER.TXT");
+    QTest::newRow("a folder only ending like the package's")
+        << QStringLiteral("x/myusr/lib/pausaro") << QStringList{QStringLiteral("x/my") + var} << QString()
+        << QStringLiteral("x/myusr/lib/pausaro/REGISTER.TXT");
+}
+
+void TestTrainingSettings::packagedDefault()
+{
+    QFETCH(QString, programDir);
+    QFETCH(QStringList, made);
+    QFETCH(QString, value);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    QVERIFY(QDir(root.path()).mkpath(programDir));
+    for (const QString &path : made) {
+        if (path.endsWith(QLatin1Char('/'))) {
+            QVERIFY(QDir(root.path()).mkpath(path));
+        } else {
+            QVERIFY(QDir(root.path()).mkpath(QFileInfo(root.filePath(path)).path()));
+            QFile file(root.filePath(path));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+    }
+    QCOMPARE(training::registrationPath(value, root.filePath(programDir)), root.filePath(expected));
 }
 
 void TestTrainingSettings::tenThousandGroups()
