@@ -482,10 +482,21 @@ QString readStringFromData(const QByteArray &data, const QString &section, const
 
 QString readString(const QString &section, const QString &key, const QString &fileName, int bufferSize)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // Non-blocking and not through a last symbolic link, so a FIFO or a device at the name never
+    // holds the reader; only a regular file is read, and only its first MaxReadBytes.
+    constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
+    const int fd = ::open(QFile::encodeName(fileName).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
         return QString();
-    return readStringFromData(file.readAll(), section, key, bufferSize);
+    QFile file;
+    struct stat st = {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
+        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return QString();
+    }
+    return readStringFromData(file.read(MaxReadBytes), section, key, bufferSize);
 }
 
 QByteArray applyWrite(const QByteArray &data, const QString &section, const QString &key, const QString &value)

@@ -31,6 +31,8 @@ public:
     // What CONTROL.INI holds: "" is no password, a hash made by fromText() is that password,
     // anything else a password nobody knows.
     static StoredPassword fromStored(const QString &value);
+    // A password nobody knows (CONTROL.INI there but not to be trusted).
+    static StoredPassword unknown();
     // The hash of a normalised text (a fresh salt each time); "" gives no password.
     static StoredPassword fromText(const QString &normalised);
 
@@ -48,10 +50,15 @@ private:
 
 // ~/.config/Pausaro/CONTROL.INI (the folder of Pausaro's per-user settings).
 QString controlIniPath();
+// No file is no password. A file that cannot be read, is not a regular file (a folder, a FIFO, a
+// symbolic link), belongs to another user, may be written by its group or others, or is over 1 MiB
+// is a password nobody knows, as a value that is not our hash is. Never blocks.
 StoredPassword readStoredPassword(const QString &controlIni);
 // Writes atomically and leaves the file readable by the user only (0600), making the folder when
-// needed. False when it could not be written. An unknown value is never written back: the file is
-// left as it is.
+// needed. Anything but a regular file of the user's own at the name (a symbolic link, another
+// user's file, a FIFO) is replaced by a new private file holding only the password, never written
+// through; a folder there is refused. False when it could not be written. An unknown value is never
+// written back: the file is left as it is.
 bool writeStoredPassword(const StoredPassword &password, const QString &controlIni);
 
 // The checks of the password dialog's OK, over normalised texts.

@@ -1,15 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The saver password in CONTROL.INI: only a hash of our own making is a password anyone knows;
 // whatever else is there lets nobody in, and our own writes leave a private file with a hash.
+// A CONTROL.INI that another program could have put or changed (not a regular file of the user's
+// own that only the user may write) lets nobody in either, and is replaced, never written through.
 
 #include "psaroscr/core/password.h"
+#include "tests/support/fiforescue.h"
 #include "tests/support/testsupport.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace pausaro;
 using namespace pausaro::saver;
@@ -19,6 +25,49 @@ namespace {
 QString u(const char *text)
 {
     return QString::fromUtf8(text);
+}
+
+// What a CONTROL.INI other than a regular file of the user's own is made of.
+enum class Setup { Mode0000, Folder, Fifo, ForeignOwner, GroupWritable, OtherWritable, Symlink, OverOneMiB, Own };
+
+bool runningAsRoot()
+{
+    return ::geteuid() == 0;
+}
+
+// Puts `setup` at `ini`, a file holding a hash of "ABC1" where the setup has one; a symbolic link
+// points at such a file beside it.
+bool make(Setup setup, const QString &ini)
+{
+    const QByteArray native = QFile::encodeName(ini);
+    const QByteArray valid = "[Pausaro screen saver]\r\nPassword="
+        + StoredPassword::fromText(u("ABC1")).stored().toLatin1() + "\r\n";
+    switch (setup) {
+    case Setup::Folder:
+        return QDir().mkdir(ini);
+    case Setup::Fifo:
+        return ::mkfifo(native.constData(), 0600) == 0;
+    case Setup::Symlink:
+        return test::writeBytes(ini + u(".target"), valid) && QFile::link(ini + u(".target"), ini);
+    case Setup::OverOneMiB:
+        return test::writeBytes(ini, valid + "[Other]\r\n" + QByteArray(1024 * 1024, ';') + "\r\n");
+    default:
+        break;
+    }
+    if (!test::writeBytes(ini, valid))
+        return false;
+    switch (setup) {
+    case Setup::Mode0000:
+        return ::chmod(native.constData(), 0) == 0;
+    case Setup::ForeignOwner:
+        return ::chmod(native.constData(), 0644) == 0 && ::chown(native.constData(), 65534, 65534) == 0;
+    case Setup::GroupWritable:
+        return ::chmod(native.constData(), 0620) == 0;
+    case Setup::OtherWritable:
+        return ::chmod(native.constData(), 0602) == 0;
+    default:
+        return ::chmod(native.constData(), 0600) == 0;
+    }
 }
 
 } // namespace
@@ -33,6 +82,11 @@ private slots:
     void writtenHashReadsBack();
     void writeKeepsOtherLinesAndTheFilePrivate();
     void unknownValueIsNeverWrittenBack();
+    void untrustedFile_data();
+    void untrustedFile();
+    void writeReplacesWhatIsNotOwnFile_data();
+    void writeReplacesWhatIsNotOwnFile();
+    void writeRefusesAFolder();
     void change_data();
     void change();
 };
@@ -120,6 +174,95 @@ void TestSaverPassword::unknownValueIsNeverWrittenBack()
     QVERIFY(test::writeBytes(ini, before));
     QVERIFY(writeStoredPassword(readStoredPassword(ini), ini));
     QCOMPARE(test::readBytes(ini), before);
+}
+
+void TestSaverPassword::untrustedFile_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::addColumn<int>("kind");
+    const int unknown = int(StoredPassword::Kind::Unknown);
+    QTest::newRow("mode 0000") << int(Setup::Mode0000) << unknown;
+    QTest::newRow("a folder") << int(Setup::Folder) << unknown;
+    QTest::newRow("a FIFO") << int(Setup::Fifo) << unknown;
+    QTest::newRow("another user's") << int(Setup::ForeignOwner) << unknown;
+    QTest::newRow("group-writable") << int(Setup::GroupWritable) << unknown;
+    QTest::newRow("writable by others") << int(Setup::OtherWritable) << unknown;
+    QTest::newRow("a symbolic link to a good file") << int(Setup::Symlink) << unknown;
+    QTest::newRow("over 1 MiB") << int(Setup::OverOneMiB) << unknown;
+    QTest::newRow("own and private") << int(Setup::Own) << int(StoredPassword::Kind::Hash);
+}
+
+void TestSaverPassword::untrustedFile()
+{
+    QFETCH(int, setup);
+    QFETCH(int, kind);
+    if (Setup(setup) == Setup::Mode0000 && runningAsRoot())
+        QSKIP("root reads a file of mode 0000");
+    if (Setup(setup) == Setup::ForeignOwner && !runningAsRoot())
+        QSKIP("only root can give a file to another user");
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u("CONTROL.INI"));
+    QVERIFY(make(Setup(setup), ini));
+    test::FifoRescue rescue(ini);
+    const StoredPassword p = readStoredPassword(ini);
+    QVERIFY2(!rescue.finish(), "the reader waited on the FIFO");
+    QCOMPARE(int(p.kind()), kind);
+    QCOMPARE(p.matches(u("ABC1")), kind == int(StoredPassword::Kind::Hash));
+    QVERIFY(!p.matches(QString()));
+}
+
+void TestSaverPassword::writeReplacesWhatIsNotOwnFile_data()
+{
+    QTest::addColumn<int>("setup");
+    QTest::newRow("a symbolic link") << int(Setup::Symlink);
+    QTest::newRow("a FIFO") << int(Setup::Fifo);
+    QTest::newRow("another user's") << int(Setup::ForeignOwner);
+    QTest::newRow("own, mode 0000") << int(Setup::Mode0000);
+    QTest::newRow("own, group-writable") << int(Setup::GroupWritable);
+}
+
+void TestSaverPassword::writeReplacesWhatIsNotOwnFile()
+{
+    QFETCH(int, setup);
+    if (Setup(setup) == Setup::ForeignOwner && !runningAsRoot())
+        QSKIP("only root can give a file to another user");
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u("CONTROL.INI"));
+    QVERIFY(make(Setup(setup), ini));
+    const QString target = ini + u(".target");
+    const QByteArray targetBefore = test::readBytes(target);
+    if (Setup(setup) == Setup::Symlink)
+        QVERIFY(
+            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther));
+
+    test::FifoRescue rescue(ini);
+    QVERIFY(writeStoredPassword(StoredPassword::fromText(u("NEW")), ini));
+    QVERIFY2(!rescue.finish(), "the writer waited on the FIFO");
+    struct stat st = {};
+    QCOMPARE(::lstat(QFile::encodeName(ini).constData(), &st), 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QCOMPARE(st.st_uid, ::geteuid());
+    QCOMPARE(int(st.st_mode & 0777), 0600);
+    const StoredPassword p = readStoredPassword(ini);
+    QCOMPARE(p.kind(), StoredPassword::Kind::Hash);
+    QVERIFY(p.matches(u("NEW")));
+    // The link's target is left as it was, with its mode.
+    QCOMPARE(test::readBytes(target), targetBefore);
+    if (Setup(setup) == Setup::Symlink) {
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 0777), 0644);
+    }
+    // No temporary copy is left beside it.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden).filter(u(".new-")), QStringList());
+}
+
+void TestSaverPassword::writeRefusesAFolder()
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(u("CONTROL.INI"));
+    QVERIFY(make(Setup::Folder, ini));
+    QVERIFY(!writeStoredPassword(StoredPassword::fromText(u("NEW")), ini));
+    QVERIFY(QFileInfo(ini).isDir());
 }
 
 void TestSaverPassword::change_data()

@@ -3,6 +3,7 @@
 // layer (creation, failures, permissions, the lock) and writers in two processes at once.
 
 #include "platform/profile/profile.h"
+#include "tests/support/fiforescue.h"
 #include "tests/support/testsupport.h"
 
 #include <QDir>
@@ -368,6 +369,12 @@ void TestProfile::readMissingFile()
     QCOMPARE(profile::readString(QStringLiteral("Training"), QStringLiteral("Days"), path(QStringLiteral("none.ini"))),
              QString());
     QCOMPARE(profile::readString(QStringLiteral("Training"), QStringLiteral("Days"), m_dir->path()), QString());
+    // A FIFO reads as missing at once, whether or not anyone writes it.
+    const QString fifo = path(QStringLiteral("fifo.ini"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    test::FifoRescue rescue(fifo);
+    QCOMPARE(profile::readString(QStringLiteral("Training"), QStringLiteral("Days"), fifo), QString());
+    QVERIFY2(!rescue.finish(), "the reader waited on the FIFO");
 }
 
 void TestProfile::readLongLine()
