@@ -27,7 +27,10 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
 {
     QByteArray out;
-    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), nullptr);
+    // An error (a window that is gone) is taken here, not left to Qt's warnings.
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_property_reply_t *r = xcb_get_property_reply(c, xcb_get_property(c, 0, w, prop, type, 0, 1024), &error);
+    free(error);
     if (r && r->type != XCB_ATOM_NONE) {
         const int len = xcb_get_property_value_length(r);
         out = QByteArray(static_cast<const char *>(xcb_get_property_value(r)), len);
@@ -57,8 +60,6 @@ ForegroundWindow foregroundWindow()
     memcpy(&w, active.constData(), 4);
     if (w == XCB_WINDOW_NONE)
         return fg;
-    fg.known = true;
-    fg.id = w;
     // WM_CLASS holds "instance\0class\0"; the class is the second part.
     const QList<QByteArray> cls = property(c, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING).split('\0');
     fg.className = QString::fromLocal8Bit(cls.size() > 1 ? cls.at(1) : cls.value(0));
@@ -66,6 +67,19 @@ ForegroundWindow foregroundWindow()
     if (title.isEmpty())
         title = property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
     fg.title = QString::fromUtf8(title).left(255);
+    // The window manager may still name a window that is gone (the saver's, on a desktop with no
+    // other window): its empty title is no sign of a screen saver, so nothing is known.
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w),
+                                                                                    &error);
+    const bool exists = attributes && !error;
+    free(attributes);
+    free(error);
+    // Asked after the properties, so a window that still exists now had them when they were read.
+    if (!exists)
+        return ForegroundWindow{};
+    fg.known = true;
+    fg.id = w;
 #endif
     return fg;
 }
