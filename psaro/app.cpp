@@ -15,11 +15,13 @@
 #include "platform/clock/clock.h"
 #include "platform/desktop/away.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/notifications.h"
 #include "platform/desktop/shutdownwatcher.h"
 #include "platform/link/link.h"
 #include "platform/link/names.h"
 #include "platform/store/store.h"
 #include "platform/widgets/foreground.h"
+#include "platform/widgets/fullscreen.h"
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/raise.h"
@@ -44,7 +46,8 @@ public:
     core::ForegroundInfo probe() const override
     {
         const widgets::ForegroundWindow fg = widgets::foregroundWindow();
-        return core::ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive()};
+        return core::ForegroundInfo{fg.known, fg.className, fg.title, widgets::screenSaverActive(),
+                                    widgets::activeWindowFullScreen()};
     }
 };
 
@@ -89,6 +92,7 @@ public:
         if (m_dialog)
             m_dialog->applyColour(m_window.reminder().state.CurrentColour);
     }
+    void fullScreenHoldSwitchedOff() override { m_cycle.fullScreenEnded(); }
 
 private:
     mainwindow::frmPausaro &m_window;
@@ -156,6 +160,10 @@ struct PsaroApp::Parts
     std::unique_ptr<log::frmLog> statistics;
 
     std::unique_ptr<TourWiring> tour;
+    // Made while a break waits for a full-screen window, so nothing of it runs otherwise.
+    std::unique_ptr<widgets::FullScreenWatch> fullScreen;
+    // Made at the first announcement.
+    std::unique_ptr<desktop::Notifications> notifications;
 
     link::LinkServer server{names::ReminderService};
     // The commands on the session bus, registered with the link server.
@@ -275,6 +283,27 @@ void PsaroApp::wire()
     connect(&window, &mainwindow::frmPausaro::quickTourRequested, m->tour.get(), &TourWiring::runQuickTour);
     connect(&window, &mainwindow::frmPausaro::aboutRequested, m->tour.get(), &TourWiring::openAbout);
     connect(&dialog, &settings::frmSettings::autoStartRequested, m->tour.get(), &TourWiring::runAutoStart);
+
+    // "Hold breaks during full-screen programs": the window in front is watched while a break waits.
+    m->cycle.onFullScreenHold = [this](bool held) {
+        if (!held) {
+            // Possibly told from the watch's own signal: it goes once that has returned.
+            if (m->fullScreen)
+                m->fullScreen.release()->deleteLater();
+            return;
+        }
+        m->fullScreen = std::make_unique<widgets::FullScreenWatch>();
+        // Queued: the watch tells from inside the handling of an X event.
+        connect(
+            m->fullScreen.get(), &widgets::FullScreenWatch::ended, this, [this] { m->cycle.fullScreenEnded(); },
+            Qt::QueuedConnection);
+    };
+    m->cycle.onAnnounce = [this](core::BreakCycle::Announcement kind, int minutes) {
+        if (!m->notifications)
+            m->notifications = std::make_unique<desktop::Notifications>(QStringLiteral("Pausaro"),
+                                                                        QStringLiteral("org.pausaro.Psaro"));
+        m->notifications->notify(QStringLiteral("Pausaro"), core::BreakCycle::announcementText(kind, minutes));
+    };
 }
 
 void PsaroApp::setCountAway(bool on)

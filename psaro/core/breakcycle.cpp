@@ -159,6 +159,10 @@ void BreakCycle::minuteTick()
         due = text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes);
     }
 
+    // A break waiting for a full-screen window is still due; a longer one falling due meanwhile wins.
+    if (m_fullScreenHeld && (!due || *due < *m_fullScreenHeld))
+        due = m_fullScreenHeld;
+
     if (m_holding) {
         if (due && (!m_dueWhileHeld || *due > *m_dueWhileHeld))
             m_dueWhileHeld = due;
@@ -166,10 +170,66 @@ void BreakCycle::minuteTick()
     }
     if (m_away && awayTick(due))
         return;
-    if (!due)
+    if (!due) {
+        announceSoon();
         return;
+    }
     s.BreakMinutes = *due;
     startBreak();
+}
+
+void BreakCycle::fullScreenEnded()
+{
+    const BreakWatch watch(*this);
+    if (!m_fullScreenHeld || m_holding || m_suspended)
+        return;
+    m_reminder.state.BreakMinutes = *m_fullScreenHeld;
+    startBreak();
+}
+
+bool BreakCycle::holdForFullScreen()
+{
+    const QDateTime now = m_reminder.clock().now();
+    if (!m_fullScreenHeld)
+        m_fullScreenSince = now;
+    else if (m_fullScreenSince.secsTo(now) >= 60 * FullScreenHoldMinutes)
+        return false;
+    const qint16 minutes = m_reminder.state.BreakMinutes;
+    if (!m_fullScreenHeld || minutes > *m_fullScreenHeld)
+        m_fullScreenHeld = minutes;
+    return true;
+}
+
+void BreakCycle::dropFullScreenHold()
+{
+    m_fullScreenHeld.reset();
+    m_fullScreenSince = QDateTime();
+}
+
+void BreakCycle::announceSoon()
+{
+    const RuntimeState &s = m_reminder.state;
+    if (m_awaySince || m_suspended || status().minutesToBreak != 1)
+        return;
+    const std::optional<qint16> minutes = s.HierarchyOn
+        ? hierarchyBreakAt(s.HierarchyMinute % 240 + 1)
+        : text::int16Value(m_reminder.settings.txtTime.text).value_or(s.BreakMinutes);
+    if (minutes)
+        announce(Announcement::Soon, *minutes);
+}
+
+void BreakCycle::announce(Announcement kind, int minutes)
+{
+    if (onAnnounce && m_reminder.settings.chkNotifications.checked)
+        onAnnounce(kind, minutes);
+}
+
+QString BreakCycle::announcementText(Announcement kind, int minutes)
+{
+    if (kind == Announcement::Soon)
+        return minutes > 0 ? QStringLiteral("A %1 minute break in one minute").arg(minutes)
+                           : QStringLiteral("A break in one minute");
+    return minutes > 0 ? takeABreak(minutes) : QStringLiteral("Time for a break");
 }
 
 void BreakCycle::holdBreaks(bool hold)
@@ -283,7 +343,15 @@ bool BreakCycle::promptAllowed(const QString &linkText, const ForegroundInfo &fg
 void BreakCycle::startBreak()
 {
     RuntimeState &s = m_reminder.state;
-    s.PromptAllowed = promptAllowed(m_view->linkText(), m_probe ? m_probe->probe() : ForegroundInfo{});
+    const ForegroundInfo foreground = m_probe ? m_probe->probe() : ForegroundInfo{};
+    const bool allowed = promptAllowed(m_view->linkText(), foreground);
+    // The user works in a full-screen program: the break waits. A screen saver's is logged silently.
+    if (allowed && foreground.fullScreen && m_reminder.settings.chkHoldFullScreen.checked && holdForFullScreen())
+        return;
+    if (m_fullScreenHeld && *m_fullScreenHeld > s.BreakMinutes)
+        s.BreakMinutes = *m_fullScreenHeld;
+    dropFullScreenHold();
+    s.PromptAllowed = allowed;
 
     setTimer(CycleTimer::Timer3, false);
     timer3Tag = QStringLiteral("0");
@@ -305,6 +373,7 @@ void BreakCycle::startBreak()
         WarningIndex = (WarningIndex + 1) % 5;
         m_view->setWarning(s.WarningTexts[size_t(WarningIndex)]);
         setTimer(CycleTimer::Timer2, true);
+        announce(Announcement::Started, s.BreakMinutes);
     }
     MinutesSinceBreak = 0;
 }
@@ -417,6 +486,7 @@ void BreakCycle::restartCounting(bool pressed)
     const bool promptWaiting = m_promptAt.has_value();
     m_promptAt.reset();
     m_heldMinutes.reset(); // counting starts again: a break held during an absence is over too
+    dropFullScreenHold();
     cmdResetTag = QStringLiteral("X");
     if (pressed && m_heading == Heading::Break)
         m_reminder.logEvent(log::BreakCancelled);
@@ -461,6 +531,7 @@ void BreakCycle::beginSuspension(std::optional<qint16> minutes)
     s.PauseMinutes = minutes ? *minutes : settingMinutes(m_reminder.settings.txtPause.text);
     if (s.PauseMinutes == 0)
         return;
+    dropFullScreenHold(); // counting resumes where it stopped, a waiting break gone with the rest
     setTimer(CycleTimer::Timer1, false);
     setTimer(CycleTimer::Timer3, true);
     setHeading(Heading::Paused, texts::Paused);
@@ -506,6 +577,11 @@ BreakCycle::Status BreakCycle::status() const
 
 void BreakCycle::notifyBreakChange()
 {
+    if (heldForFullScreen() != m_fullScreenHoldTold) {
+        m_fullScreenHoldTold = heldForFullScreen();
+        if (onFullScreenHold)
+            onFullScreenHold(m_fullScreenHoldTold);
+    }
     const bool on = breakOn();
     if (on == m_breakWasOn)
         return;

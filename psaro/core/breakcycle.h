@@ -66,6 +66,25 @@ public:
     void holdBreaks(bool hold);
     bool breaksHeld() const { return m_holding; }
 
+    // With "Hold breaks during full-screen programs" on, a break that falls due while the window in
+    // front is full-screen waits; the minute tick looks again, and after FullScreenHoldMinutes it
+    // comes anyway. "Break started" is logged when it comes.
+    static constexpr int FullScreenHoldMinutes = 30;
+    bool heldForFullScreen() const { return m_fullScreenHeld.has_value(); }
+    // The full-screen window ended, or holding was switched off: a held break comes now (or waits
+    // again when another full-screen window is in front).
+    void fullScreenEnded();
+    // Told when a break begins to wait for a full-screen window and when it no longer does, so the
+    // desktop is watched only meanwhile.
+    std::function<void(bool held)> onFullScreenHold;
+
+    // With "Announce breaks with desktop notifications" on, told one minute before a break falls due
+    // and when a prompted break starts, with its minutes.
+    enum class Announcement { Soon, Started };
+    std::function<void(Announcement, int minutes)> onAnnounce;
+    // The notification's text.
+    static QString announcementText(Announcement kind, int minutes);
+
     // The heading and its phase; the minutes of a break heading.
     Heading heading() const { return m_heading; }
     int headingMinutes() const { return m_headingMinutes; }
@@ -117,6 +136,13 @@ private:
     void beginSuspension(std::optional<qint16> minutes); // nullopt: the settings dialog's minutes
     void resume();
     void startBreak();
+    // Keeps the break of BreakMinutes waiting for the full-screen window; false once it has waited
+    // FullScreenHoldMinutes.
+    bool holdForFullScreen();
+    void dropFullScreenHold();
+    // The minute tick's notice of a break due at the next tick.
+    void announceSoon();
+    void announce(Announcement kind, int minutes);
     // The length of the break of the increasingly-long cycle at this minute, nullopt for none.
     std::optional<qint16> hierarchyBreakAt(int minute) const;
     // The first minute of the cycle from `from` on where a break falls due, with its length.
@@ -149,9 +175,12 @@ private:
     std::optional<QDateTime> m_awaySince; // the absence seen at the last minute tick
     std::optional<qint16> m_heldMinutes;  // the longest break that fell due during it
     QDateTime m_heldAt;
-    QDateTime m_resumedAt;               // end of the last suspension: idle time before it is no break
-    std::optional<QDateTime> m_promptAt; // a prompted break is waiting since then
-    bool m_breakWasOn = false;           // what onBreakChanged was last told
+    QDateTime m_resumedAt;                  // end of the last suspension: idle time before it is no break
+    std::optional<QDateTime> m_promptAt;    // a prompted break is waiting since then
+    bool m_breakWasOn = false;              // what onBreakChanged was last told
+    bool m_fullScreenHoldTold = false;      // what onFullScreenHold was last told
+    std::optional<qint16> m_fullScreenHeld; // the longest break waiting for a full-screen window
+    QDateTime m_fullScreenSince;            // when the first of them fell due
     bool m_holding = false;
     std::optional<qint16> m_dueWhileHeld;
 };

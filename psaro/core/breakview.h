@@ -69,6 +69,7 @@ struct ForegroundInfo
     QString className;        // its class (X11: WM_CLASS)
     QString title;            // its title
     bool saverActive = false; // the desktop's screen-saver service says it is running
+    bool fullScreen = false;  // the foreground window is full-screen (X11: _NET_WM_STATE_FULLSCREEN)
 };
 
 class ForegroundProbe

@@ -32,6 +32,12 @@ inline const QString Align = QStringLiteral("Align");
 inline const QString UsedBefore = QStringLiteral("UsedBefore");
 // "Yes": time away from the computer counts as a break. The administrator key of the same name fixes it.
 inline const QString NaturalBreaks = QStringLiteral("NaturalBreaks");
+// "Yes": a break that falls due while the active window is full-screen waits for it to end (at most
+// 30 minutes). The administrator key of the same name fixes it.
+inline const QString HoldFullScreen = QStringLiteral("HoldFullScreen");
+// "Yes": a desktop notification a minute before each break and when it starts. The administrator key
+// of the same name fixes it.
+inline const QString Notifications = QStringLiteral("Notifications");
 
 // Keys only the administrator file has.
 inline const QString ShowStartUp = QStringLiteral("ShowStartUp");

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 
 #include <optional>
+#include <utility>
 
 namespace pausaro::core {
 
@@ -217,10 +218,15 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
         t.settings.chkExercise.enabled = false;
     }
 
-    v = read(keys::NaturalBreaks).trimmed();
-    if (!v.isEmpty()) {
-        t.settings.chkNaturalBreaks.checked = isYes(v);
-        t.settings.chkNaturalBreaks.enabled = false;
+    // Options off unless chosen: "Yes" or "YES" fixes one on, any other value fixes it off.
+    for (auto [key, option] : {std::pair{&keys::NaturalBreaks, &t.settings.chkNaturalBreaks},
+                               std::pair{&keys::HoldFullScreen, &t.settings.chkHoldFullScreen},
+                               std::pair{&keys::Notifications, &t.settings.chkNotifications}}) {
+        v = read(*key).trimmed();
+        if (!v.isEmpty()) {
+            option->checked = isYes(v);
+            option->enabled = false;
+        }
     }
 
     v = read(keys::ExerciseTime);
@@ -293,9 +299,13 @@ void applyUserSettings(const QString &programDir, const store::SettingsStore &st
     auto read = [&](const QString &key) { return store.read(t.state.SettingsAppName, keys::Section, key); };
     auto &s = t.settings;
 
-    // Stored by the menu item on its own, so it stands even before the first saved settings.
-    if (s.chkNaturalBreaks.enabled)
-        s.chkNaturalBreaks.checked = read(keys::NaturalBreaks) == QLatin1String("Yes");
+    // Stored on their own as they are switched, so they stand even before the first saved settings.
+    for (auto [key, option] :
+         {std::pair{&keys::NaturalBreaks, &s.chkNaturalBreaks}, std::pair{&keys::HoldFullScreen, &s.chkHoldFullScreen},
+          std::pair{&keys::Notifications, &s.chkNotifications}}) {
+        if (option->enabled)
+            option->checked = read(*key) == QLatin1String("Yes");
+    }
 
     const QString timer = read(keys::Timer);
     if (timer.isEmpty())

@@ -57,6 +57,9 @@ struct SettingsModel
     CheckControl chkExercise;
     // "Count time away as a break", shown in the main window's Settings menu.
     CheckControl chkNaturalBreaks;
+    // "Hold breaks during full-screen programs" and "Announce breaks with desktop notifications".
+    CheckControl chkHoldFullScreen;
+    CheckControl chkNotifications;
     ControlState cmdColour;
     ControlState cmdStartUp;
     // Hidden marker: disabled when the administrator fixed "Record".

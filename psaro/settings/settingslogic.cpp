@@ -142,6 +142,16 @@ void SettingsLogic::checkToggled(Check box, bool checked)
         s.chkMaximise.checked = checked;
         store(keys::Maximise, value);
         break;
+    case Check::chkHoldFullScreen:
+        s.chkHoldFullScreen.checked = checked;
+        store(keys::HoldFullScreen, value);
+        if (!checked)
+            m_host.fullScreenHoldSwitchedOff();
+        break;
+    case Check::chkNotifications:
+        s.chkNotifications.checked = checked;
+        store(keys::Notifications, value);
+        break;
     }
 }
 

@@ -29,10 +29,12 @@ public:
     virtual void setIntervalCaption(const QString &text) = 0; // lblSetTime
     virtual void showMain() = 0;
     virtual void applyScreenColour() = 0;
+    // "Hold breaks during full-screen programs" was cleared: a break waiting for one comes now.
+    virtual void fullScreenHoldSwitchedOff() {}
 };
 
 enum class Box { TimeSelect, txtTime, txtHierarchy0, txtHierarchy1, txtHierarchy2, txtHierarchy3, txtPause };
-enum class Check { chkExercise, chkBeep, chkMinimise, chkOnTop, chkMaximise };
+enum class Check { chkExercise, chkBeep, chkMinimise, chkOnTop, chkMaximise, chkHoldFullScreen, chkNotifications };
 
 using Palette = std::array<qint32, 12>;
 

@@ -146,6 +146,12 @@ private slots:
     void statusPredictsTheNextBreak_data();
     void statusPredictsTheNextBreak();
     void breakChangesAreTold();
+    void fullScreenHold_data();
+    void fullScreenHold();
+    void fullScreenHoldEnds_data();
+    void fullScreenHoldEnds();
+    void announcements_data();
+    void announcements();
 };
 
 void TestBreakCycle::schedule_data()
@@ -741,4 +747,164 @@ void TestBreakCycle::breakChangesAreTold()
     sim.minutes(4);
     QCOMPARE(sim.cycle.status().suspendedMinutesLeft, 6);
     QCOMPARE(told.size(), 4);
+}
+
+namespace {
+
+// The times and lengths of the "Break started" lines of the log: "09:35:33=5,...".
+QString loggedBreaks(const QByteArray &log)
+{
+    QStringList out;
+    static const QRegularExpression line(QStringLiteral("(\\d\\d:\\d\\d:\\d\\d)=(\\d+) min break"));
+    for (auto it = line.globalMatch(QString::fromLatin1(log)); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out << m.captured(1) + QLatin1Char('=') + m.captured(2);
+    }
+    return out.join(QLatin1Char(','));
+}
+
+// A list from its items joined by "|".
+QStringList items(const char *joined)
+{
+    return QString::fromUtf8(joined).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+void TestBreakCycle::fullScreenHold_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("endsAt");   // the minute the full-screen window ends, 0 for never
+    QTest::addColumn<bool>("watched"); // the end is told by the watch half a minute before that tick
+    QTest::addColumn<bool>("saver");   // the screen saver said "On"
+    QTest::addColumn<QString>("logged");
+
+    const QString regular = QStringLiteral("Timer=30|Record=Yes");
+    const QString hold = QStringLiteral("|HoldFullScreen=Yes");
+    // The clock starts at 09:05:33; minute 30 is 09:35:33.
+    QTest::newRow("option off: the break comes over the full-screen window")
+        << regular << 35 << 0 << false << false << QStringLiteral("09:35:33=5");
+    QTest::newRow("held until the window ends, seen by the minute tick")
+        << regular + hold << 45 << 41 << false << false << QStringLiteral("09:46:33=5");
+    QTest::newRow("held until the window ends, told by the watch at once")
+        << regular + hold << 45 << 41 << true << false << QStringLiteral("09:46:03=5");
+    QTest::newRow("shown after 30 minutes; the next break waits again")
+        << regular + hold << 100 << 0 << false << false << QStringLiteral("10:05:33=5");
+    // The first break's attention phase moves the fake clock on by four seconds.
+    QTest::newRow("increasingly long: the longest that fell due comes")
+        << QStringLiteral("Timer=30|Record=Yes|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|"
+                          "HierarchyTime4=20")
+            + hold
+        << 66 << 65 << false << false << QStringLiteral("09:55:33=2,10:10:37=5");
+    QTest::newRow("a screen saver's break is logged at once, not held")
+        << regular + hold << 35 << 0 << false << true << QStringLiteral("09:35:33=5");
+}
+
+void TestBreakCycle::fullScreenHold()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, minutes);
+    QFETCH(int, endsAt);
+    QFETCH(bool, watched);
+    QFETCH(bool, saver);
+    QFETCH(QString, logged);
+    Sim sim(stored);
+    sim.probe.info.fullScreen = true;
+    if (saver)
+        sim.view.Text1 = QStringLiteral("On");
+    for (int m = 1; m <= minutes; ++m) {
+        if (m == endsAt && watched) {
+            sim.clock.advanceSeconds(30);
+            sim.probe.info.fullScreen = false;
+            sim.cycle.fullScreenEnded();
+            sim.clock.advanceSeconds(-30);
+        }
+        if (m == endsAt)
+            sim.probe.info.fullScreen = false;
+        sim.minute();
+        // Nothing of a held break is shown.
+        if (sim.cycle.heldForFullScreen())
+            QVERIFY(!sim.cycle.timer2On && sim.view.heading() != QLatin1String("Take a 5 minute break"));
+    }
+    QCOMPARE(loggedBreaks(sim.log()), logged);
+}
+
+void TestBreakCycle::fullScreenHoldEnds_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QStringList>("told");
+    QTest::addColumn<int>("logged");
+    QTest::newRow("Restart Timer drops it") << QStringLiteral("restart") << items("held|free") << 0;
+    QTest::newRow("a suspension drops it") << QStringLiteral("suspend") << items("held|free") << 0;
+    QTest::newRow("switched off: it comes now") << QStringLiteral("off") << items("held|free") << 1;
+    QTest::newRow("another full-screen window in front: it waits on") << QStringLiteral("other") << items("held") << 0;
+}
+
+void TestBreakCycle::fullScreenHoldEnds()
+{
+    QFETCH(QString, how);
+    QFETCH(QStringList, told);
+    QFETCH(int, logged);
+    Sim sim(QStringLiteral("Timer=2|Record=Yes|HoldFullScreen=Yes|PauseTime=10"));
+    QStringList tells;
+    sim.cycle.onFullScreenHold = [&tells](bool held) { tells << QLatin1String(held ? "held" : "free"); };
+    sim.probe.info.fullScreen = true;
+    sim.minutes(2);
+    QVERIFY(sim.cycle.heldForFullScreen());
+    if (how == QLatin1String("restart"))
+        QVERIFY(sim.cycle.restartTimer());
+    else if (how == QLatin1String("suspend"))
+        sim.cycle.suspend();
+    else if (how == QLatin1String("off"))
+        sim.reminder.settings.chkHoldFullScreen.checked = false;
+    sim.cycle.fullScreenEnded();
+    QCOMPARE(tells, told);
+    QCOMPARE(sim.log().count("min break"), logged);
+    QCOMPARE(sim.cycle.timer2On, logged == 1);
+}
+
+void TestBreakCycle::announcements_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<int>("fullScreenUntil"); // the minute whose tick first sees no full-screen window
+    QTest::addColumn<QStringList>("told");
+    QTest::newRow("off unless chosen") << QStringLiteral("Timer=3") << 6 << 0 << QStringList();
+    QTest::newRow("a minute before and at the start")
+        << QStringLiteral("Timer=3|ExerciseTime=4|Notifications=Yes") << 6 << 0
+        << items(
+               "2 A 4 minute break in one minute|3 Take a 4 minute break|5 A 4 minute break in one minute|6 Take a 4 minute break");
+    QTest::newRow("a break every minute: no notice ahead")
+        << QStringLiteral("Timer=1|ExerciseTime=2|Notifications=Yes") << 2 << 0
+        << items("1 Take a 2 minute break|2 Take a 2 minute break");
+    QTest::newRow("a break without length") << QStringLiteral("Timer=2|ExerciseTime=0|Notifications=Yes") << 2 << 0
+                                            << items("1 A break in one minute|2 Time for a break");
+    QTest::newRow("increasingly long: each break's own minutes")
+        << QStringLiteral("Timer=30|UseHierarchy=Yes|HierarchyTime1=2|HierarchyTime2=5|HierarchyTime3=15|"
+                          "HierarchyTime4=20|Notifications=Yes")
+        << 60 << 0
+        << items(
+               "19 A 2 minute break in one minute|20 Take a 2 minute break|39 A 2 minute break in one minute|40 Take a 2 minute break|59 A 5 minute break in one minute|60 Take a 5 minute break");
+    QTest::newRow("held for a full-screen window: told when it comes")
+        << QStringLiteral("Timer=2|Notifications=Yes|HoldFullScreen=Yes") << 4 << 4
+        << items("1 A 5 minute break in one minute|4 Take a 5 minute break");
+}
+
+void TestBreakCycle::announcements()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, minutes);
+    QFETCH(int, fullScreenUntil);
+    QFETCH(QStringList, told);
+    Sim sim(stored);
+    QStringList tells;
+    sim.cycle.onAnnounce = [&](BreakCycle::Announcement kind, int breakMinutes) {
+        tells << QString::number(sim.view.minute) + QLatin1Char(' ') + BreakCycle::announcementText(kind, breakMinutes);
+    };
+    for (int m = 1; m <= minutes; ++m) {
+        sim.probe.info.fullScreen = m < fullScreenUntil;
+        sim.minute();
+    }
+    QCOMPARE(tells, told);
 }

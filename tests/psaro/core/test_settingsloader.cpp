@@ -52,6 +52,10 @@ QString observe(const core::Reminder &r, const QString &what)
         return b(s.chkExercise.checked);
     if (what == QLatin1String("chkNaturalBreaks"))
         return b(s.chkNaturalBreaks.checked) + QLatin1Char('/') + b(s.chkNaturalBreaks.enabled);
+    if (what == QLatin1String("chkHoldFullScreen"))
+        return b(s.chkHoldFullScreen.checked) + QLatin1Char('/') + b(s.chkHoldFullScreen.enabled);
+    if (what == QLatin1String("chkNotifications"))
+        return b(s.chkNotifications.checked) + QLatin1Char('/') + b(s.chkNotifications.enabled);
     if (what == QLatin1String("txtPause.enabled"))
         return b(s.txtPause.enabled && s.lblPause.enabled);
     if (what == QLatin1String("cmdColour.enabled"))
@@ -232,6 +236,16 @@ void TestSettingsLoader::merge_data()
     QTest::newRow("administrator NaturalBreaks Yes beats the user's No and locks")
         << QByteArray("NaturalBreaks=YES\r\n") << QStringLiteral("Timer=30|NaturalBreaks=No")
         << QStringLiteral("chkNaturalBreaks=true/false");
+    QTest::newRow("full-screen hold and notifications: off unless chosen")
+        << QByteArray("-") << QStringLiteral("Timer=30")
+        << QStringLiteral("chkHoldFullScreen=false/true|chkNotifications=false/true");
+    QTest::newRow("full-screen hold and notifications stored before any saved settings")
+        << QByteArray("-") << QStringLiteral("HoldFullScreen=Yes|Notifications=Yes")
+        << QStringLiteral("chkHoldFullScreen=true/true|chkNotifications=true/true");
+    QTest::newRow("administrator HoldFullScreen and Notifications fix them and lock")
+        << QByteArray("HoldFullScreen=YES\r\nNotifications=No\r\n")
+        << QStringLiteral("Timer=30|HoldFullScreen=No|Notifications=Yes")
+        << QStringLiteral("chkHoldFullScreen=true/false|chkNotifications=false/false");
     QTest::newRow("administrator Sound No beats the user's Yes and locks")
         << QByteArray("Sound=No\r\n") << QStringLiteral("Timer=30|Sound=Yes")
         << QStringLiteral("chkBeep=false|chkBeep.enabled=false|BeepCount=100");

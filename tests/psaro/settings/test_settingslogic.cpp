@@ -29,6 +29,8 @@ public:
     void setIntervalCaption(const QString &text) override { lblSetTime = text; }
     void showMain() override { ++shown; }
     void applyScreenColour() override { ++colourApplied; }
+    void fullScreenHoldSwitchedOff() override { ++holdSwitchedOff; }
+    int holdSwitchedOff = 0;
     QString Label2 = QStringLiteral("Timer set to 30 minutes");
     QString lblSetTime;
     int shown = 0;
@@ -423,6 +425,12 @@ void TestSettingsLogic::checkBoxes_data()
     QTest::newRow("on top on") << int(Check::chkOnTop) << true << QStringLiteral("OnTop") << QString();
     QTest::newRow("hide on start") << int(Check::chkMinimise) << true << QStringLiteral("Minimise") << QString();
     QTest::newRow("maximise off") << int(Check::chkMaximise) << false << QStringLiteral("Maximise") << QString();
+    QTest::newRow("full-screen hold on") << int(Check::chkHoldFullScreen) << true << QStringLiteral("HoldFullScreen")
+                                         << QString();
+    QTest::newRow("full-screen hold off")
+        << int(Check::chkHoldFullScreen) << false << QStringLiteral("HoldFullScreen") << QString();
+    QTest::newRow("notifications on") << int(Check::chkNotifications) << true << QStringLiteral("Notifications")
+                                      << QString();
 }
 
 void TestSettingsLogic::checkBoxes()
@@ -446,6 +454,12 @@ void TestSettingsLogic::checkBoxes()
         QCOMPARE(d.reminder.state.BeepCount, qint16(checked ? 0 : 100));
     if (Check(box) == Check::chkOnTop)
         QCOMPARE(d.reminder.state.StayOnTop, checked);
+    // A break waiting for a full-screen window is let go when holding is switched off.
+    QCOMPARE(d.host.holdSwitchedOff, Check(box) == Check::chkHoldFullScreen && !checked ? 1 : 0);
+    if (Check(box) == Check::chkHoldFullScreen)
+        QCOMPARE(d.reminder.settings.chkHoldFullScreen.checked, checked);
+    if (Check(box) == Check::chkNotifications)
+        QCOMPARE(d.reminder.settings.chkNotifications.checked, checked);
 }
 
 void TestSettingsLogic::pauseMinutesStoredOnEachKey()
