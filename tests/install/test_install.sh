@@ -79,6 +79,51 @@ check_program_folder() {
     psaro_pid=""
 }
 
+# Two users of the unpacked package, with no administrator's file, register one after the other
+# through the real training; both records land in the package's shared folder, in a file the first
+# one created. Needs root (setpriv) and AT-SPI; said and left out otherwise.
+register_two_users() {
+    rm -f "$work/unpacked/usr/lib/pausaro/PSARO.INI"
+    if [ "$(id -u)" != 0 ] || ! command -v setpriv >/dev/null || ! command -v dbus-run-session >/dev/null \
+        || [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! /usr/bin/python3 -c "import pyatspi" 2>/dev/null; then
+        echo "(two users registering: left out, needs root, setpriv and AT-SPI)"
+        return
+    fi
+    local here scripts
+    here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+    scripts="$work/scripts"
+    mkdir -p "$scripts" /tmp/.X11-unix
+    cp "$here/atspi_register.py" "$here/register_as_user.sh" "$here/../e2e/atspi_tree.py" "$scripts/"
+    chmod 755 "$work" "$scripts"
+    chmod 644 "$scripts"/*.py
+    # Two accounts the system lists (the session bus needs a name for each): nobody and another.
+    local second uid name
+    second="$(getent passwd games daemon | head -n1 | cut -d: -f3)"
+    [ -n "$second" ] || fail "no second account to register as"
+    for uid in 65534 "$second"; do
+        name="User $uid"
+        local home="$work/home-$uid"
+        mkdir -p "$home/run"
+        chmod 700 "$home/run"
+        chown -R "$uid:$uid" "$home"
+        setpriv --reuid="$uid" --regid="$uid" --clear-groups env -i PATH=/usr/bin:/bin LANG=C.UTF-8 \
+            HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run" \
+            ASAN_OPTIONS=detect_leaks=0 \
+            "$scripts/register_as_user.sh" "$work/unpacked/usr/bin/ergovana" "$name" "id$uid" \
+            || fail "user $uid could not register"
+    done
+    local file="$shared/REGISTER.TXT"
+    [ -f "$file" ] || fail "no completion file in $shared"
+    [ ! -e "$work/unpacked/usr/lib/pausaro/REGISTER.TXT" ] || fail "a completion file beside the programs"
+    [ "$(stat -c %u "$file")" = 65534 ] || fail "the completion file is not the first user's"
+    local records
+    records="$(cat "$file")"
+    for uid in 65534 "$second"; do
+        [[ "$records" == *"=User $uid,id$uid,"* ]] || fail "no record of user $uid in: $records"
+    done
+    echo "(two users registered into $file)"
+}
+
 echo "== cmake --install"
 DESTDIR="$work/installed" cmake --install "$BUILD" --prefix /usr >/dev/null
 check_tree "$work/installed"
@@ -101,4 +146,18 @@ twice="$(printf '%s\n' "$depends" | sort | uniq -d)"
 dpkg-deb -x "${deb[0]}" "$work/unpacked"
 check_tree "$work/unpacked"
 check_program_folder "$work/unpacked" unpacked
+
+echo "== the shared folder of the completion file"
+dpkg-deb -e "${deb[0]}" "$work/control"
+for script in postinst postrm; do
+    [ -x "$work/control/$script" ] || fail "the package has no executable $script"
+done
+shared="$work/unpacked/var/lib/pausaro"
+DPKG_ROOT="$work/unpacked" "$work/control/postinst" configure
+[ "$(stat -c %a "$shared")" = 1777 ] || fail "postinst made $shared $(stat -c %a "$shared"), not 1777"
+register_two_users
+DPKG_ROOT="$work/unpacked" "$work/control/postrm" remove
+[ -d "$shared" ] || fail "a removal without purge removed the users' records"
+DPKG_ROOT="$work/unpacked" "$work/control/postrm" purge
+[ ! -e "$shared" ] || fail "a purge left $shared"
 echo "PASS"
