@@ -36,11 +36,14 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
     return a;
 }
 
+// Replies come with their errors, so a window that went away is no warning from Qt.
 xcb_window_t activeWindow(xcb_connection_t *c)
 {
+    xcb_generic_error_t *error = nullptr;
     xcb_window_t w = XCB_WINDOW_NONE;
     xcb_get_property_reply_t *r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+        c, xcb_get_property(c, 0, root(c), atom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 0, 1), &error);
+    free(error);
     if (r && r->type == XCB_ATOM_WINDOW && xcb_get_property_value_length(r) >= 4)
         memcpy(&w, xcb_get_property_value(r), 4);
     free(r);
@@ -53,8 +56,10 @@ bool fullScreen(xcb_connection_t *c, xcb_window_t w)
         return false;
     const xcb_atom_t wanted = atom(c, "_NET_WM_STATE_FULLSCREEN");
     bool found = false;
+    xcb_generic_error_t *error = nullptr;
     xcb_get_property_reply_t *r = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), nullptr);
+        c, xcb_get_property(c, 0, w, atom(c, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64), &error);
+    free(error);
     if (r && r->type == XCB_ATOM_ATOM && r->format == 32) {
         const auto *states = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
         const int n = xcb_get_property_value_length(r) / 4;
@@ -65,28 +70,33 @@ bool fullScreen(xcb_connection_t *c, xcb_window_t w)
     return found;
 }
 
-// Adds the property-change mask to this client's events of a window; true when it added it. A window
+// Adds the wanted events to this client's events of a window; returns the ones it added. A window
 // that went away meanwhile is no error.
-bool selectPropertyChanges(xcb_connection_t *c, xcb_window_t w)
+uint32_t selectEvents(xcb_connection_t *c, xcb_window_t w, uint32_t wanted)
 {
-    xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), &error);
+    free(error);
     if (!a)
-        return false;
+        return 0;
     const uint32_t mask = a->your_event_mask;
     free(a);
-    if (mask & XCB_EVENT_MASK_PROPERTY_CHANGE)
-        return false;
-    const uint32_t value = mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    const uint32_t added = wanted & ~mask;
+    if (added == 0)
+        return 0;
+    const uint32_t value = mask | added;
     free(xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &value)));
-    return true;
+    return added;
 }
 
-void unselectPropertyChanges(xcb_connection_t *c, xcb_window_t w)
+void unselectEvents(xcb_connection_t *c, xcb_window_t w, uint32_t added)
 {
-    xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+    xcb_generic_error_t *error = nullptr;
+    xcb_get_window_attributes_reply_t *a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), &error);
+    free(error);
     if (!a)
         return;
-    const uint32_t value = a->your_event_mask & ~uint32_t(XCB_EVENT_MASK_PROPERTY_CHANGE);
+    const uint32_t value = a->your_event_mask & ~added;
     free(a);
     free(xcb_request_check(c, xcb_change_window_attributes_checked(c, w, XCB_CW_EVENT_MASK, &value)));
 }
@@ -115,7 +125,7 @@ FullScreenWatch::FullScreenWatch(QObject *parent)
     m_stateAtom = atom(c, "_NET_WM_STATE");
     m_root = root(c);
     // The root's property changes are selected by Qt already; this adds them where they are not.
-    m_addedRootMask = selectPropertyChanges(c, xcb_window_t(m_root));
+    m_addedRootMask = selectEvents(c, xcb_window_t(m_root), XCB_EVENT_MASK_PROPERTY_CHANGE);
     QCoreApplication::instance()->installNativeEventFilter(this);
     watchWindow(activeWindow(c));
     // Told from the event loop, once the caller has connected to ended().
@@ -130,7 +140,7 @@ FullScreenWatch::~FullScreenWatch()
         QCoreApplication::instance()->removeNativeEventFilter(this);
     watchWindow(XCB_WINDOW_NONE);
     if (xcb_connection_t *c = connection(); c && m_addedRootMask)
-        unselectPropertyChanges(c, xcb_window_t(m_root));
+        unselectEvents(c, xcb_window_t(m_root), m_addedRootMask);
 #endif
 }
 
@@ -141,9 +151,12 @@ void FullScreenWatch::watchWindow(unsigned long window)
     if (!c || window == m_window)
         return;
     if (m_addedMask && m_window != XCB_WINDOW_NONE)
-        unselectPropertyChanges(c, xcb_window_t(m_window));
+        unselectEvents(c, xcb_window_t(m_window), m_addedMask);
     m_window = window;
-    m_addedMask = window != XCB_WINDOW_NONE && selectPropertyChanges(c, xcb_window_t(window));
+    // Its state, and its end: a window manager may go on naming a closed window as the active one.
+    m_addedMask = window == XCB_WINDOW_NONE
+        ? 0
+        : selectEvents(c, xcb_window_t(window), XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY);
 #else
     Q_UNUSED(window)
 #endif
@@ -172,11 +185,26 @@ bool FullScreenWatch::nativeEventFilter(const QByteArray &eventType, void *messa
     if (eventType != "xcb_generic_event_t" || m_told)
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
-        return false;
-    const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(event);
-    if ((p->atom == m_activeAtom && p->window == m_root) || (p->atom == m_stateAtom && p->window == m_window))
-        look();
+    switch (event->response_type & 0x7f) {
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *p = reinterpret_cast<const xcb_property_notify_event_t *>(event);
+        if ((p->atom == m_activeAtom && p->window == m_root) || (p->atom == m_stateAtom && p->window == m_window))
+            look();
+        break;
+    }
+    case XCB_UNMAP_NOTIFY:
+        if (reinterpret_cast<const xcb_unmap_notify_event_t *>(event)->window == m_window)
+            look();
+        break;
+    case XCB_DESTROY_NOTIFY:
+        if (reinterpret_cast<const xcb_destroy_notify_event_t *>(event)->window == m_window) {
+            m_addedMask = 0; // nothing left to unselect
+            look();
+        }
+        break;
+    default:
+        break;
+    }
 #else
     Q_UNUSED(eventType)
     Q_UNUSED(message)

@@ -37,9 +37,9 @@ private:
     void watchWindow(unsigned long window);
 
     unsigned long m_root = 0;
-    bool m_addedRootMask = false; // the watch added the property-change mask to the root window
-    unsigned long m_window = 0;   // the window in front whose state is watched
-    bool m_addedMask = false;     // the watch added the property-change mask to it
+    unsigned m_addedRootMask = 0; // the events the watch added to the root window's
+    unsigned long m_window = 0;   // the window in front whose state and end are watched
+    unsigned m_addedMask = 0;     // the events the watch added to its
     bool m_told = false;
     unsigned m_activeAtom = 0; // _NET_ACTIVE_WINDOW
     unsigned m_stateAtom = 0;  // _NET_WM_STATE
