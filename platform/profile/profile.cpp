@@ -7,9 +7,11 @@
 #include <QRandomGenerator>
 #include <QStringDecoder>
 
+#include <bit>
 #include <memory>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -140,6 +142,65 @@ struct LineView
 // memory. A section or key name running past it never matches.
 constexpr qsizetype LinePrefixCap = 64 * 1024;
 
+// The decimal keys of a section that fall in [base, base + span): which were seen, and of those
+// which read non-empty at their first line. Two bits a number, grown as far as the highest number
+// seen, so a section of any length costs at most span / 4 bytes.
+class NumberWindow
+{
+public:
+    NumberWindow(qint64 base, qint64 span)
+        : m_base(base)
+        , m_words((span + 63) / 64)
+    {
+    }
+
+    bool holds(qint64 number) const { return number >= m_base && (number - m_base) / 64 < m_words; }
+
+    // True the first time a number of the window is seen.
+    bool firstSight(qint64 number)
+    {
+        const qint64 i = number - m_base;
+        const size_t word = size_t(i / 64);
+        const quint64 bit = quint64(1) << (i % 64);
+        if (word >= m_seen.size()) {
+            m_seen.resize(word + 1);
+            m_taken.resize(word + 1);
+        }
+        if (m_seen[word] & bit)
+            return false;
+        m_seen[word] |= bit;
+        return true;
+    }
+
+    void take(qint64 number)
+    {
+        const qint64 i = number - m_base;
+        m_taken[size_t(i / 64)] |= quint64(1) << (i % 64);
+    }
+
+    // The lowest number of the window not taken, or -1 when every one is.
+    qint64 firstFree() const
+    {
+        for (size_t w = 0; w < m_taken.size(); ++w) {
+            if (m_taken[w] != ~quint64(0))
+                return m_base + qint64(w) * 64 + std::countr_one(m_taken[w]);
+        }
+        return qint64(m_taken.size()) < m_words ? m_base + qint64(m_taken.size()) * 64 : -1;
+    }
+
+private:
+    qint64 m_base;
+    qint64 m_words;
+    std::vector<quint64> m_seen;
+    std::vector<quint64> m_taken;
+};
+
+// Numbers a registration looks at in one scan of the file: 16 MiB of bits at most; a section with
+// more records than that is scanned again for the next window.
+constexpr qint64 NumberWindowSpan = qint64(1) << 26;
+// Keys have at most 18 digits.
+constexpr qint64 NumberLimit = 1000000000000000000;
+
 // Finds a section and key, fed one line at a time. Only the first section of the name counts, and in
 // it only the first key of the name, so reading and writing agree on duplicates. With `candidates`
 // (ASCII keys) it reads the whole section instead and notes which of them the section holds.
@@ -170,12 +231,14 @@ public:
         m_collect = true;
     }
 
-    // Notes which decimal keys ("0", "1", ...) of the section hold a value that reads non-empty
-    // with a buffer of `bufferSize` characters; the first key of a number is the one that counts.
-    void setNumbered(int bufferSize)
+    // Notes which decimal keys ("0", "1", ...) of the section in the window hold a value that reads
+    // non-empty with a buffer of `bufferSize` characters; the first key of a number is the one that
+    // counts.
+    void setNumbered(int bufferSize, qint64 base, qint64 span)
     {
         m_numbered = true;
         m_bufferSize = bufferSize;
+        m_numbers = NumberWindow(base, span);
     }
 
     // False once the answer is known and later lines cannot change it.
@@ -251,14 +314,8 @@ public:
         return QByteArray();
     }
 
-    // The lowest decimal key whose value reads empty.
-    qint64 firstEmptyNumber() const
-    {
-        qint64 n = 0;
-        while (m_takenNumbers.count(n))
-            ++n;
-        return n;
-    }
+    // The lowest decimal key of the window whose value reads empty; -1 when there is none.
+    qint64 firstEmptyNumber() const { return m_numbers.firstFree(); }
 
     Location loc;
 
@@ -274,10 +331,10 @@ private:
                 return;
             number = number * 10 + (name[i] - '0');
         }
-        if (!m_seenNumbers.insert(number).second)
+        if (!m_numbers.holds(number) || !m_numbers.firstSight(number))
             return;
         if (capped || !readsEmpty(value, end))
-            m_takenNumbers.insert(number);
+            m_numbers.take(number);
     }
 
     // The reading rule as the callers apply it: trimmed, one pair of quotes removed, cut to the
@@ -324,8 +381,7 @@ private:
     std::unordered_set<std::string_view> m_free;
     bool m_numbered = false;
     int m_bufferSize = DefaultBufferSize;
-    std::unordered_set<qint64> m_seenNumbers;
-    std::unordered_set<qint64> m_takenNumbers;
+    NumberWindow m_numbers{0, 0};
 };
 
 void scanData(const QByteArray &data, Locator &locator)
@@ -1204,6 +1260,17 @@ std::unique_ptr<Target> lockFile(const QString &fileName, bool create)
     }
 }
 
+qint64 numberWindowSpan()
+{
+#ifdef PAUSARO_TEST_SEAMS
+    // A window of a few numbers, so that tests reach its edges with small files.
+    const qint64 span = qEnvironmentVariableIntValue("PAUSARO_TEST_PROFILE_NUMBER_WINDOW");
+    if (span > 0)
+        return span;
+#endif
+    return NumberWindowSpan;
+}
+
 // The whole write: reach the file, lock it, find the entry, change it. With `candidates` the value goes
 // under the first of them the section does not hold, and `chosen` says which.
 bool writeEntry(const QString &fileName, const QString &section, const QString &key,
@@ -1240,11 +1307,20 @@ bool writeEntry(const QString &fileName, const QString &section, const QString &
             *chosen = free;
     }
     if (numberedBuffer > 0) {
-        Locator numbers(s, k);
-        numbers.setNumbered(numberedBuffer);
-        if (!FileScanner(t.file.get()).scan(numbers))
-            return false;
-        k = QString::number(numbers.firstEmptyNumber());
+        // The file is scanned once for the lowest window of numbers, and again for the next only
+        // when every number of it is taken.
+        const qint64 span = numberWindowSpan();
+        qint64 number = -1;
+        for (qint64 base = 0; number < 0; base += span) {
+            if (base >= NumberLimit)
+                return false;
+            Locator numbers(s, k);
+            numbers.setNumbered(numberedBuffer, base, span);
+            if (!FileScanner(t.file.get()).scan(numbers))
+                return false;
+            number = numbers.firstEmptyNumber();
+        }
+        k = QString::number(number);
         // A second look, still under the lock, for where that key stands: an emptied key is
         // replaced in place, so it never appears twice.
         Locator at(s, k);

@@ -31,6 +31,8 @@ private slots:
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
     void thousandsOfKeysAndLongNames();
+    void lowestEmptyKeyAtEveryWindow_data();
+    void lowestEmptyKeyAtEveryWindow();
     void fiftyUsersAtOnce();
 
 private:
@@ -198,6 +200,68 @@ void TestRegistration::thousandsOfKeysAndLongNames()
              longName + QStringLiteral(",x,05/03/99"));
     QCOMPARE(profile::readString(QStringLiteral("Register"), QStringLiteral("6001"), file),
              QStringLiteral("next,y,05/03/99"));
+}
+
+namespace {
+
+// "[Register]" with the keys from..to (inclusive) holding a record, and `extra` after them.
+QByteArray section(int from, int to, const QByteArray &extra = {})
+{
+    QByteArray data = "[Register]\r\n";
+    for (int k = from; k <= to; ++k)
+        data += QByteArray::number(k) + "=user " + QByteArray::number(k) + ",u,01/01/99\r\n";
+    return data + extra;
+}
+
+} // namespace
+
+void TestRegistration::lowestEmptyKeyAtEveryWindow_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("key");
+
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        const char *key;
+    };
+    const QList<Case> cases{
+        {"0..199 taken", section(0, 199), "200"},
+        {"63 emptied", section(0, 62, "63=\r\n") + section(64, 130).mid(12), "63"},
+        {"64 emptied", section(0, 63, "64=  \r\n") + section(65, 130).mid(12), "64"},
+        {"130 missing", section(0, 129) + section(131, 140).mid(12), "130"},
+        {"only high numbers", section(100, 199), "0"},
+        {"numbers of 18 digits", "[Register]\r\n999999999999999999=a\r\n0=b\r\n100000000000000000=c\r\n", "1"},
+        // 19 digits is no number; "01" and "+1" are other keys than 1.
+        {"19 digits, leading zero, sign", "[Register]\r\n0=a\r\n1000000000000000001=b\r\n01=c\r\n+1=d\r\n", "1"},
+        // The first line of a number decides.
+        {"emptied, then a record", section(0, 69, "70=\r\n70=x\r\n"), "70"},
+        {"a record, then emptied", section(0, 69, "70=x\r\n70=\r\n"), "71"},
+        {"duplicates below the window", section(0, 70) + section(0, 70).mid(12), "71"},
+    };
+    // The default window, and windows small enough that their edges fall inside the files: every
+    // window gives the same key.
+    for (const char *window : {"", "1", "10", "64"}) {
+        for (const Case &c : cases)
+            QTest::newRow(qPrintable(QStringLiteral("%1, window %2").arg(QLatin1String(c.name), QLatin1String(window))))
+                << c.file << QString::fromLatin1(c.key);
+    }
+}
+
+void TestRegistration::lowestEmptyKeyAtEveryWindow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, key);
+    const QByteArray window = QByteArray(QTest::currentDataTag()).split(' ').last();
+    const QString path = m_dir.filePath(QStringLiteral("window.txt"));
+    QVERIFY(test::writeBytes(path, file));
+    qputenv("PAUSARO_TEST_PROFILE_NUMBER_WINDOW", window);
+    const bool saved = registration::SaveRegistration(path, QString(), QStringLiteral("New"), QStringLiteral("new"),
+                                                      QStringLiteral("05/03/99"));
+    qunsetenv("PAUSARO_TEST_PROFILE_NUMBER_WINDOW");
+    QVERIFY(saved);
+    QCOMPARE(profile::readString(QStringLiteral("Register"), key, path), QStringLiteral("New,new,05/03/99"));
 }
 
 void TestRegistration::fiftyUsersAtOnce()
