@@ -6,6 +6,7 @@
 #include "psaroscr/core/saverfiles.h"
 #include "psaroscr/core/saverinput.h"
 #include "psaroscr/core/saverlink.h"
+#include "psaroscr/windows/blankscreen.h"
 #include "psaroscr/windows/mosaiko.h"
 #include "psaroscr/windows/setupform.h"
 
@@ -20,11 +21,15 @@
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/x11.h"
+#include "platform/widgets/x11blanking.h"
 
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cstdio>
+#include <vector>
 
 namespace pausaro::app {
 
@@ -65,6 +70,7 @@ struct SaverApp::Parts
 
     desktop::SingleInstance instance;
     desktop::ScreenSaverInhibitor inhibitor;
+    widgets::X11BlankingHold blanking;
     std::unique_ptr<desktop::ShutdownWatcher> watcher;
     saver::SaverFiles files;
     saver::StoredPassword password; // SaverPassword
@@ -72,6 +78,8 @@ struct SaverApp::Parts
     std::unique_ptr<saver::MessageSource> messageSource;
     std::unique_ptr<saver::SaverInput> input;
     std::unique_ptr<saver::Mosaiko> window;
+    // The monitors other than the saver window's, each under a black window.
+    std::vector<std::pair<QScreen *, std::unique_ptr<saver::BlankScreen>>> covers;
     bool ended = false;
 };
 
@@ -143,6 +151,14 @@ SaverApp::Outcome SaverApp::configure()
 SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
 {
     const bool embedded = command.mode == saver::Mode::Embedded;
+    if (embedded && !command.windowId) {
+        // Started by hand: XScreenSaver would have named its window. A window of our own on the
+        // root would be one that nothing ends.
+        std::fputs("psaroscr: -root draws only into the window XScreenSaver gives ($XSCREENSAVER_WINDOW is not "
+                   "set); use /s to run the saver\n",
+                   stderr);
+        return Refused;
+    }
     m->random = std::make_unique<saver::ClockSeededRandom>(m->clock.now());
     m->messageSource = std::make_unique<saver::MessageSource>(m->files.messageFile, m->files.messageCount, *m->random);
     // Inside XScreenSaver it owns input, ending and locking: no password of ours.
@@ -162,18 +178,30 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
     }
 
     if (embedded) {
-        const unsigned long id = command.windowId.value_or(widgets::x11RootWindow());
-        if (id == 0)
-            return Finished;
-        m->window->embedInto(id);
+        m->window->embedInto(*command.windowId);
     } else {
-        // The screen under the pointer; other screens keep what they show.
+        // The pictures on the monitor under the pointer, every other monitor black.
         QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        m->window->start(screen ? screen->geometry() : QRect(0, 0, 1024, 768));
-        if (m->seams.desktopServices)
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const auto cover = [this, area](QScreen *other) {
+            // A monitor that shows a part of the saver window's (a mirror) needs no cover.
+            if (!other->geometry().intersects(area))
+                m->covers.emplace_back(other, std::make_unique<saver::BlankScreen>(m->window.get(), other->geometry()));
+        };
+        for (QScreen *other : QGuiApplication::screens())
+            cover(other);
+        connect(qGuiApp, &QGuiApplication::screenAdded, this, cover);
+        connect(qGuiApp, &QGuiApplication::screenRemoved, this,
+                [this](QScreen *gone) { std::erase_if(m->covers, [gone](const auto &c) { return c.first == gone; }); });
+        // Shown last, so it is in front and has the keyboard.
+        m->window->start(area);
+        if (m->seams.desktopServices) {
             m->inhibitor.hold(QStringLiteral("psaroscr"), QStringLiteral("The Pausaro screen saver is showing"));
+            // The X server's own screen saver and DPMS would blank the screen over the pictures.
+            m->blanking.hold();
+        }
     }
     m->link.SendLinkMessage(names::SaverOn);
     m->window->centrePanel();
@@ -190,8 +218,11 @@ void SaverApp::endSaver()
         m->window->releaseForEnd();
     m->link.SendLinkMessage(names::SaverOff);
     m->inhibitor.release();
+    m->blanking.release();
     if (m->window)
         m->window->hide();
+    for (auto &c : m->covers)
+        c.second->hide();
     QCoreApplication::exit(0);
 }
 

@@ -48,14 +48,16 @@ public:
         bool desktopServices = true; // the single-instance lock, D-Bus inhibit and signal watch
     };
 
-    enum Outcome { Finished, Running };
+    // Refused: nothing shown, a one-line reason on standard error.
+    enum Outcome { Finished, Running, Refused };
 
     SaverApp();
     explicit SaverApp(const Seams &seams);
     ~SaverApp() override;
 
     // Program start; Running while the saver window is up (the event loop then runs until the end
-    // procedure quits it), Finished when there is nothing more to do.
+    // procedure quits it), Finished when there is nothing more to do, Refused for -root without
+    // XScreenSaver's window.
     Outcome start(const saver::Command &command);
     // The end procedure; the event loop ends with it.
     void endSaver();

@@ -34,7 +34,13 @@ int main(int argc, char *argv[])
     const saver::Command command = saver::decideCommandLine(application.arguments().mid(1),
                                                             qEnvironmentVariable("XSCREENSAVER_WINDOW"));
     app::SaverApp app;
-    if (app.start(command) != app::SaverApp::Running)
-        return 0;
-    return application.exec();
+    switch (app.start(command)) {
+    case app::SaverApp::Running:
+        return application.exec();
+    case app::SaverApp::Refused:
+        return 1;
+    case app::SaverApp::Finished:
+        break;
+    }
+    return 0;
 }

@@ -7,6 +7,7 @@
 #include "platform/desktop/keyboardlayout.h"
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/twips.h"
+#include "platform/widgets/x11window.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -68,6 +69,8 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
     connect(&m_grabRetry, &QTimer::timeout, this, &Mosaiko::grabInput);
     setMessage(QStringLiteral(" This is where the quotes and messages go "));
 }
+
+Mosaiko::~Mosaiko() = default;
 
 void Mosaiko::setMessage(const QString &text)
 {
@@ -131,11 +134,27 @@ void Mosaiko::embedInto(unsigned long windowId)
     setAttribute(Qt::WA_NativeWindow);
     winId();
     windowHandle()->setParent(host);
-    QSize size = host->geometry().size();
+    // Qt does not know a foreign window's size; the X server does.
+    QSize size = widgets::x11WindowSize(windowId);
+    if (size.isEmpty())
+        size = host->geometry().size();
     if (size.isEmpty() && screen())
         size = screen()->geometry().size();
     start(QRect(QPoint(0, 0), size));
     show();
+    m_hostWatch = std::make_unique<widgets::X11SizeWatch>(windowId);
+    connect(m_hostWatch.get(), &widgets::X11SizeWatch::resized, this, &Mosaiko::setArea);
+}
+
+void Mosaiko::setArea(const QSize &size)
+{
+    if (size.isEmpty() || size == this->size())
+        return;
+    setGeometry(QRect(pos(), size));
+    m_motion.setArea(widgets::toTwips(size.width()), widgets::toTwips(size.height()));
+    setMessage(m_message);
+    centrePanel();
+    update();
 }
 
 QRect Mosaiko::pictureRect(int i) const

@@ -14,8 +14,13 @@
 
 #include <array>
 
+#include <memory>
+
 namespace pausaro::desktop {
 class KeyboardLayout;
+}
+namespace pausaro::widgets {
+class X11SizeWatch;
 }
 
 namespace pausaro::saver {
@@ -38,14 +43,19 @@ public:
     };
 
     explicit Mosaiko(const Parts &parts, QWidget *parent = nullptr);
+    ~Mosaiko() override;
 
     // The start-up until the timer runs: the message, the size (the given area; in front, top-most
     // and without pointer unless the window is embedded), the pictures placed, the timer started.
     void start(const QRect &area);
     // The last start-up step, after "On" is sent: the panel centred with the message's height.
     void centrePanel();
-    // Puts this window inside a window of another program (XScreenSaver's) and fills it.
+    // Puts this window inside a window of another program (XScreenSaver's) and fills it, also
+    // after that window changes its size.
     void embedInto(unsigned long windowId);
+    // A new size of the display: the panel is laid out again and centred, and the pictures come
+    // back inside by the edge rules.
+    void setArea(const QSize &size);
     // One tick of Tick, public so tests can drive it.
     void tick();
 
@@ -88,6 +98,7 @@ private:
     int m_panelLeft = 0;   // twips
     bool m_endSent = false;
     bool m_released = false;
+    std::unique_ptr<widgets::X11SizeWatch> m_hostWatch; // the window it is drawn in, when embedded
 };
 
 } // namespace pausaro::saver

@@ -3,6 +3,7 @@
 // messages, and the saver window ended by the mouse, by a key or only by its password.
 
 #include "platform/desktop/keyboardlayout.h"
+#include "platform/widgets/twips.h"
 #include "psaroscr/app.h"
 #include "psaroscr/core/password.h"
 #include "psaroscr/core/saverinput.h"
@@ -86,6 +87,7 @@ private slots:
     void saverEndsOnMouseMoveAndSaysOnOff();
     void saverEndsOnShiftWithoutPassword();
     void saverEndsOnlyOnItsPassword();
+    void aNewSizeLaysThePanelOutAgain();
     void secondCopySaysOff();
 
 private:
@@ -253,6 +255,22 @@ void TestSaverWindows::saverEndsOnShiftWithoutPassword()
     QCOMPARE(app.start(Command{Mode::Saver, std::nullopt}), app::SaverApp::Running);
     sendKey(app.saverWindow(), Qt::Key_Shift);
     QCOMPARE(m_link.sent, (QStringList{u("On"), u("Off")}));
+}
+
+// The window the display is drawn in got smaller: the panel fits it again, centred.
+void TestSaverWindows::aNewSizeLaysThePanelOutAgain()
+{
+    app::SaverApp app(seams());
+    QCOMPARE(app.start(Command{Mode::Saver, std::nullopt}), app::SaverApp::Running);
+    Mosaiko *w = app.saverWindow();
+    w->setArea(QSize(400, 300));
+    QCOMPARE(w->size(), QSize(400, 300));
+    QCOMPARE(w->motion().width(), widgets::toTwips(400));
+    QCOMPARE(w->motion().height(), widgets::toTwips(300));
+    const QRect panel = w->panelRect();
+    QVERIFY2(panel.left() > 0 && panel.right() < 399, qPrintable(u("%1..%2").arg(panel.left()).arg(panel.right())));
+    QVERIFY(qAbs(panel.left() - (399 - panel.right())) <= 1);
+    QCOMPARE(w->message(), u("Rest your eyes"));
 }
 
 void TestSaverWindows::saverEndsOnlyOnItsPassword()
