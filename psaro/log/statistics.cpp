@@ -4,13 +4,13 @@
 #include "breaklog.h"
 #include "logreader.h"
 
-#include "platform/text/lines.h"
 #include "platform/text/text.h"
 
 #include <QHash>
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace pausaro::log {
 
@@ -122,12 +122,11 @@ struct DayUse
     bool counted = false;       // the figures count this date as used
 };
 
-// A break or cancellation that matched the criterion, for the chart.
-struct BreakMark
+// The breaks and cancellations of one date that matched the criterion, for the chart.
+struct BreakCount
 {
-    qint64 day = -1;
-    int minute = -1; // -1 when the key has no valid time
-    bool cancelled = false;
+    int breaks = 0;
+    int cancels = 0;
 };
 
 // The piece of a run on one date, in minutes since midnight.
@@ -191,8 +190,10 @@ bool namedPeriod(const QByteArray &c, ChartKind *kind, QDate *first)
     return first->isValid();
 }
 
-// The computation of one reading of the log.
-class Computation
+// The computation of one reading of the log, fed line by line. What it keeps is bounded whatever the
+// log's size: counts per date (the two-digit years name at most a century of dates), the run
+// entries up to the working list's size, and the marks of the one day a "Day" chart shows.
+class Computation final : public LogLineSink
 {
 public:
     Computation(const QString &criterion, Length length, QDate periodStart, const QDateTime &now,
@@ -203,12 +204,14 @@ public:
         , m_now(now)
         , m_ownStart(ownRunStart.isEmpty() ? -1 : secondsOfKey(ownRunStart))
     {
+        m_named = namedPeriod(m_criterion, &m_namedKind, &m_namedFirst);
+        if (m_named && m_namedKind == ChartKind::Day) {
+            m_chartDay = m_namedFirst.toJulianDay();
+            m_dayMarks.assign(2 * MinutesPerDay, 0);
+        }
     }
 
-    void read(const QByteArray &data)
-    {
-        text::forEachLine(data, [this](const QByteArray &line) { processLine(line); });
-    }
+    void line(const LogLine &l) override { processLine(l); }
 
     Statistics finish()
     {
@@ -222,12 +225,13 @@ private:
     // One line of the log: breaks and cancellations that match the criterion are counted, and kept
     // for the chart; every Start and Stop is kept, matching or not, since a run that starts on
     // another date may reach into the chosen ones.
-    void processLine(const QByteArray &line)
+    void processLine(const LogLine &l)
     {
-        const LineKind kind = classifyLine(line);
+        const LineKind kind = l.kind;
         if (kind == LineKind::Skipped)
             return;
-        const bool matches = matchesCriterion(line, m_criterion);
+        const QByteArray &line = l.text;
+        const bool matches = l.matches;
         const bool isBreak = kind == LineKind::Break;
         const bool isCancel = kind == LineKind::Cancel;
         if (isBreak || isCancel) {
@@ -237,8 +241,11 @@ private:
             ++(isBreak ? f.breaks : f.cancels);
             const qint64 day = m_dates.julianDay(line);
             if (day >= 0) {
+                BreakCount &count = m_breakDays[day];
+                ++(isCancel ? count.cancels : count.breaks);
                 const int time = timeOfDay(line);
-                m_breakMarks.append(BreakMark{day, time < 0 ? -1 : time / 60, isCancel});
+                if (day == m_chartDay && time >= 0)
+                    ++m_dayMarks[size_t(time / 60 * 2 + (isCancel ? 1 : 0))];
             }
             return;
         }
@@ -253,8 +260,8 @@ private:
             m_matchingRunEntry = true;
             m_stats.figures.fmeResults = QStringLiteral("Statistical results");
         }
-        const bool isStart = line.endsWith("Start");
-        if (!isStart && !line.endsWith("Stop"))
+        const bool isStart = l.endsWith("Start");
+        if (!isStart && !l.endsWith("Stop"))
             return;
         const qint64 day = m_dates.julianDay(line);
         const int time = timeOfDay(line);
@@ -299,7 +306,8 @@ private:
         const qint64 day = at / SecondsPerDay;
         m_days[day].used = true;
         const int minute = int(at % SecondsPerDay / 60);
-        m_pieces.append(RunPiece{day, minute, minute});
+        if (day == m_chartDay)
+            m_pieces.append(RunPiece{day, minute, minute});
     }
 
     // A run's minutes (minute boundaries crossed) split at midnight among the dates it covers.
@@ -312,7 +320,8 @@ private:
             DayUse &use = m_days[day];
             use.used = true;
             use.minutes += b / 60 - a / 60;
-            m_pieces.append(RunPiece{day, int(a / 60), int(b / 60)});
+            if (day == m_chartDay)
+                m_pieces.append(RunPiece{day, int(a / 60), int(b / 60)});
         }
     }
 
@@ -349,8 +358,11 @@ private:
     // hold everything the figures count; else the period of the lists.
     void choosePeriod(ChartData &c) const
     {
-        if (namedPeriod(m_criterion, &c.kind, &c.first))
+        if (m_named) {
+            c.kind = m_namedKind;
+            c.first = m_namedFirst;
             return;
+        }
         qint64 lo = std::numeric_limits<qint64>::max();
         qint64 hi = -1;
         for (auto it = m_days.cbegin(); it != m_days.cend(); ++it) {
@@ -359,9 +371,9 @@ private:
                 hi = std::max(hi, it.key());
             }
         }
-        for (const BreakMark &m : m_breakMarks) {
-            lo = std::min(lo, m.day);
-            hi = std::max(hi, m.day);
+        for (auto it = m_breakDays.cbegin(); it != m_breakDays.cend(); ++it) {
+            lo = std::min(lo, it.key());
+            hi = std::max(hi, it.key());
         }
         if (hi < 0) {
             c.kind = ChartKind(int(m_length));
@@ -399,18 +411,16 @@ private:
         std::sort(c.runs.begin(), c.runs.end(), [](const ChartRun &a, const ChartRun &b) {
             return a.fromMinute != b.fromMinute ? a.fromMinute < b.fromMinute : a.toMinute < b.toMinute;
         });
-        int breaks = 0;
-        int cancels = 0;
-        for (const BreakMark &m : std::as_const(m_breakMarks)) {
-            if (m.day != day)
-                continue;
-            ++(m.cancelled ? cancels : breaks);
-            if (m.minute >= 0)
-                c.marks.append(ChartMark{m.minute, m.cancelled});
+        const BreakCount count = m_breakDays.value(day);
+        const int breaks = count.breaks;
+        const int cancels = count.cancels;
+        // In the order of minute, the prompts that went ahead before the cancelled ones.
+        if (day == m_chartDay) {
+            for (size_t i = 0; i < m_dayMarks.size(); ++i) {
+                for (int n = 0; n < m_dayMarks[i]; ++n)
+                    c.marks.append(ChartMark{int(i / 2), i % 2 == 1});
+            }
         }
-        std::sort(c.marks.begin(), c.marks.end(), [](const ChartMark &a, const ChartMark &b) {
-            return a.minute != b.minute ? a.minute < b.minute : a.cancelled < b.cancelled;
-        });
         QString s = dayAndMonth(c.first) + QLatin1Char(' ') + QString::number(c.first.year()) + QStringLiteral(": ");
         if (c.used) {
             const int runs = int(c.runs.size());
@@ -470,10 +480,12 @@ private:
             c.bars[i].minutes += it->minutes;
             ++c.bars[i].daysUsed;
         }
-        for (const BreakMark &m : std::as_const(m_breakMarks)) {
-            const qsizetype i = barOf(c, m.day);
-            if (i >= 0)
-                ++(m.cancelled ? c.bars[i].cancels : c.bars[i].breaks);
+        for (auto it = m_breakDays.cbegin(); it != m_breakDays.cend(); ++it) {
+            const qsizetype i = barOf(c, it.key());
+            if (i >= 0) {
+                c.bars[i].breaks += it->breaks;
+                c.bars[i].cancels += it->cancels;
+            }
         }
 
         int daysUsed = 0;
@@ -554,10 +566,15 @@ private:
     QDateTime m_now;
     qint64 m_ownStart = -1;
     mutable int m_lastYear = 0;
+    bool m_named = false; // the criterion names the chart's period by itself
+    ChartKind m_namedKind = ChartKind::Day;
+    QDate m_namedFirst;
+    qint64 m_chartDay = -1; // the day a "Day" chart shows, known from the criterion
     DateParser m_dates;
     QVector<RunMark> m_marks;
-    QVector<BreakMark> m_breakMarks;
-    QVector<RunPiece> m_pieces;
+    QHash<qint64, BreakCount> m_breakDays;
+    std::vector<int> m_dayMarks; // of m_chartDay: breaks and cancellations per minute, in turn
+    QVector<RunPiece> m_pieces;  // of m_chartDay
     QHash<qint64, DayUse> m_days;
     int m_runEntries = 0;
     bool m_matchingRunEntry = false;
@@ -637,16 +654,21 @@ QString BuildCriterion(const DateSelection &selection)
 Statistics ComputeStats(const QString &logFile, const QString &criterion, Length length, QDate periodStart,
                         const QDateTime &now, const QString &ownRunStart)
 {
+    Computation c(criterion, length, periodStart, now, ownRunStart);
+    LogLineStream stream(criterion, c);
+    if (streamLogFile(logFile, stream))
+        return c.finish();
     // A log that cannot be read gives the figures of an empty log.
-    const std::optional<QByteArray> data = readLogFile(logFile);
-    return ComputeStatsFromData(data.value_or(QByteArray()), criterion, length, periodStart, now, ownRunStart);
+    return ComputeStatsFromData(QByteArray(), criterion, length, periodStart, now, ownRunStart);
 }
 
 Statistics ComputeStatsFromData(const QByteArray &log, const QString &criterion, Length length, QDate periodStart,
                                 const QDateTime &now, const QString &ownRunStart)
 {
     Computation c(criterion, length, periodStart, now, ownRunStart);
-    c.read(log);
+    LogLineStream stream(criterion, c);
+    stream.feed(log.constData(), log.size());
+    stream.finish();
     return c.finish();
 }
 

@@ -114,7 +114,9 @@ struct Statistics
 // criterion and its chart; `periodStart` (of `length`) is the chart's period when the criterion
 // names none and matches nothing. `ownRunStart` is the key ("dd/mm/yy HH:MM:SS") of the Start of
 // this program's own run when the log is the file it is recording into now: that Start, left open,
-// ends at `now`. Any other open Start counts its date with no minutes.
+// ends at `now`. Any other open Start counts its date with no minutes. The file is read as a
+// stream; what the computation keeps is bounded whatever the log's size (counts per date, the run
+// entries of the working list, the marks of a "Day" chart).
 Statistics ComputeStats(const QString &logFile, const QString &criterion, Length length, QDate periodStart,
                         const QDateTime &now, const QString &ownRunStart = {});
 Statistics ComputeStatsFromData(const QByteArray &log, const QString &criterion, Length length, QDate periodStart,

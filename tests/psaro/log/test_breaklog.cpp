@@ -5,6 +5,7 @@
 #include "psaro/log/logreader.h"
 
 #include "platform/profile/profile.h"
+#include "platform/text/lines.h"
 #include "platform/text/text.h"
 #include "tests/support/testsupport.h"
 
@@ -50,6 +51,9 @@ private slots:
     void logOfAKilledInPlaceWriteReadsWhole();
     void sectionOrderDoesNotMatter();
     void fullWorkingListReportsError();
+    void streamedInAnyPieces_data();
+    void streamedInAnyPieces();
+    void fileReadInAnyChunks();
     void runEntryParts();
 };
 
@@ -434,6 +438,104 @@ void TestBreakLog::fullWorkingListReportsError()
     // The caption follows the last run entry handled.
     s = log::ReadLogFromData(log + "01/01/26 11:00:00=5 min break\n", QString(), 3);
     QCOMPARE(s.frameCaption, QStringLiteral("Statistical results"));
+}
+
+namespace {
+
+// What a line stream hands over, one text line per line.
+class LineRecorder final : public log::LogLineSink
+{
+public:
+    void line(const log::LogLine &l) override
+    {
+        lines.append(describe(int(l.kind), l.matches, l.text, l.endsWith("Start"), l.endsWith("Cancel")));
+    }
+
+    static QByteArray describe(int kind, bool matches, const QByteArray &text, bool start, bool cancel)
+    {
+        return QByteArray::number(kind) + (matches ? " match " : " - ") + (start ? "Start " : "")
+            + (cancel ? "Cancel " : "") + text.toHex();
+    }
+
+    QByteArrayList lines;
+};
+
+// The lines of data in memory, each judged whole, with only its first `hold` bytes shown.
+QByteArrayList wholeLines(const QByteArray &data, const QString &criterion, qsizetype hold)
+{
+    QByteArrayList out;
+    const QByteArray crit = criterion.toUtf8();
+    text::forEachLine(data, [&](const QByteArray &line) {
+        const log::LineKind kind = log::classifyLine(line);
+        const bool matches = kind != log::LineKind::Skipped && log::matchesCriterion(line, crit);
+        out.append(LineRecorder::describe(int(kind), matches, line.left(hold), line.endsWith("Start"),
+                                          line.endsWith("Cancel")));
+    });
+    return out;
+}
+
+const QByteArray LongLines = "05/03/98 09:00:00=" + QByteArray(40, 'x') + "Start\r\n[" + QByteArray(30, 'h') + "]\r\n"
+    + QByteArray(25, 'y') + "=5 min break\n" + QByteArray(30, 'z') + "Cancel";
+
+} // namespace
+
+// However the bytes arrive, the stream gives the lines that the whole text holds: a CR LF split
+// between pieces is one ending, and a line longer than the stream holds is judged by all its bytes.
+void TestBreakLog::streamedInAnyPieces_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QString>("criterion");
+
+    QTest::newRow("every ending, empty lines, no final ending")
+        << QByteArray("a\r\n\r\nb\n\nc\rd\r\r\ne=Start\n\r") << QString();
+    QTest::newRow("ends in CR LF") << QByteArray("05/03/98 09:00:00=Start\r\n") << QStringLiteral("05/03/98");
+    QTest::newRow("NUL bytes") << QByteArray("05/03/98\0=Start\r\n\0\r\n", 22) << QStringLiteral("/03/");
+    QTest::newRow("long lines, no criterion") << LongLines << QString();
+    QTest::newRow("long lines, criterion at the start") << LongLines << QStringLiteral("05/03/98 09");
+    // A criterion longer than the bytes held is still matched at the start.
+    QTest::newRow("criterion longer than the held bytes")
+        << LongLines << QString::fromLatin1("05/03/98 09:00:00=" + QByteArray(10, 'x'));
+    QTest::newRow("criterion across the held bytes' end")
+        << QByteArray(QByteArray(17, 'x') + "/03/98 " + QByteArray(30, 'x') + "=Stop\n" + QByteArray(19, 'x')
+                      + "/03/9\n" + QByteArray(50, 'x') + "/03/98 break")
+        << QStringLiteral("/03/98 ");
+    QTest::newRow("criterion only far beyond the held bytes")
+        << QByteArray(QByteArray(100, 'x') + "/03/98 =Start\r\n" + QByteArray(100, 'x') + "/03/97 =Start\r\n")
+        << QStringLiteral("/03/98 ");
+}
+
+void TestBreakLog::streamedInAnyPieces()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QString, criterion);
+    constexpr qsizetype Hold = 20;
+    const QByteArrayList expected = wholeLines(data, criterion, qMax<qsizetype>(Hold, criterion.size()));
+    for (qsizetype piece = 1; piece <= data.size(); ++piece) {
+        LineRecorder recorder;
+        log::LogLineStream stream(criterion, recorder, Hold);
+        for (qsizetype at = 0; at < data.size(); at += piece)
+            stream.feed(data.constData() + at, qMin(piece, data.size() - at));
+        stream.finish();
+        QVERIFY2(recorder.lines == expected, qPrintable(QStringLiteral("pieces of %1 bytes").arg(piece)));
+    }
+}
+
+// A log file read in chunks of any size gives the lines of its whole text, around every chunk edge.
+void TestBreakLog::fileReadInAnyChunks()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    const QByteArray data = "[Program Started]\r\n05/03/98 09:00:00=Start\r\n05/03/98 09:30:00=5 min break\r"
+        + LongLines + "\r\n05/03/98 10:00:00=Stop";
+    QVERIFY(test::writeBytes(file, data));
+    const QString criterion = QStringLiteral("/03/98");
+    const QByteArrayList expected = wholeLines(data, criterion, 20);
+    for (const qsizetype chunk : {1, 2, 3, 5, 19, 20, 21, 64, 4096}) {
+        LineRecorder recorder;
+        log::LogLineStream stream(criterion, recorder, 20);
+        QVERIFY(log::streamLogFile(file, stream, chunk));
+        QVERIFY2(recorder.lines == expected, qPrintable(QStringLiteral("chunks of %1 bytes").arg(chunk)));
+    }
 }
 
 void TestBreakLog::runEntryParts()

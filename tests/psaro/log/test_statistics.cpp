@@ -82,6 +82,8 @@ private slots:
     void badLogs_data();
     void badLogs();
     void oneLongLine();
+    void fileReadInChunksGivesTheFiguresOfItsText_data();
+    void fileReadInChunksGivesTheFiguresOfItsText();
     void fullWorkingList();
     void monthChart();
     void yearChart();
@@ -394,6 +396,73 @@ void TestStatistics::oneLongLine()
     QCOMPARE(s.figures.breaks, 1);
     QCOMPARE(s.figures.lblNumberDays, QStringLiteral("1"));
     QCOMPARE(s.figures.lblDailyAverage, QStringLiteral("1.00"));
+}
+
+// The log read from its file in chunks gives what its whole text gives: lines and CR LF endings
+// across the chunks' edges, and a line longer than the bytes held whose match lies past them.
+void TestStatistics::fileReadInChunksGivesTheFiguresOfItsText_data()
+{
+    QTest::addColumn<QString>("criterion");
+    QTest::addColumn<log::Length>("length");
+    QTest::addColumn<QDate>("first");
+    QTest::newRow("a day") << QStringLiteral("05/03/98 ") << Length::Day << QDate(1998, 3, 5);
+    QTest::newRow("a month") << QStringLiteral("/03/98 ") << Length::Month << QDate(1998, 3, 1);
+    QTest::newRow("every line") << QString() << Length::Year << QDate(1998, 1, 1);
+    QTest::newRow("typed, anywhere") << QStringLiteral("/03/98 1") << Length::Day << QDate(1998, 3, 5);
+}
+
+void TestStatistics::fileReadInChunksGivesTheFiguresOfItsText()
+{
+    QFETCH(QString, criterion);
+    QFETCH(log::Length, length);
+    QFETCH(QDate, first);
+    const qsizetype chunk = log::ReadChunkBytes;
+    QByteArray data = "[Program Started]\r\n";
+    auto line = [&](int day, int minute, const char *value) {
+        data += QStringLiteral("%1/03/98 %2:%3:00=")
+                    .arg(day, 2, 10, QLatin1Char('0'))
+                    .arg(minute / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minute % 60, 2, 10, QLatin1Char('0'))
+                    .toLatin1()
+            + value + "\r\n";
+    };
+    for (int day = 2; day <= 6; ++day) {
+        line(day, 8 * 60, "Start");
+        for (int m = 8 * 60 + 30; m < 17 * 60; m += 30)
+            line(day, m, m % 120 == 0 ? "Cancel" : "5 min break");
+        line(day, 17 * 60, "Stop");
+        // The next CR LF falls across the first chunk edge, a key across the second.
+        if (day == 3)
+            data += QByteArray(chunk - 1 - data.size(), 'p') + "\r\n";
+        if (day == 4)
+            data += QByteArray(2 * chunk - 5 - data.size(), 'q') + "\r\n";
+    }
+    // Held only by its first bytes: it is a break of 5 March for a criterion that lies past them.
+    data += "05/03/98 10:10:10=" + QByteArray(log::MaxHeldLineBytes + 100, 'x') + "/03/98 1 5 min break\r\n";
+    line(6, 18 * 60, "Start");
+    data += "06/03/98 19:00:00=St";
+    QVERIFY(data.size() > 3 * chunk);
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("PSARO.LOG"));
+    QVERIFY(test::writeBytes(file, data));
+
+    const QDateTime now = at(1998, 3, 20);
+    const log::Statistics fromFile = log::ComputeStats(file, criterion, length, first, now);
+    const log::Statistics fromText = log::ComputeStatsFromData(data, criterion, length, first, now);
+    const log::LogSummary whole = log::ReadLogFromData(data, criterion);
+    QCOMPARE(fromFile.figures.breaks, whole.breaks);
+    QCOMPARE(fromFile.figures.cancels, whole.cancels);
+    QVERIFY(fromFile.figures.breaks > 0);
+    for (const log::Statistics *s : {&fromFile, &fromText}) {
+        QCOMPARE(s->figures.breaks, whole.breaks);
+        QCOMPARE(s->figures.fmeResults, whole.frameCaption);
+    }
+    QCOMPARE(fromFile.figures.lblCancel, fromText.figures.lblCancel);
+    QCOMPARE(fromFile.figures.lblDailyAverage, fromText.figures.lblDailyAverage);
+    QCOMPARE(fromFile.figures.lblNumberDays, fromText.figures.lblNumberDays);
+    QCOMPARE(fromFile.chart.description, fromText.chart.description);
+    QCOMPARE(fromFile.chart.marks.size(), fromText.chart.marks.size());
+    QCOMPARE(fromFile.chart.runs.size(), fromText.chart.runs.size());
 }
 
 void TestStatistics::fullWorkingList()
