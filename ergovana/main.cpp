@@ -3,15 +3,18 @@
 // registration mode a training that is not due ends here without a window.
 
 #include "ergovana/app.h"
+#include "ergovana/training/report.h"
 
 #include "platform/desktop/commandline.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/display.h"
 #include "platform/store/names.h"
 
 #include <QApplication>
 #include <QScopeGuard>
 #include <QTextStream>
 
+#include <cstdio>
 #include <memory>
 
 int main(int argc, char *argv[])
@@ -28,6 +31,10 @@ int main(int argc, char *argv[])
         if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("ergovana"), training::usageText(),
                                                        out))
             return *status;
+        // The administrator's report reads the completion file and ends, with no display.
+        QTextStream err(stderr);
+        if (const auto status = training::report::run(arguments, desktop::programDir(), out, err))
+            return *status;
     }
 
     // A log-on start that is not due ends before any connection to the display is made.
@@ -36,6 +43,11 @@ int main(int argc, char *argv[])
         return 0;
 
     desktop::preferX11OnWayland();
+    const desktop::DisplayProbe display(arguments);
+    if (!display.missing().isEmpty()) {
+        std::fprintf(stderr, "ergovana: %s\n", qUtf8Printable(display.missing()));
+        return desktop::ExitNoDisplay;
+    }
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task managers tie the windows to the menu entry and its icon by this name.
