@@ -163,7 +163,8 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
     m->messageSource = std::make_unique<saver::MessageSource>(m->files.messageFile, m->files.messageCount, *m->random);
     // Inside XScreenSaver it owns input, ending and locking: no password of ours.
     const std::function<void()> beep = m->seams.beep ? m->seams.beep : std::function<void()>(&widgets::beep);
-    m->input = std::make_unique<saver::SaverInput>(embedded ? saver::StoredPassword() : m->password, beep);
+    m->input = std::make_unique<saver::SaverInput>(embedded ? saver::StoredPassword() : m->password, beep,
+                                                   &saver::checkOffThread);
     const QImage replacement = m->files.replacementPicture.isEmpty()
         ? QImage()
         : widgets::readBoundedPicture(m->files.replacementPicture);

@@ -1,14 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saverinput.h"
 
+#include <QCoreApplication>
 #include <QList>
+#include <QMetaObject>
+#include <QPointer>
 #include <QStringView>
+#include <QThreadPool>
 
 #include <cstdlib>
 
 namespace pausaro::saver {
 
 namespace {
+
+// Entries typed faster than they are checked wait up to this many; more are refused with a beep.
+constexpr qsizetype MaxQueuedChecks = 8;
 
 // Characters as a person counts them.
 qsizetype length(const QString &s)
@@ -18,10 +25,84 @@ qsizetype length(const QString &s)
 
 } // namespace
 
-SaverInput::SaverInput(StoredPassword password, std::function<void()> beep)
+SaverInput::SaverInput(StoredPassword password, std::function<void()> beep, Checker checker)
     : m_password(std::move(password))
     , m_beep(std::move(beep))
+    , m_checker(std::move(checker))
 {
+    if (!m_checker) {
+        m_checker = [](const StoredPassword &p, const QString &typed, std::function<void(bool)> done) {
+            done(p.matches(typed));
+        };
+    }
+}
+
+SaverInput::~SaverInput()
+{
+    *m_alive = false;
+}
+
+void checkOffThread(const StoredPassword &password, const QString &typed, std::function<void(bool)> done)
+{
+    // The answer goes through the application object, which outlives every task of the global pool
+    // (it waits for them as it ends).
+    QPointer<QCoreApplication> app(QCoreApplication::instance());
+    QThreadPool::globalInstance()->start([password, typed, app, done = std::move(done)]() mutable {
+        const bool matched = password.matches(typed);
+        if (app)
+            QMetaObject::invokeMethod(
+                app, [done = std::move(done), matched] { done(matched); }, Qt::QueuedConnection);
+    });
+}
+
+void SaverInput::checkNext()
+{
+    if (m_checking || m_queued.isEmpty() || m_matched)
+        return;
+    m_checking = true;
+    const QString text = m_queued.takeFirst();
+    m_checker(m_password, text, [this, alive = std::weak_ptr<bool>(m_alive)](bool matched) {
+        const std::shared_ptr<bool> still = alive.lock();
+        if (still && *still)
+            checked(matched);
+    });
+}
+
+void SaverInput::checked(bool matched)
+{
+    m_checking = false;
+    if (m_matched)
+        return;
+    if (matched) {
+        m_matched = true;
+        if (!m_inKeyDown && m_onChecked)
+            m_onChecked(End);
+        return;
+    }
+    wrongPassword();
+    if (!m_inKeyDown && m_onChecked)
+        m_onChecked(Continue);
+    checkNext();
+}
+
+// The wrong-password step: "Password Invalid  " and a beep. Typed at once, the prompt is hidden here
+// and shown again by the key's character event; an answer that comes later shows it itself. Keys
+// typed while the check ran stay, with their stars.
+void SaverInput::wrongPassword()
+{
+    m_beep();
+    if (!m_typed.isEmpty())
+        return;
+    m_caption = PromptInvalid;
+    m_promptVisible = !m_inKeyDown;
+}
+
+SaverInput::Result SaverInput::closeRequest()
+{
+    if (!m_password.isSet())
+        return End;
+    reshowPrompt();
+    return m_matched ? End : Continue;
 }
 
 SaverInput::Result SaverInput::keyDown(char32_t c)
@@ -35,12 +116,25 @@ SaverInput::Result SaverInput::keyDown(char32_t c)
     }
     reshowPrompt();
     if (c == 13) {
-        if (m_password.matches(m_typed))
+        if (m_matched)
             return End;
+        if (m_typed.isEmpty() || m_queued.size() >= MaxQueuedChecks) {
+            // Nothing typed never is a password; no slow check is needed to say so.
+            m_inKeyDown = true;
+            wrongPassword();
+            m_inKeyDown = false;
+            return Continue;
+        }
+        m_queued.append(m_typed);
         m_typed.clear();
-        m_caption = PromptInvalid;
-        m_beep();
-        m_promptVisible = false;
+        m_inKeyDown = true;
+        checkNext();
+        m_inKeyDown = false;
+        if (m_matched)
+            return End;
+        // Being checked: its stars go, and keys typed meanwhile start a new entry.
+        if (checking())
+            m_caption = PromptPassword;
         return Continue;
     }
     if (c == 8) {

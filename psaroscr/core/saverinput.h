@@ -8,6 +8,12 @@
 //   input.keyPress(ch);                                    // the character event that follows
 //   input.tick();                                          // each tick of the 10 ms timer
 //
+// Enter hands what was typed to the checker and collecting starts afresh. The checker may answer
+// later (the slow hash off the GUI thread, saver::checkOffThread): keys typed meanwhile are kept,
+// a further Enter waits its turn, and the answer comes through onChecked() — End for the right
+// password, Continue with the prompt changed for a wrong one. Without a checker the check runs at
+// once and keyDown() itself returns End.
+//
 // A key's character is the unshifted character of the key, letters upper-cased (27 Escape,
 // 13 Enter, 8 Backspace; below 32 for keys that type nothing, such as Shift).
 
@@ -15,7 +21,10 @@
 
 #include <QString>
 
+#include <QStringList>
+
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace pausaro::saver {
@@ -28,8 +37,18 @@ class SaverInput
 {
 public:
     enum Result { Continue, End };
+    // Checks a typed text against the password and calls `done` with the answer on the thread that
+    // asked, now or later.
+    using Checker = std::function<void(const StoredPassword &, const QString &typed, std::function<void(bool)> done)>;
 
-    SaverInput(StoredPassword password, std::function<void()> beep);
+    SaverInput(StoredPassword password, std::function<void()> beep, Checker checker = {});
+    ~SaverInput();
+
+    // Called with the outcome of a check that answered after its keyDown() returned.
+    void onChecked(std::function<void(Result)> handler) { m_onChecked = std::move(handler); }
+    // A close request (the window manager's close, Alt+F4, a close message from any program):
+    // without a password it ends the saver like any input; with one it only shows the prompt.
+    Result closeRequest();
 
     Result keyDown(char32_t c);
     void keyPress(char32_t c);
@@ -44,9 +63,14 @@ public:
     // The prompt's top in twips.
     int promptTop() const { return 1000 + 40 * m_tickCounter; }
     QString typed() const { return m_typed; }
+    // Whether a typed password is being checked or waits for its check.
+    bool checking() const { return m_checking || !m_queued.isEmpty(); }
 
 private:
     void reshowPrompt() { m_promptVisible = true; }
+    void checkNext();
+    void checked(bool matched);
+    void wrongPassword();
 
     StoredPassword m_password;
     std::function<void()> m_beep;
@@ -56,6 +80,18 @@ private:
     int m_tickCounter = 0;
     std::optional<int> m_lastX; // LastMouseX, LastMouseY
     std::optional<int> m_lastY;
+    Checker m_checker;
+    std::function<void(Result)> m_onChecked;
+    QStringList m_queued; // entered, not yet checked
+    bool m_checking = false;
+    bool m_inKeyDown = false;
+    bool m_matched = false;
+    // Tells an answer that comes after this object is gone to drop itself.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
+
+// Runs the check on a thread of the global thread pool, so the pictures keep moving for the tenth
+// of a second (or more on a slow machine) the hash takes, and answers on the GUI thread.
+void checkOffThread(const StoredPassword &password, const QString &typed, std::function<void(bool)> done);
 
 } // namespace pausaro::saver

@@ -9,13 +9,17 @@
 #include "platform/widgets/twips.h"
 #include "platform/widgets/x11window.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QList>
 #include <QPainter>
 #include <QScreen>
 #include <QStringView>
 #include <QWindow>
+
+#include <cmath>
 
 namespace pausaro::saver {
 
@@ -29,11 +33,6 @@ const QColor Background(0, 0, 0);
 const QColor PanelColour(0, 70, 90);
 const QColor TextColour(255, 255, 255);
 const QColor PromptColour(255, 220, 120);
-
-QRect twipRect(int left, int top, int width, int height)
-{
-    return QRect(widgets::twips(left), widgets::twips(top), widgets::twips(width), widgets::twips(height));
-}
 
 QFont panelFont()
 {
@@ -56,7 +55,12 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | (parts.ownsInput ? Qt::WindowStaysOnTopHint : Qt::Widget))
     , m_parts(parts)
     , m_motion(parts.random)
+    , m_dpi(widgets::logicalDpi())
 {
+    // Laid out once: the prompt moves every tick, its box does not change.
+    const QFontMetrics fm(promptFont());
+    m_promptSize = QSize(fm.horizontalAdvance(PromptPassword + QString(MaxPasswordLength, QLatin1Char('*'))) + 24,
+                         fm.height() + 12);
     setObjectName(QStringLiteral("Mosaiko"));
     setWindowTitle(QStringLiteral("Pausaro screen saver"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -65,8 +69,18 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
     setFocusPolicy(Qt::StrongFocus);
     Tick.setObjectName(QStringLiteral("Tick"));
     connect(&Tick, &QTimer::timeout, this, &Mosaiko::tick);
-    m_grabRetry.setInterval(50);
-    connect(&m_grabRetry, &QTimer::timeout, this, &Mosaiko::grabInput);
+    // With a password, keys go through the input method as in the password dialog's boxes, so dead
+    // keys and compose sequences type the same characters in both.
+    setAttribute(Qt::WA_InputMethodEnabled, parts.ownsInput && parts.input.hasPassword());
+    // The answer of a password check that ran off the GUI thread.
+    m_parts.input.onChecked([this](SaverInput::Result result) {
+        if (m_endSent)
+            return;
+        if (result == SaverInput::End)
+            endNow();
+        else
+            updatePromptArea();
+    });
     setMessage(QStringLiteral(" This is where the quotes and messages go "));
 }
 
@@ -76,11 +90,11 @@ void Mosaiko::setMessage(const QString &text)
 {
     m_message = text;
     m_panelPixmap = QPixmap();
-    m_panelWidth = qMin(widgets::toTwips(width()) - 600, 9000);
+    m_panelWidth = qMin(twipsOf(width()) - 600, 9000);
     const QFontMetrics fm(panelFont());
-    const int textWidth = qMax(1, widgets::twips(m_panelWidth) - 24);
+    const int textWidth = qMax(1, pixels(m_panelWidth) - 24);
     const QRect bounds = fm.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
-    m_panelHeight = widgets::toTwips(bounds.height() + 16);
+    m_panelHeight = twipsOf(bounds.height() + 16);
 }
 
 void Mosaiko::start(const QRect &area)
@@ -88,9 +102,9 @@ void Mosaiko::start(const QRect &area)
     setGeometry(area);
     // 1. The first message (after the size, so it wraps to the panel's width).
     setMessage(m_parts.messages.NextMessage());
-    m_motion.setArea(widgets::toTwips(area.width()), widgets::toTwips(area.height()));
+    m_motion.setArea(twipsOf(area.width()), twipsOf(area.height()));
     // 6. The pictures, Picture1(7) replaced by SCRNSVR.BMP when there is one.
-    const int side = widgets::twips(PictureTwips);
+    const int side = pixels(PictureTwips);
     for (int i = 0; i < PictureCount; ++i) {
         m_pixmaps[std::size_t(i)] = widgets::svgPixmap(
             QStringLiteral(":/assets/exercises/%1.svg").arg(QLatin1String(PictureNames[i])), QSize(side, side), 1.0,
@@ -103,7 +117,7 @@ void Mosaiko::start(const QRect &area)
     }
     for (int i = 0; i < PictureCount; ++i) {
         const QPixmap &p = m_pixmaps[std::size_t(i)];
-        m_motion.setPictureSize(i, widgets::toTwips(p.width()), widgets::toTwips(p.height()));
+        m_motion.setPictureSize(i, twipsOf(p.width()), twipsOf(p.height()));
     }
     // 3. In front and top-most, without the pointer.
     if (m_parts.ownsInput) {
@@ -121,7 +135,7 @@ void Mosaiko::start(const QRect &area)
 
 void Mosaiko::centrePanel()
 {
-    m_panelLeft = (widgets::toTwips(width()) - m_panelWidth) / 2;
+    m_panelLeft = (twipsOf(width()) - m_panelWidth) / 2;
     update(panelRect());
 }
 
@@ -151,7 +165,7 @@ void Mosaiko::setArea(const QSize &size)
     if (size.isEmpty() || size == this->size())
         return;
     setGeometry(QRect(pos(), size));
-    m_motion.setArea(widgets::toTwips(size.width()), widgets::toTwips(size.height()));
+    m_motion.setArea(twipsOf(size.width()), twipsOf(size.height()));
     setMessage(m_message);
     centrePanel();
     update();
@@ -161,24 +175,33 @@ QRect Mosaiko::pictureRect(int i) const
 {
     const Sprite &s = m_motion.picture(i);
     const QPixmap &p = m_pixmaps[std::size_t(i)];
-    return QRect(QPoint(widgets::twips(s.x), widgets::twips(s.y)), p.size());
+    return QRect(QPoint(pixels(s.x), pixels(s.y)), p.size());
 }
 
 QRect Mosaiko::panelRect() const
 {
-    return twipRect(m_panelLeft, m_panel.top(), m_panelWidth, m_panelHeight);
+    return QRect(pixels(m_panelLeft), pixels(m_panel.top()), pixels(m_panelWidth), pixels(m_panelHeight));
 }
 
 QRect Mosaiko::promptRect() const
 {
-    const QFontMetrics fm(promptFont());
-    const int w = fm.horizontalAdvance(PromptPassword + QString(MaxPasswordLength, QLatin1Char('*'))) + 24;
-    const int h = fm.height() + 12;
-    return QRect((width() - w) / 2, widgets::twips(m_parts.input.promptTop()), w, h);
+    return QRect(QPoint((width() - m_promptSize.width()) / 2, pixels(m_parts.input.promptTop())), m_promptSize);
+}
+
+int Mosaiko::pixels(int twips) const
+{
+    return int(std::lround(twips * m_dpi / 1440.0));
+}
+
+int Mosaiko::twipsOf(int pixels) const
+{
+    return int(std::lround(pixels * 1440.0 / m_dpi));
 }
 
 void Mosaiko::tick()
 {
+    if (m_wantGrab && !m_grabbed && ++m_grabWait % GrabRetryTicks == 0)
+        grabInput();
     std::array<QRect, PictureCount> before;
     for (int i = 0; i < PictureCount; ++i)
         before[std::size_t(i)] = pictureRect(i);
@@ -192,44 +215,57 @@ void Mosaiko::tick()
     bool newMessage = false;
     if (m_panel.tick(m_motion.height())) {
         setMessage(m_parts.messages.NextMessage());
-        m_panelLeft = (widgets::toTwips(width()) - m_panelWidth) / 2;
+        m_panelLeft = (twipsOf(width()) - m_panelWidth) / 2;
         newMessage = true;
     }
 
     // The steps are a few twips, so most ticks move nothing by a whole pixel: repaint only what did.
+    QRegion dirty;
     for (int i = 0; i < PictureCount; ++i) {
         const QRect now = pictureRect(i);
         if (now != before[std::size_t(i)])
-            update(before[std::size_t(i)].united(now));
+            dirty += before[std::size_t(i)].united(now);
     }
     if (const QRect now = panelRect(); newMessage || now != panelBefore) {
-        update(panelBefore);
-        update(now);
+        dirty += panelBefore;
+        dirty += now;
     }
     const bool promptVisible = m_parts.input.promptVisible();
     if (promptVisible != promptWasVisible || promptRect() != promptBefore
         || (promptVisible && m_parts.input.promptCaption() != captionBefore)) {
-        update(promptBefore);
-        update(promptRect());
+        dirty += promptBefore;
+        dirty += promptRect();
     }
+    // Painted and shown now, within the tick, as one frame: an update() would post a request
+    // and wake the event loop a second time every 10 ms.
+    if (!dirty.isEmpty())
+        repaint(dirty);
 }
 
 void Mosaiko::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // Only the region that changed: its bounding rectangle would be most of the screen.
-    const QRegion dirty = event->region();
-    for (const QRect &r : dirty)
-        painter.fillRect(r, Background);
+    // Each changed rectangle on its own, clipped to just that rectangle: under a clip of many
+    // rectangles the painter blends every picture line by line through Qt's own thread pool,
+    // while within one rectangle a picture is a plain copy.
+    for (const QRect &r : event->region()) {
+        painter.setClipRect(r);
+        paintArea(painter, r);
+    }
+}
+
+void Mosaiko::paintArea(QPainter &painter, const QRect &area)
+{
+    painter.fillRect(area, Background);
     if (m_released)
         return;
     for (int i = 0; i < PictureCount; ++i) {
         const QRect r = pictureRect(i);
-        if (dirty.intersects(r))
+        if (area.intersects(r))
             painter.drawPixmap(r.topLeft(), m_pixmaps[std::size_t(i)]);
     }
     const QRect panel = panelRect();
-    if (dirty.intersects(panel)) {
+    if (area.intersects(panel)) {
         // Laid out once per message: the panel moves every tick, its text does not change.
         if (m_panelPixmap.size() != panel.size()) {
             m_panelPixmap = QPixmap(panel.size());
@@ -244,7 +280,7 @@ void Mosaiko::paintEvent(QPaintEvent *event)
     }
     if (m_parts.input.promptVisible()) {
         const QRect prompt = promptRect();
-        if (dirty.intersects(prompt)) {
+        if (area.intersects(prompt)) {
             painter.fillRect(prompt, Background);
             painter.setPen(PromptColour);
             painter.setFont(promptFont());
@@ -256,6 +292,12 @@ void Mosaiko::paintEvent(QPaintEvent *event)
 void Mosaiko::updatePromptArea()
 {
     update(promptRect());
+}
+
+void Mosaiko::endNow()
+{
+    m_endSent = true;
+    emit ended();
 }
 
 void Mosaiko::keyPressEvent(QKeyEvent *event)
@@ -282,16 +324,81 @@ void Mosaiko::keyPressEvent(QKeyEvent *event)
         break;
     }
     }
+    const QList<uint> typed = QStringView(event->text()).toUcs4();
+    typeKey(c, typed.isEmpty() ? 0 : char32_t(typed.front()));
+}
+
+bool Mosaiko::typeKey(char32_t c, char32_t typed)
+{
     raise();
     if (m_parts.input.keyDown(c) == SaverInput::End) {
-        m_endSent = true;
-        emit ended();
+        endNow();
+        return true;
+    }
+    if (typed)
+        m_parts.input.keyPress(typed);
+    updatePromptArea();
+    return false;
+}
+
+// What a dead key or a compose sequence made (the dead "^" then "a" gives "â" under a German layout):
+// each character as if its key had typed it.
+void Mosaiko::inputMethodEvent(QInputMethodEvent *event)
+{
+    event->accept();
+    if (!m_parts.ownsInput || m_endSent)
+        return;
+    const QList<uint> chars = QStringView(event->commitString()).toUcs4();
+    if (chars.isEmpty()) {
+        // A sequence under way: a key was struck.
+        typeKey(0, 0);
         return;
     }
-    const QList<uint> typed = QStringView(event->text()).toUcs4();
-    if (!typed.isEmpty())
-        m_parts.input.keyPress(char32_t(typed.front()));
+    for (const uint ch : chars) {
+        if (ch < 32 || ch == 127)
+            continue;
+        if (typeKey(m_parts.layout.normalise(char32_t(ch)), char32_t(ch)))
+            return;
+    }
+}
+
+QVariant Mosaiko::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    switch (query) {
+    case Qt::ImEnabled:
+        return testAttribute(Qt::WA_InputMethodEnabled);
+    case Qt::ImHints:
+        // As a password box: no suggestions, nothing remembered.
+        return int(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
+    case Qt::ImCursorRectangle:
+        return promptRect();
+    default:
+        return QWidget::inputMethodQuery(query);
+    }
+}
+
+// A close request from the window manager or any program (WM_DELETE_WINDOW, _NET_CLOSE_WINDOW,
+// Alt+F4) is input like any other: without a password it ends the saver by the end procedure, with
+// one it shows the prompt. The window never closes by itself; the end procedure hides it.
+void Mosaiko::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+    if (!m_parts.ownsInput || m_endSent)
+        return;
+    raise();
+    if (m_parts.input.closeRequest() == SaverInput::End) {
+        endNow();
+        return;
+    }
     updatePromptArea();
+}
+
+void Mosaiko::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    // The grab may be gone with the focus (the window unmapped, another client's grab ended ours):
+    // the next ticks take it again, which costs nothing while it is still held.
+    m_grabbed = false;
 }
 
 void Mosaiko::mouseMoveEvent(QMouseEvent *event)
@@ -299,9 +406,8 @@ void Mosaiko::mouseMoveEvent(QMouseEvent *event)
     if (!m_parts.ownsInput || m_endSent)
         return;
     const QPoint p = event->position().toPoint();
-    if (m_parts.input.mouseMove(widgets::toTwips(p.x()), widgets::toTwips(p.y())) == SaverInput::End) {
-        m_endSent = true;
-        emit ended();
+    if (m_parts.input.mouseMove(twipsOf(p.x()), twipsOf(p.y())) == SaverInput::End) {
+        endNow();
         return;
     }
     updatePromptArea();
@@ -316,29 +422,27 @@ void Mosaiko::mousePressEvent(QMouseEvent *event)
 void Mosaiko::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (m_parts.ownsInput && m_parts.input.hasPassword()) {
-        m_grabTries = 0;
+    if (m_parts.ownsInput && m_parts.input.hasPassword() && !m_released) {
+        m_wantGrab = true;
         grabInput();
     }
 }
 
-// Alt+Tab and the like reach the saver only while it holds the keyboard; the window manager may
-// refuse the grab until the window is mapped, so it is tried again for a while.
+// Alt+Tab and the like reach the saver only while it holds the keyboard and the pointer. Another
+// client may hold them (an open menu, a drag, a screenshot tool) and the window manager may refuse
+// them until the window is mapped, so the ticks try again for as long as the saver runs.
 void Mosaiko::grabInput()
 {
     QWindow *w = windowHandle();
     const bool keyboard = w && w->setKeyboardGrabEnabled(true);
     const bool mouse = w && w->setMouseGrabEnabled(true);
-    if ((keyboard && mouse) || ++m_grabTries > 100)
-        m_grabRetry.stop();
-    else if (!m_grabRetry.isActive())
-        m_grabRetry.start();
+    m_grabbed = keyboard && mouse;
 }
 
 void Mosaiko::releaseForEnd()
 {
     Tick.stop();
-    m_grabRetry.stop();
+    m_wantGrab = false;
     if (QWindow *w = windowHandle()) {
         w->setKeyboardGrabEnabled(false);
         w->setMouseGrabEnabled(false);

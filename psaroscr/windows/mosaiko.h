@@ -78,19 +78,37 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     void setMessage(const QString &text);
+    void paintArea(QPainter &painter, const QRect &area);
+    // Twips to pixels and back at one resolution for the whole run, taken when the window is made:
+    // the many conversions of a tick ask no screen.
+    int pixels(int twips) const;
+    int twipsOf(int pixels) const;
     void updatePromptArea();
     void grabInput();
+    // The key's character for the input rules and the character it typed (0 for none); true when
+    // it ended the saver.
+    bool typeKey(char32_t c, char32_t typed);
+    void endNow();
 
     Parts m_parts;
     Motion m_motion;
     MessagePanel m_panel;
     QTimer Tick;
-    QTimer m_grabRetry;
-    int m_grabTries = 0;
+    // With a password the keyboard and pointer grabs are tried every GrabRetryTicks ticks until held.
+    static constexpr int GrabRetryTicks = 5;
+    bool m_wantGrab = false;
+    bool m_grabbed = false;
+    int m_grabWait = 0;
     std::array<QPixmap, PictureCount> m_pixmaps;
+    double m_dpi;
+    QSize m_promptSize;
     QString m_message;
     QPixmap m_panelPixmap;
     int m_panelHeight = 0; // twips

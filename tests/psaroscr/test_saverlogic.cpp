@@ -15,6 +15,8 @@
 #include <QTest>
 
 #include <deque>
+#include <memory>
+#include <vector>
 
 using namespace pausaro;
 using namespace pausaro::saver;
@@ -77,6 +79,8 @@ private slots:
     void mouse_data();
     void mouse();
     void promptHidesAfterFiftyTicksUnlessTyping();
+    void aLateAnswerKeepsWhatWasTypedMeanwhile();
+    void closeRequests();
 
     void topEdgeMovesDown();
     void rightEdgeMovesLeft();
@@ -249,6 +253,70 @@ void TestSaverLogic::promptHidesAfterFiftyTicksUnlessTyping()
     for (int i = 0; i < 200; ++i)
         input.tick();
     QVERIFY(input.promptVisible()); // stars stay
+}
+
+// A checker that answers when the test says, as the one off the GUI thread does.
+void TestSaverLogic::aLateAnswerKeepsWhatWasTypedMeanwhile()
+{
+    QStringList asked;
+    std::vector<std::function<void(bool)>> answers;
+    const SaverInput::Checker later = [&](const StoredPassword &, const QString &typed,
+                                          std::function<void(bool)> done) {
+        asked.append(typed);
+        answers.push_back(std::move(done));
+    };
+    int beeped = 0;
+    QList<SaverInput::Result> told;
+    auto input = std::make_unique<SaverInput>(
+        passwordFor(u("AB")), [&] { ++beeped; }, later);
+    input->onChecked([&](SaverInput::Result r) { told.append(r); });
+    const auto type = [&](const QString &keys) {
+        for (const QChar k : keys) {
+            QCOMPARE(input->keyDown(k.unicode()), SaverInput::Continue);
+            input->keyPress(k.unicode());
+        }
+    };
+
+    type(u("ax\r"));
+    QCOMPARE(asked, QStringList{u("AX")});
+    QVERIFY(input->checking());
+    QCOMPARE(input->promptCaption(), PromptPassword);
+    type(u("ab\r")); // typed and entered while the first is checked: it waits its turn
+    QCOMPARE(asked, QStringList{u("AX")});
+    type(u("c"));
+    QCOMPARE(input->promptCaption(), u("Password: *"));
+
+    answers[0](false);
+    QCOMPARE(beeped, 1);
+    QCOMPARE(told, QList<SaverInput::Result>{SaverInput::Continue});
+    QCOMPARE(input->typed(), u("C")); // kept, with its star
+    QCOMPARE(input->promptCaption(), u("Password: *"));
+    QCOMPARE(asked, (QStringList{u("AX"), u("AB")}));
+
+    answers[1](true);
+    QCOMPARE(told, (QList<SaverInput::Result>{SaverInput::Continue, SaverInput::End}));
+
+    // A wrong answer with nothing typed since shows "Password Invalid  " by itself.
+    input = std::make_unique<SaverInput>(
+        passwordFor(u("AB")), [&] { ++beeped; }, later);
+    type(u("q\r"));
+    answers.back()(false);
+    QCOMPARE(input->promptCaption(), PromptInvalid);
+    QVERIFY(input->promptVisible());
+    // An answer that comes after the input is gone does nothing.
+    type(u("q\r"));
+    input.reset();
+    answers.back()(true);
+}
+
+void TestSaverLogic::closeRequests()
+{
+    SaverInput none(StoredPassword(), [] {});
+    QCOMPARE(none.closeRequest(), SaverInput::End);
+    SaverInput locked(passwordFor(u("X")), [] {});
+    QCOMPARE(locked.closeRequest(), SaverInput::Continue);
+    QVERIFY(locked.promptVisible());
+    QCOMPARE(locked.closeRequest(), SaverInput::Continue);
 }
 
 void TestSaverLogic::topEdgeMovesDown()

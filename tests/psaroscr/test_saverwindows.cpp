@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -87,6 +88,9 @@ private slots:
     void saverEndsOnMouseMoveAndSaysOnOff();
     void saverEndsOnShiftWithoutPassword();
     void saverEndsOnlyOnItsPassword();
+    void picturesMoveWhileThePasswordIsChecked();
+    void closeRequests_data();
+    void closeRequests();
     void aNewSizeLaysThePanelOutAgain();
     void secondCopySaysOff();
 
@@ -285,7 +289,8 @@ void TestSaverWindows::saverEndsOnlyOnItsPassword()
     QVERIFY(app.input()->promptVisible());
     sendKey(w, Qt::Key_X, u("x"));
     sendKey(w, Qt::Key_Return, u("\r"));
-    QCOMPARE(app.input()->promptCaption(), PromptInvalid);
+    // The check runs off the GUI thread and answers a moment later.
+    QTRY_COMPARE(app.input()->promptCaption(), PromptInvalid);
     QVERIFY(app.input()->promptVisible());
     QCOMPARE(m_link.sent, QStringList{u("On")});
     sendKey(w, Qt::Key_A, u("A"));
@@ -293,7 +298,61 @@ void TestSaverWindows::saverEndsOnlyOnItsPassword()
     sendKey(w, Qt::Key_1, u("1"));
     QCOMPARE(app.input()->promptCaption(), u("Password: ***"));
     sendKey(w, Qt::Key_Enter, u("\r"));
-    QCOMPARE(m_link.sent, (QStringList{u("On"), u("Off")}));
+    QTRY_COMPARE(m_link.sent, (QStringList{u("On"), u("Off")}));
+}
+
+void TestSaverWindows::picturesMoveWhileThePasswordIsChecked()
+{
+    QVERIFY(writeStoredPassword(StoredPassword::fromText(u("AB1")), m_dir.filePath(u("CONTROL.INI"))));
+    app::SaverApp app(seams());
+    QCOMPARE(app.start(Command{Mode::Saver, std::nullopt}), app::SaverApp::Running);
+    Mosaiko *w = app.saverWindow();
+    QSignalSpy ticks(&w->tickTimer(), &QTimer::timeout);
+    sendKey(w, Qt::Key_X, u("x"));
+    sendKey(w, Qt::Key_Return, u("\r"));
+    // Enter came back before the hash was done, and a key typed now is kept.
+    QVERIFY(app.input()->checking());
+    QCOMPARE(ticks.count(), 0);
+    sendKey(w, Qt::Key_A, u("a"));
+    QTRY_VERIFY(!app.input()->checking());
+    QVERIFY2(ticks.count() > 0, "no tick while the password was checked");
+    QCOMPARE(app.input()->typed(), u("A"));
+    QCOMPARE(app.input()->promptCaption(), u("Password: *"));
+    QCOMPARE(m_link.sent, QStringList{u("On")});
+
+    sendKey(w, Qt::Key_B, u("b"));
+    sendKey(w, Qt::Key_1, u("1"));
+    sendKey(w, Qt::Key_Return, u("\r"));
+    QCOMPARE(m_link.sent, QStringList{u("On")});
+    QTRY_COMPARE(m_link.sent, (QStringList{u("On"), u("Off")}));
+}
+
+// What the window manager does on Alt+F4, wmctrl -c or a close message from any program.
+void TestSaverWindows::closeRequests_data()
+{
+    QTest::addColumn<bool>("password");
+    QTest::newRow("with a password: refused, the prompt shown") << true;
+    QTest::newRow("without: the end procedure") << false;
+}
+
+void TestSaverWindows::closeRequests()
+{
+    QFETCH(bool, password);
+    if (password)
+        QVERIFY(writeStoredPassword(StoredPassword::fromText(u("AB1")), m_dir.filePath(u("CONTROL.INI"))));
+    app::SaverApp app(seams());
+    QCOMPARE(app.start(Command{Mode::Saver, std::nullopt}), app::SaverApp::Running);
+    Mosaiko *w = app.saverWindow();
+    QVERIFY(!w->close());
+    if (password) {
+        QVERIFY(w->isVisible());
+        QVERIFY(w->tickTimer().isActive());
+        QVERIFY(app.input()->promptVisible());
+        QCOMPARE(m_link.sent, QStringList{u("On")});
+    } else {
+        QCOMPARE(m_link.sent, (QStringList{u("On"), u("Off")}));
+        QVERIFY(!w->isVisible());
+    }
 }
 
 void TestSaverWindows::secondCopySaysOff()
