@@ -124,8 +124,12 @@ bool TrainingSession::registerClicked(const QString &name, const QString &userId
     if (!m_navigator.AllPagesVisited() && ask(texts::RegisterUnvisited) != MessageAnswer::Yes)
         return false;
     const QDate today = m_schedule.today();
-    if (registration::SaveRegistration(m_settings.RegistrationFile, group, name, userId,
-                                       dates::recordDate(today, m_locale))) {
+    // With the administrator's keys the record names the account that registered, and its date reads
+    // the same in every locale.
+    const QString account = m_settings.UserIdFromAccount ? logOnName() : QString();
+    const QString id = account.isEmpty() ? userId : account;
+    const QString date = m_settings.RecordDateIso ? today.toString(Qt::ISODate) : dates::recordDate(today, m_locale);
+    if (registration::SaveRegistration(m_settings.RegistrationFile, group, name, id, date)) {
         m_messages.show(texts::Saved, Title, MessageIcon::Information);
         m_schedule.resetAfterCompletion();
     } else {

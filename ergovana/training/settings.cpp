@@ -12,8 +12,13 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace pausaro::training {
 
@@ -90,7 +95,7 @@ SectionLines scanSection(const QByteArray &data, bool groups)
     static const QList<std::pair<QString, QByteArray>> scalars = [] {
         QList<std::pair<QString, QByteArray>> names;
         for (const QString &key : {keys::MinBetweenTraining, keys::DemoFlag, keys::UseGroups, keys::RegistrationFile,
-                                   keys::ContactName, keys::ContactNumber})
+                                   keys::ContactName, keys::ContactNumber, keys::UserIdFromAccount, keys::RecordDate})
             names.append({key, key.toUtf8().toLower()});
         return names;
     }();
@@ -177,6 +182,16 @@ QString usageText()
                           "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
 }
 
+QString logOnName()
+{
+    std::vector<char> buffer(16384);
+    passwd entry = {};
+    passwd *found = nullptr;
+    while (getpwuid_r(geteuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE && buffer.size() < (1u << 20))
+        buffer.resize(buffer.size() * 2);
+    return found ? registration::filterName(QString::fromLocal8Bit(found->pw_name)) : QString();
+}
+
 QString sharedStateDir(const QString &programDir)
 {
     static const QString PackagedProgramDir = QStringLiteral("/usr/lib/pausaro");
@@ -228,6 +243,8 @@ TrainingSettings readSettingsForDueCheck(const QString &programDir)
     s.RegistrationFile = registrationPath(value(keys::RegistrationFile), programDir);
     s.ContactName = value(keys::ContactName);
     s.ContactNumber = value(keys::ContactNumber);
+    s.UserIdFromAccount = value(keys::UserIdFromAccount) == keys::Yes;
+    s.RecordDateIso = value(keys::RecordDate).compare(keys::Iso, Qt::CaseInsensitive) == 0;
     return s;
 }
 

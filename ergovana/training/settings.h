@@ -18,6 +18,10 @@ enum class Mode { Browse, Register };
 // holds "/register" anywhere, in exactly that case.
 Mode modeFromArguments(const QStringList &arguments);
 
+// The log-on name of the account the program runs as, with what a record cannot hold (a comma, control
+// characters, line separators) left out; empty when the system does not know the account.
+QString logOnName();
+
 // What "ergovana --help" prints.
 QString usageText();
 
@@ -31,6 +35,11 @@ inline const QString GroupPrefix = QStringLiteral("Group");
 inline const QString RegistrationFile = QStringLiteral("RegistrationFile");
 inline const QString ContactName = QStringLiteral("ContactName");
 inline const QString ContactNumber = QStringLiteral("ContactNumber");
+// Administrator's keys beyond the form's: the user id is the log-on name (Yes), the record's date is
+// yyyy-mm-dd in every locale (ISO).
+inline const QString UserIdFromAccount = QStringLiteral("UserIdFromAccount");
+inline const QString RecordDate = QStringLiteral("RecordDate");
+inline const QString Iso = QStringLiteral("ISO");
 inline const QString DefaultRegistrationFile = QStringLiteral("REGISTER.TXT");
 inline const QString DefaultMinBetweenTraining = QStringLiteral("30");
 inline const QString Yes = QStringLiteral("Yes");
@@ -50,6 +59,8 @@ struct TrainingSettings
     QString RegistrationFile;
     QString ContactName;
     QString ContactNumber;
+    bool UserIdFromAccount = false;
+    bool RecordDateIso = false;
 };
 
 // Reads PSARO.INI in programDir, in one pass over its "Training" section; a missing, unreadable or

@@ -366,6 +366,13 @@ void frmTraining::load()
     Command1->setEnabled(m_session.postponeEnabled());
     cmdExit->setEnabled(m_session.exitEnabled());
 
+    // The administrator may have the user id be the log-on name: filled in, and not to be changed.
+    if (const QString account = training::logOnName(); m_session.settings().UserIdFromAccount && !account.isEmpty()) {
+        txtUserName->setValidator(nullptr);
+        txtUserName->setText(account);
+        txtUserName->setReadOnly(true);
+        txtUserName->setAccessibleDescription(QStringLiteral("Filled in with your log-on name"));
+    }
     const QStringList groups = m_session.settings().groups;
     cboGroup->addItems(groups);
     cboGroup->setCurrentIndex(-1);

@@ -56,6 +56,8 @@ private slots:
     void exitAsksWithNoAsDefault();
     void registeringWritesTheRecordAndResets();
     void registeringWithUnvisitedPagesAsksFirst();
+    void administratorKeysForTheRecord_data();
+    void administratorKeysForTheRecord();
     void failedSaveTellsThePathAndStaysDue();
     void groupsMustBeChosenAndTypingRulesHold();
     void groupsThatNoSectionCanHoldAreNotOffered_data();
@@ -307,6 +309,42 @@ void TestFrmTraining::registeringWritesTheRecordAndResets()
     QCOMPARE(m_store.read(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes1")), QString());
     // The same day, registration mode ends at once.
     QVERIFY(!start({QStringLiteral("/register")}));
+}
+
+void TestFrmTraining::administratorKeysForTheRecord_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<bool>("fromAccount");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("neither") << QByteArray() << false << QStringLiteral("05/03/26");
+    QTest::newRow("both") << QByteArray("UserIdFromAccount=Yes\r\nRecordDate=ISO\r\n") << true
+                          << QStringLiteral("2026-03-05");
+    QTest::newRow("Yes only as written, ISO in any case")
+        << QByteArray("UserIdFromAccount=yes\r\nRecordDate=iso\r\n") << false << QStringLiteral("2026-03-05");
+    QTest::newRow("another date value") << QByteArray("RecordDate=Long\r\n") << false << QStringLiteral("05/03/26");
+}
+
+// The record names the account that registered, in a box the user cannot change, and its date can be
+// yyyy-mm-dd whatever the locale.
+void TestFrmTraining::administratorKeysForTheRecord()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(bool, fromAccount);
+    QFETCH(QString, date);
+    const QString account = training::logOnName();
+    QVERIFY(!account.isEmpty());
+    m_app = start({QStringLiteral("/register")}, "[Training]\r\n" + keys);
+    frmTraining &w = window();
+    walkToEnd();
+    QCOMPARE(w.txtUserName->isReadOnly(), fromAccount);
+    QCOMPARE(w.txtUserName->text(), fromAccount ? account : QString());
+    QTest::keyClicks(w.txtYourName, QStringLiteral("Ann Example"));
+    QTest::keyClicks(w.txtUserName, QStringLiteral("typed"));
+    QCOMPARE(w.txtUserName->text(), fromAccount ? account : QStringLiteral("typed"));
+    QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
+    QCOMPARE(QString::fromUtf8(test::readBytes(m_dir.filePath(QStringLiteral("REGISTER.TXT")))),
+             QStringLiteral("[Register]\r\n0=Ann Example,%1,%2\r\n")
+                 .arg(fromAccount ? account : QStringLiteral("typed"), date));
 }
 
 void TestFrmTraining::registeringWithUnvisitedPagesAsksFirst()
