@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "blankscreen.h"
 
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -50,6 +51,15 @@ void BlankScreen::mousePressEvent(QMouseEvent *event)
 {
     // Clicks alone do not end the saver.
     event->accept();
+}
+
+// A close request (it bears the saver's title) is the saver window's to answer, as other input is:
+// the cover never closes by itself.
+void BlankScreen::closeEvent(QCloseEvent *event)
+{
+    if (m_saver)
+        QCoreApplication::sendEvent(m_saver, event);
+    event->ignore();
 }
 
 } // namespace pausaro::saver

@@ -8,6 +8,7 @@
 #include "psaroscr/core/password.h"
 #include "psaroscr/core/saverinput.h"
 #include "psaroscr/core/saverlink.h"
+#include "psaroscr/windows/blankscreen.h"
 #include "psaroscr/windows/mosaiko.h"
 #include "psaroscr/windows/passworddialog.h"
 #include "psaroscr/windows/setupform.h"
@@ -331,19 +332,29 @@ void TestSaverWindows::picturesMoveWhileThePasswordIsChecked()
 void TestSaverWindows::closeRequests_data()
 {
     QTest::addColumn<bool>("password");
-    QTest::newRow("with a password: refused, the prompt shown") << true;
-    QTest::newRow("without: the end procedure") << false;
+    QTest::addColumn<bool>("toCover"); // sent to the black cover of another monitor
+    QTest::newRow("with a password: refused, the prompt shown") << true << false;
+    QTest::newRow("without: the end procedure") << false << false;
+    QTest::newRow("a cover, with a password") << true << true;
+    QTest::newRow("a cover, without") << false << true;
 }
 
 void TestSaverWindows::closeRequests()
 {
     QFETCH(bool, password);
+    QFETCH(bool, toCover);
     if (password)
         QVERIFY(writeStoredPassword(StoredPassword::fromText(u("AB1")), m_dir.filePath(u("CONTROL.INI"))));
     app::SaverApp app(seams());
     QCOMPARE(app.start(Command{Mode::Saver, std::nullopt}), app::SaverApp::Running);
     Mosaiko *w = app.saverWindow();
-    QVERIFY(!w->close());
+    if (toCover) {
+        BlankScreen cover(w, QRect(0, 0, 200, 100));
+        QVERIFY(!cover.close());
+        QVERIFY(cover.isVisible());
+    } else {
+        QVERIFY(!w->close());
+    }
     if (password) {
         QVERIFY(w->isVisible());
         QVERIFY(w->tickTimer().isActive());
