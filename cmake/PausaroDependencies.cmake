@@ -6,10 +6,13 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET GLOBAL libsodium)
 
-option(PAUSARO_REQUIRE_ALL "Stop configure when an optional library (libcanberra, xcb, xkbcommon) is missing" OFF)
+option(PAUSARO_REQUIRE_ALL
+    "Stop configure when an optional library (libcanberra, xcb, xkbcommon, wayland-client and its protocols) is missing"
+    OFF)
 set(pausaro_optional_modules CANBERRA libcanberra XCB xcb XCB_SCREENSAVER xcb-screensaver XCB_SYNC xcb-sync
     XCB_DPMS xcb-dpms
-    XKBCOMMON xkbcommon)
+    XKBCOMMON xkbcommon WAYLAND_CLIENT wayland-client WAYLAND_SCANNER wayland-scanner
+    WAYLAND_PROTOCOLS wayland-protocols)
 set(pausaro_required)
 if(PAUSARO_REQUIRE_ALL)
     set(pausaro_required REQUIRED)
@@ -18,6 +21,35 @@ while(pausaro_optional_modules)
     list(POP_FRONT pausaro_optional_modules prefix module)
     pkg_check_modules(${prefix} ${pausaro_required} IMPORTED_TARGET GLOBAL ${module})
 endwhile()
+
+# Wayland idle time: the client library, and the protocols' XML turned into C by wayland-scanner at
+# build time (platform/CMakeLists.txt). ext-idle-notify-v1 comes with wayland-protocols,
+# org_kde_kwin_idle (older sway, Plasma) with plasma-wayland-protocols, which has no pkg-config file.
+find_package(PlasmaWaylandProtocols CONFIG QUIET ${pausaro_required})
+set(PAUSARO_EXT_IDLE_XML "")
+set(PAUSARO_KDE_IDLE_XML "")
+if(WAYLAND_PROTOCOLS_FOUND)
+    pkg_get_variable(pausaro_wayland_protocols_dir wayland-protocols pkgdatadir)
+    if(EXISTS "${pausaro_wayland_protocols_dir}/staging/ext-idle-notify/ext-idle-notify-v1.xml")
+        set(PAUSARO_EXT_IDLE_XML "${pausaro_wayland_protocols_dir}/staging/ext-idle-notify/ext-idle-notify-v1.xml")
+    endif()
+endif()
+if(PlasmaWaylandProtocols_FOUND AND EXISTS "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml")
+    set(PAUSARO_KDE_IDLE_XML "${PLASMA_WAYLAND_PROTOCOLS_DIR}/idle.xml")
+endif()
+set(PAUSARO_WAYLAND_IDLE FALSE)
+if(WAYLAND_CLIENT_FOUND AND WAYLAND_SCANNER_FOUND AND (PAUSARO_EXT_IDLE_XML OR PAUSARO_KDE_IDLE_XML))
+    pkg_get_variable(PAUSARO_WAYLAND_SCANNER wayland-scanner wayland_scanner)
+    if(EXISTS "${PAUSARO_WAYLAND_SCANNER}")
+        set(PAUSARO_WAYLAND_IDLE TRUE)
+        # The generated protocol code is C.
+        enable_language(C)
+    endif()
+endif()
+if(PAUSARO_REQUIRE_ALL AND NOT (PAUSARO_WAYLAND_IDLE AND PAUSARO_EXT_IDLE_XML AND PAUSARO_KDE_IDLE_XML))
+    message(FATAL_ERROR "Wayland idle time needs wayland-client, wayland-scanner, ext-idle-notify-v1.xml "
+        "(wayland-protocols) and idle.xml (plasma-wayland-protocols)")
+endif()
 
 # One line a feature: what it is, whether it is built, and what is lost without it.
 function(pausaro_print_summary)
@@ -46,6 +78,8 @@ function(pausaro_print_summary)
         set(dpms TRUE)
     endif()
     feature("X11 DPMS held off by the saver through xcb-dpms" dpms "only the X screen saver is held off")
+    feature("Wayland idle time through ext-idle-notify-v1 or org_kde_kwin_idle" PAUSARO_WAYLAND_IDLE
+            "no time away counted as a break on sway and other wlroots desktops")
     feature("keyboard layouts through xkbcommon" XKBCOMMON_FOUND "the saver's password is read as typed")
     feature("tests" PAUSARO_BUILD_TESTS "off")
     feature("benchmarks through Google Benchmark" pausaro_bench_built "off or Google Benchmark missing")

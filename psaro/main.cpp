@@ -6,6 +6,7 @@
 #include "psaro/control/cli.h"
 
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/display.h"
 #include "platform/desktop/singleinstance.h"
 #include "platform/link/link.h"
 #include "platform/link/names.h"
@@ -34,6 +35,11 @@ int main(int argc, char *argv[])
     }
 
     desktop::preferX11OnWayland();
+    const desktop::DisplayProbe display(arguments);
+    if (!display.missing().isEmpty()) {
+        std::fprintf(stderr, "psaro: %s\n", qUtf8Printable(display.missing()));
+        return desktop::ExitNoDisplay;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaro"));

@@ -6,6 +6,7 @@
 
 #include "platform/desktop/commandline.h"
 #include "platform/desktop/desktop.h"
+#include "platform/desktop/display.h"
 #include "platform/store/names.h"
 
 #include <QApplication>
@@ -16,15 +17,20 @@
 int main(int argc, char *argv[])
 {
     using namespace pausaro;
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     {
-        QStringList arguments;
-        for (int i = 0; i < argc; ++i)
-            arguments.append(QString::fromLocal8Bit(argv[i]));
         QTextStream out(stdout);
         if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("psaroscr"), saver::usageText(), out))
             return *status;
     }
     desktop::preferX11OnWayland();
+    const desktop::DisplayProbe display(arguments);
+    if (!display.missing().isEmpty()) {
+        std::fprintf(stderr, "psaroscr: %s\n", qUtf8Printable(display.missing()));
+        return desktop::ExitNoDisplay;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaroscr"));

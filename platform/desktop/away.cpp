@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "away.h"
+#include "waylandidle.h"
 
 #include "platform/clock/clock.h"
 
@@ -318,11 +319,18 @@ struct DesktopAway::X11
 DesktopAway::DesktopAway(const Clock &clock, QObject *parent)
     : QObject(parent)
     , m_clock(clock)
-    , m_inputs{[this] { return desktopIdleMs(); }, [this] { return m_x11->backMs(); }, bootClockMs, monotonicClockMs}
+    , m_inputs{[this] { return desktopIdleMs(); }, [this] { return desktopBackMs(); }, bootClockMs, monotonicClockMs}
     , m_x11(std::make_unique<X11>(this))
 {
     m_x11->setThreshold(m_idleThresholdMs);
-    m_dbusIdle = !m_x11->present() && QDBusConnection::sessionBus().isConnected();
+    if (!m_x11->present()) {
+        m_wayland = std::make_unique<WaylandIdle>(this);
+        if (m_wayland->present())
+            m_wayland->setThreshold(m_idleThresholdMs);
+        else
+            m_wayland.reset();
+    }
+    m_dbusIdle = !m_x11->present() && !m_wayland && QDBusConnection::sessionBus().isConnected();
     connectBuses();
 }
 
@@ -340,11 +348,24 @@ void DesktopAway::setIdleThreshold(qint64 ms)
     m_idleThresholdMs = ms;
     if (m_x11)
         m_x11->setThreshold(ms);
+    if (m_wayland)
+        m_wayland->setThreshold(ms);
 }
 
 bool DesktopAway::seesInput() const
 {
-    return (m_x11 && m_x11->present()) || m_dbusIdle || (!m_x11 && m_inputs.idleMs);
+    return inputSource() != InputSource::None;
+}
+
+DesktopAway::InputSource DesktopAway::inputSource() const
+{
+    if (!m_x11)
+        return m_inputs.idleMs ? InputSource::Given : InputSource::None;
+    if (m_x11->present())
+        return InputSource::X11;
+    if (m_wayland)
+        return InputSource::Wayland;
+    return m_dbusIdle ? InputSource::SessionBus : InputSource::None;
 }
 
 void DesktopAway::connectBuses()
@@ -388,6 +409,8 @@ std::optional<qint64> DesktopAway::desktopIdleMs()
 {
     if (m_x11 && m_x11->present())
         return m_x11->idleMs();
+    if (m_wayland)
+        return m_wayland->idleMs();
     if (!m_dbusIdle)
         return std::nullopt;
     if (auto ms = callIdle(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
@@ -396,6 +419,13 @@ std::optional<qint64> DesktopAway::desktopIdleMs()
         return ms;
     return callIdle(ScreenSaverService, QStringLiteral("/ScreenSaver"), ScreenSaverService,
                     QStringLiteral("GetSessionIdleTime"));
+}
+
+std::optional<qint64> DesktopAway::desktopBackMs()
+{
+    if (m_wayland)
+        return m_wayland->backMs();
+    return m_x11->backMs();
 }
 
 void DesktopAway::screenSaverActiveChanged(bool active)

@@ -8,10 +8,10 @@
 //   desktop::DesktopAway away(clock);        // connects to the buses that are there
 //   if (auto absence = away.absence(clock.now())) ...   // at the minute tick
 //
-// Idle input comes from the X screen-saver extension on X11, else from GNOME's or KDE's idle
-// interface on the session bus; lock from org.freedesktop.ScreenSaver's ActiveChanged (session bus)
-// and logind's Lock/Unlock of this session; sleep from logind's PrepareForSleep (system bus). A bus or
-// service that is not there is skipped.
+// Idle input comes from the X screen-saver extension on X11, else from the Wayland compositor's
+// idle-notify protocol (waylandidle.h), else from GNOME's or KDE's idle interface on the session bus; lock from
+// org.freedesktop.ScreenSaver's ActiveChanged (session bus) and logind's Lock/Unlock of this session; sleep from
+// logind's PrepareForSleep (system bus). A bus or service that is not there is skipped.
 
 #include <QDateTime>
 #include <QObject>
@@ -25,6 +25,8 @@ class Clock;
 }
 
 namespace pausaro::desktop {
+
+class WaylandIdle;
 
 // What the source reads from the machine; tests put fakes in.
 struct AwayInputs
@@ -76,6 +78,10 @@ public:
     // Whether an idle-input source was found (else only lock and sleep count).
     bool seesInput() const;
 
+    // Where idle input is read from.
+    enum class InputSource { None, X11, Wayland, SessionBus, Given };
+    InputSource inputSource() const;
+
 public slots:
     // The signals of the desktop, public so tests can deliver them.
     void screenSaverActiveChanged(bool active);
@@ -90,6 +96,7 @@ private:
     void connectBuses();
     void absenceEnded(const QDateTime &since);
     std::optional<qint64> desktopIdleMs();
+    std::optional<qint64> desktopBackMs();
     QDateTime backMoment(const QDateTime &now, const QDateTime &since, std::optional<QDateTime> ended,
                          std::optional<qint64> idle) const;
 
@@ -97,6 +104,7 @@ private:
     const Clock &m_clock;
     AwayInputs m_inputs;
     std::unique_ptr<X11> m_x11;
+    std::unique_ptr<WaylandIdle> m_wayland;
     bool m_dbusIdle = false;
     qint64 m_idleThresholdMs = 60000;
     std::optional<qint64> m_lastClockOffset;
