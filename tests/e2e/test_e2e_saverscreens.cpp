@@ -130,6 +130,7 @@ private slots:
     void everyMonitorCoveredAndAMoveOnAnyEndsIt_data();
     void everyMonitorCoveredAndAMoveOnAnyEndsIt();
     void promptOnThePointersMonitor();
+    void aMonitorPluggedInOrOutWhileItRuns();
     void xScreenSaverHeldOffAndPutBack_data();
     void xScreenSaverHeldOffAndPutBack();
     void rootStartedByHandRefuses();
@@ -138,10 +139,12 @@ private slots:
 private:
     void start(QProcess &saver, const QStringList &args, const QProcessEnvironment &env = {});
     void needTwoMonitors();
+    bool setRightMonitor(bool present);
 
     std::unique_ptr<link::LinkServer> m_server;
     QStringList m_pokes;
     bool m_twoMonitors = false;
+    QRect m_display; // the whole X screen
     // A white window over the whole display stands for the desktop and its windows.
     QWidget m_desktop;
 };
@@ -158,19 +161,17 @@ void TestE2eSaverScreens::initTestCase()
     m_desktop.setPalette(white);
     m_desktop.setAutoFillBackground(true);
     m_desktop.setWindowFlag(Qt::FramelessWindowHint);
-    m_desktop.setGeometry(QGuiApplication::primaryScreen()->virtualGeometry());
+    m_display = QGuiApplication::primaryScreen()->virtualGeometry();
+    m_desktop.setGeometry(m_display);
     m_desktop.show();
     QVERIFY(QTest::qWaitForWindowExposed(&m_desktop));
 
     if (QStandardPaths::findExecutable(u("xrandr")).isEmpty())
         return;
     // Split the screen into a left and a right monitor, the output on the left one.
-    const QRect all = QGuiApplication::primaryScreen()->virtualGeometry();
-    const int half = all.width() / 2;
-    const QString size = u("%1/270x%2/270").arg(half).arg(all.height());
-    QCOMPARE(QProcess::execute(u("xrandr"), {u("--setmonitor"), u("LEFT"), size + u("+0+0"), u("screen")}), 0);
-    QCOMPARE(QProcess::execute(u("xrandr"), {u("--setmonitor"), u("RIGHT"), size + u("+%1+0").arg(half), u("none")}),
-             0);
+    const QString left = u("%1/270x%2/270+0+0").arg(m_display.width() / 2).arg(m_display.height());
+    QCOMPARE(QProcess::execute(u("xrandr"), {u("--setmonitor"), u("LEFT"), left, u("screen")}), 0);
+    QVERIFY(setRightMonitor(true));
     QTRY_COMPARE(QGuiApplication::screens().size(), 2);
     m_twoMonitors = true;
 }
@@ -200,6 +201,17 @@ void TestE2eSaverScreens::start(QProcess &saver, const QStringList &args, const 
         saver.setProcessEnvironment(env);
     saver.start(saverPath(), args);
     QVERIFY(saver.waitForStarted());
+}
+
+bool TestE2eSaverScreens::setRightMonitor(bool present)
+{
+    const int half = m_display.width() / 2;
+    if (!present)
+        return QProcess::execute(u("xrandr"), {u("--delmonitor"), u("RIGHT")}) == 0;
+    return QProcess::execute(u("xrandr"),
+                             {u("--setmonitor"), u("RIGHT"), u("%1/270x%2/270+%1+0").arg(half).arg(m_display.height()),
+                              u("none")})
+        == 0;
 }
 
 void TestE2eSaverScreens::needTwoMonitors()
@@ -250,6 +262,7 @@ void TestE2eSaverScreens::promptOnThePointersMonitor()
     QVERIFY(saver::writeStoredPassword(saver::StoredPassword::fromText(u("KEY")), saver::controlIniPath()));
     QScreen *left = QGuiApplication::screens().at(0);
     QScreen *right = QGuiApplication::screens().at(1);
+    QCOMPARE(left->geometry().left(), 0);
     const QPoint at = right->geometry().center();
     QVERIFY(xdotool({u("mousemove"), QString::number(at.x()), QString::number(at.y())}));
 
@@ -261,6 +274,41 @@ void TestE2eSaverScreens::promptOnThePointersMonitor()
     QTRY_VERIFY_WITH_TIMEOUT(holds(monitorImage(right), Prompt), 5000);
     QVERIFY(!holds(monitorImage(left), Prompt));
     QCOMPARE(saver.state(), QProcess::Running);
+    ::kill(pid_t(saver.processId()), SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(saver.state(), QProcess::NotRunning, 10000);
+}
+
+// The windows the saver shows.
+int saverWindows()
+{
+    return int(run(u("xdotool"), {u("search"), u("--onlyvisible"), u("--name"), u("^Pausaro screen saver$")})
+                   .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                   .size());
+}
+
+// A monitor that comes while the saver shows is covered at once; one that goes takes its cover along.
+void TestE2eSaverScreens::aMonitorPluggedInOrOutWhileItRuns()
+{
+    needTwoMonitors();
+    QVERIFY(setRightMonitor(false));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 1);
+    QVERIFY(xdotool({u("mousemove"), u("100"), u("100")}));
+    QProcess saver;
+    start(saver, {u("/s")});
+    QTRY_COMPARE_WITH_TIMEOUT(m_pokes, QStringList{u("Text1=On")}, 10000);
+    QTRY_COMPARE(saverWindows(), 1);
+
+    QVERIFY(setRightMonitor(true));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
+    QScreen *right = QGuiApplication::screens().at(1);
+    QTRY_VERIFY_WITH_TIMEOUT(allBlack(monitorImage(right)), 5000);
+    QCOMPARE(saverWindows(), 2);
+
+    QVERIFY(setRightMonitor(false));
+    QTRY_COMPARE(saverWindows(), 1);
+    QCOMPARE(saver.state(), QProcess::Running);
+    QVERIFY(setRightMonitor(true));
+    QTRY_COMPARE(QGuiApplication::screens().size(), 2);
     ::kill(pid_t(saver.processId()), SIGTERM);
     QTRY_COMPARE_WITH_TIMEOUT(saver.state(), QProcess::NotRunning, 10000);
 }
