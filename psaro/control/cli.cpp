@@ -114,7 +114,8 @@ void setUp(QCommandLineParser &parser, const Options &o)
     parser.setApplicationDescription(
         QStringLiteral("Pausaro break reminder. Without options it starts the reminder; the options below\n"
                        "control a copy that is already running for this user.\n"
-                       "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage, 3 refused or busy."));
+                       "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage, 3 refused or busy,\n"
+                       "4 no display."));
     parser.addOptions({o.help, o.version, o.status, o.json, o.restart, o.suspend, o.show});
     parser.addPositionalArgument(QStringLiteral("MINUTES"), QStringLiteral("With --suspend: the minutes."),
                                  QStringLiteral("[MINUTES]"));
