@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmpausaro.h"
 
+#include "statusnotifier.h"
 #include "traywatch.h"
 
 #include "psaro/core/settingskeys.h"
@@ -27,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -134,6 +136,7 @@ frmPausaro::frmPausaro(Reminder &reminder, BreakCycle &cycle, desktop::Messages 
     setWindowIcon(QIcon(QStringLiteral(":/assets/psaro.svg")));
     createControls();
     createMenus();
+    createTrayMenu();
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -539,9 +542,88 @@ bool frmPausaro::loadAdvert(const QString &path)
     return true;
 }
 
+void frmPausaro::createTrayMenu()
+{
+    // The File menu's own actions where they are the same, so its locks hold here too (Exit
+    // disabled, Breaks statistics hidden). Suspend is a command of the menu bar, which the strip
+    // shape hides; the tray keeps an action of its own for it.
+    trayMenu = new QMenu(this);
+    trayMenu->setObjectName(QStringLiteral("trayMenu"));
+    trayShow = trayMenu->addAction(QStringLiteral("&Show Pausaro"));
+    trayShow->setObjectName(QStringLiteral("trayShow"));
+    trayMenu->addAction(mnuRestart);
+    trayPause = trayMenu->addAction(mnuPause->text());
+    trayPause->setObjectName(QStringLiteral("trayPause"));
+    trayMenu->addSeparator();
+    trayMenu->addAction(mnuSettings);
+    trayMenu->addAction(mnuLogging);
+    trayMenu->addSeparator();
+    trayMenu->addAction(mnuExit);
+    connect(trayShow, &QAction::triggered, this, &frmPausaro::comeForward);
+    connect(trayPause, &QAction::triggered, this, [this] { m_cycle.suspend(); });
+}
+
+bool frmPausaro::trayIconShown() const
+{
+    return (m_tray && m_tray->isVisible()) || (m_notifier && m_notifier->isShown());
+}
+
+void frmPausaro::updateTrayToolTip()
+{
+    // Asked for in the middle of the cycle's steps (a heading set before the count is reset):
+    // the text is made once they are over.
+    if (!m_notifier || m_toolTipPending)
+        return;
+    m_toolTipPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_toolTipPending = false;
+            if (m_notifier)
+                setTrayToolTip();
+        },
+        Qt::QueuedConnection);
+}
+
+void frmPausaro::setTrayToolTip()
+{
+    const BreakCycle::Status s = m_cycle.status();
+    m_notifier->setToolTip(QStringLiteral("Pausaro"),
+                           trayToolTipText(s.minutesToBreak, s.breakOn, s.suspended, s.suspendedMinutesLeft));
+}
+
 void frmPausaro::addTrayIcon()
 {
-    if (m_tray || m_ended)
+    if (m_ended)
+        return;
+    if (!m_notifier) {
+        // The icon offered to a StatusNotifierItem host: a click comes forward, as a double-click
+        // on a docked icon does, and the host's watcher coming and going moves the icon between
+        // the two kinds of tray.
+        m_notifier = new StatusNotifier(trayMenu, this);
+        m_notifier->setObjectName(QStringLiteral("statusNotifier"));
+        connect(m_notifier, &StatusNotifier::activated, this, &frmPausaro::comeForward);
+        connect(m_notifier, &StatusNotifier::shownChanged, this, &frmPausaro::addTrayIcon);
+        // The minutes change with the minute ticks, which run anyway.
+        for (QTimer *t : {Timer1, Timer3})
+            connect(t, &QTimer::timeout, this, &frmPausaro::updateTrayToolTip);
+        setTrayToolTip();
+    }
+    if (m_notifier->isShown()) {
+        // A host that shows the item would show a docked icon as a second one (Xfce's panel
+        // docks both kinds, KDE Plasma turns docked icons into items).
+        if (m_tray) {
+            m_tray->hide();
+            delete m_tray;
+            m_tray = nullptr;
+        }
+        if (m_trayWatch) {
+            m_trayWatch->deleteLater();
+            m_trayWatch = nullptr;
+        }
+        return;
+    }
+    if (m_tray)
         return;
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         // The notification area may start after us: add the icon when it announces itself.
@@ -574,6 +656,9 @@ void frmPausaro::removeTrayIcon()
         delete m_tray;
         m_tray = nullptr;
     }
+    // Leaving the bus takes the item out of the host's tray.
+    delete m_notifier;
+    m_notifier = nullptr;
 }
 
 void frmPausaro::comeForward()
@@ -609,7 +694,7 @@ void frmPausaro::changeEvent(QEvent *event)
         QTimer::singleShot(0, this, [this] {
             if (!isMinimized() || m_ended)
                 return;
-            if (m_tray && m_tray->isVisible())
+            if (trayIconShown())
                 hide();
             m_cycle.windowMinimised();
         });
@@ -814,6 +899,7 @@ QString frmPausaro::heading() const
 void frmPausaro::setHeading(const QString &text)
 {
     Label2->setText(text);
+    updateTrayToolTip();
 }
 void frmPausaro::setWarning(const QString &text)
 {
@@ -911,6 +997,8 @@ void frmPausaro::setLinkText(const QString &text)
 void frmPausaro::setPauseCaption(const QString &caption)
 {
     mnuPause->setText(caption);
+    trayPause->setText(caption);
+    updateTrayToolTip();
 }
 bool frmPausaro::runCommand(const QString &commandLine)
 {

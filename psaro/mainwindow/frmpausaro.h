@@ -35,6 +35,7 @@ using core::CycleTimer;
 using core::MainWindowState;
 using core::Reminder;
 
+class StatusNotifier;
 class TrayWatch;
 
 class frmPausaro : public QMainWindow, public core::PictureLoader, public core::BreakView
@@ -159,7 +160,14 @@ public:
     QAction *mnuSpacerTour = nullptr;
     QAction *mnuQuickTour = nullptr;
 
+    // The tray icon's menu on a StatusNotifierItem host: the File menu's actions under its rules.
+    QMenu *trayMenu = nullptr;
+    QAction *trayShow = nullptr;
+    QAction *trayPause = nullptr;
+
+    // The icon docked in an XEmbed tray, and the one offered to a StatusNotifierItem host.
     QSystemTrayIcon *trayIcon() const { return m_tray; }
+    StatusNotifier *statusNotifier() const { return m_notifier; }
 
 signals:
     // The other windows (settings, statistics, About, exercises, help) hook in here.
@@ -184,8 +192,14 @@ protected:
 private:
     void createControls();
     void createMenus();
+    void createTrayMenu();
     void addTrayIcon();
     void removeTrayIcon();
+    // An icon is in a tray, so minimising may hide the window.
+    bool trayIconShown() const;
+    // The minutes to the next break in the tray icon's tool tip, at once or after the current step.
+    void setTrayToolTip();
+    void updateTrayToolTip();
     void startTraining();
     void setNaturalBreaks(bool on);
     void runQuickTour(bool firstRun);
@@ -208,6 +222,8 @@ private:
     QWidget *m_panel = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     TrayWatch *m_trayWatch = nullptr;
+    StatusNotifier *m_notifier = nullptr;
+    bool m_toolTipPending = false;
     bool m_ended = false;
     bool m_placed = false;
     // From the first show until the window manager's frame is known: the placement still centres.
