@@ -489,7 +489,7 @@ void TestBreakLog::streamedInAnyPieces_data()
     QTest::newRow("every ending, empty lines, no final ending")
         << QByteArray("a\r\n\r\nb\n\nc\rd\r\r\ne=Start\n\r") << QString();
     QTest::newRow("ends in CR LF") << QByteArray("05/03/98 09:00:00=Start\r\n") << QStringLiteral("05/03/98");
-    QTest::newRow("NUL bytes") << QByteArray("05/03/98\0=Start\r\n\0\r\n", 22) << QStringLiteral("/03/");
+    QTest::newRow("NUL bytes") << QByteArray("05/03/98\0=Start\r\n\0\r\n", 20) << QStringLiteral("/03/");
     QTest::newRow("long lines, no criterion") << LongLines << QString();
     QTest::newRow("long lines, criterion at the start") << LongLines << QStringLiteral("05/03/98 09");
     // A criterion longer than the bytes held is still matched at the start.
