@@ -26,8 +26,10 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -80,6 +82,7 @@ struct SaverApp::Parts
     std::unique_ptr<saver::Mosaiko> window;
     // The monitors other than the saver window's, each under a black window.
     std::vector<std::pair<QScreen *, std::unique_ptr<saver::BlankScreen>>> covers;
+    QRect area; // the monitor of the saver window
     bool ended = false;
 };
 
@@ -185,10 +188,10 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
         QScreen *screen = QGuiApplication::screenAt(QCursor::pos());
         if (!screen)
             screen = QGuiApplication::primaryScreen();
-        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-        const auto cover = [this, area](QScreen *other) {
+        m->area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+        const auto cover = [this](QScreen *other) {
             // A monitor that shows a part of the saver window's (a mirror) needs no cover.
-            if (!other->geometry().intersects(area))
+            if (!other->geometry().intersects(m->area))
                 m->covers.emplace_back(other, std::make_unique<saver::BlankScreen>(m->window.get(), other->geometry()));
         };
         for (QScreen *other : QGuiApplication::screens())
@@ -197,7 +200,10 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
         connect(qGuiApp, &QGuiApplication::screenRemoved, this,
                 [this](QScreen *gone) { std::erase_if(m->covers, [gone](const auto &c) { return c.first == gone; }); });
         // Shown last, so it is in front and has the keyboard.
-        m->window->start(area);
+        m->window->start(m->area);
+        // With a password the prompt goes where the pointer goes.
+        if (m->input->hasPassword())
+            m->window->installEventFilter(this);
         if (m->seams.desktopServices) {
             m->inhibitor.hold(QStringLiteral("psaroscr"), QStringLiteral("The Pausaro screen saver is showing"));
             // The X server's own screen saver and DPMS would blank the screen over the pictures.
@@ -207,6 +213,29 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
     m->link.SendLinkMessage(names::SaverOn);
     m->window->centrePanel();
     return Running;
+}
+
+bool SaverApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove && watched == m->window.get() && !m->ended)
+        followPointer(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    return QObject::eventFilter(watched, event);
+}
+
+// The pointer went to a monitor under a cover: the saver window, and with it the prompt, moves
+// there and the cover takes the monitor it left.
+void SaverApp::followPointer(const QPoint &global)
+{
+    QScreen *target = QGuiApplication::screenAt(global);
+    const auto cover = std::find_if(m->covers.begin(), m->covers.end(),
+                                    [target](const auto &c) { return c.first == target; });
+    if (!target || cover == m->covers.end())
+        return;
+    cover->first = QGuiApplication::screenAt(m->area.center());
+    cover->second->setGeometry(m->area);
+    m->area = target->geometry();
+    m->window->move(m->area.topLeft());
+    m->window->setArea(m->area.size());
 }
 
 void SaverApp::endSaver()

@@ -11,6 +11,7 @@
 #include "psaroscr/core/commandline.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QString>
 
 #include <functional>
@@ -62,6 +63,8 @@ public:
     // The end procedure; the event loop ends with it.
     void endSaver();
 
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     saver::Mosaiko *saverWindow();
     saver::SaverInput *input();
     bool inhibiting() const;
@@ -71,6 +74,7 @@ private:
     Outcome configure();
     Outcome runSaver(const saver::Command &command);
     void sendOffAndEnd();
+    void followPointer(const QPoint &global);
 
     std::unique_ptr<Parts> m;
 };

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The real psaroscr under Xvfb over two monitors (the screen split in two with xrandr --setmonitor,
 // as a desktop with two monitors shows it), with this test as the reminder's end of the link: every
-// monitor covered, the pictures and the prompt on the pointer's one, a move on any monitor ends it;
-// the X server's screen saver held off while it runs and put back after; -root started by hand
-// refuses; inside a given window it takes that window's size and follows it.
+// monitor covered, the pictures and the prompt on the pointer's one (with a password, as the
+// pointer moves), a move on any monitor ends it; monitors plugged in and out; the X server's screen
+// saver held off while it runs and put back after; -root started by hand refuses; inside a given
+// window it takes that window's size and follows it.
 //
 // This test keeps its own connection to the display open: the server forgets the monitors when its
 // last client goes.
@@ -129,7 +130,7 @@ private slots:
     void cleanup();
     void everyMonitorCoveredAndAMoveOnAnyEndsIt_data();
     void everyMonitorCoveredAndAMoveOnAnyEndsIt();
-    void promptOnThePointersMonitor();
+    void promptFollowsThePointer();
     void aMonitorPluggedInOrOutWhileItRuns();
     void xScreenSaverHeldOffAndPutBack_data();
     void xScreenSaverHeldOffAndPutBack();
@@ -256,15 +257,20 @@ void TestE2eSaverScreens::everyMonitorCoveredAndAMoveOnAnyEndsIt()
     QTRY_COMPARE(m_pokes, (QStringList{u("Text1=On"), u("Text1=Off")}));
 }
 
-void TestE2eSaverScreens::promptOnThePointersMonitor()
+// With a password the pointer, hidden, may wander: the prompt (and the pictures with it) goes to
+// its monitor, and the one it left is black.
+void TestE2eSaverScreens::promptFollowsThePointer()
 {
     needTwoMonitors();
     QVERIFY(saver::writeStoredPassword(saver::StoredPassword::fromText(u("KEY")), saver::controlIniPath()));
     QScreen *left = QGuiApplication::screens().at(0);
     QScreen *right = QGuiApplication::screens().at(1);
     QCOMPARE(left->geometry().left(), 0);
-    const QPoint at = right->geometry().center();
-    QVERIFY(xdotool({u("mousemove"), QString::number(at.x()), QString::number(at.y())}));
+    const auto moveTo = [](QScreen *screen, int by) {
+        const QPoint at = screen->geometry().center() + QPoint(by, by);
+        return xdotool({u("mousemove"), QString::number(at.x()), QString::number(at.y())});
+    };
+    QVERIFY(moveTo(right, 0));
 
     QProcess saver;
     start(saver, {u("/s")});
@@ -273,6 +279,11 @@ void TestE2eSaverScreens::promptOnThePointersMonitor()
     QVERIFY(xdotool({u("key"), u("x")}));
     QTRY_VERIFY_WITH_TIMEOUT(holds(monitorImage(right), Prompt), 5000);
     QVERIFY(!holds(monitorImage(left), Prompt));
+
+    QVERIFY(moveTo(left, 0));
+    QVERIFY(moveTo(left, 30));
+    QTRY_VERIFY_WITH_TIMEOUT(holds(monitorImage(left), Prompt), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(allBlack(monitorImage(right)), 5000);
     QCOMPARE(saver.state(), QProcess::Running);
     ::kill(pid_t(saver.processId()), SIGTERM);
     QTRY_COMPARE_WITH_TIMEOUT(saver.state(), QProcess::NotRunning, 10000);
