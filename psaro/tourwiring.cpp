@@ -13,11 +13,11 @@
 #include "psaro/tour/illustrations.h"
 
 #include "platform/desktop/autostart.h"
+#include "platform/widgets/screens.h"
 #include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace pausaro::app {
 
@@ -25,24 +25,17 @@ using widgets::twips;
 
 namespace {
 
-QRect screenRect()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-}
-
+// The tour shows its windows on the monitor the user works on.
 void centre(QWidget *w)
 {
-    const QRect s = screenRect();
-    const QRect outer = w->frameGeometry();
-    w->move(s.left() + (s.width() - outer.width()) / 2, s.top() + (s.height() - outer.height()) / 2);
+    widgets::centreOn(w, widgets::workScreen());
 }
 
 // Left 500 twips, vertically centred.
 void placeLeft(QWidget *w)
 {
-    const QRect s = screenRect();
-    w->move(s.left() + twips(500), s.top() + (s.height() - w->frameGeometry().height()) / 2);
+    const QRect s = widgets::screenArea(widgets::workScreen());
+    widgets::placeAt(w, QPoint(s.left() + twips(500), s.top() + (s.height() - w->frameGeometry().height()) / 2));
 }
 
 class CursorHost : public settings::SetupHost
@@ -93,7 +86,7 @@ void TourWiring::openAbout()
         connect(m_about, &tour::frmAbout::helpRequested, this, [this] { m_windows.helpContents(m_about); });
     }
     const QPoint corner = m_windows.main.frameGeometry().topLeft();
-    m_about->move(corner + QPoint(twips(500), twips(500)));
+    widgets::placeAt(m_about, corner + QPoint(twips(500), twips(500)));
     m_about->show();
     m_about->raise();
     m_about->activateWindow();

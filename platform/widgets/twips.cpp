@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "twips.h"
 
+#include "screens.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -9,7 +11,15 @@ namespace pausaro::widgets {
 
 double logicalDpi()
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    // Monitors of one X server share one resolution: the pointer is asked only where they differ.
+    const QList<QScreen *> screens = QGuiApplication::screens();
+    const QScreen *screen = screens.isEmpty() ? nullptr : screens.first();
+    for (const QScreen *s : screens) {
+        if (s->logicalDotsPerInchY() != screen->logicalDotsPerInchY()) {
+            screen = workScreen();
+            break;
+        }
+    }
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     return dpi > 0 ? dpi : 96.0;
 }

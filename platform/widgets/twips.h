@@ -8,7 +8,8 @@
 
 namespace pausaro::widgets {
 
-// Logical dots per inch of the primary screen (96 when there is none).
+// Logical dots per inch of the screen new windows open on, the work screen (screens.h); 96 when
+// there is none.
 double logicalDpi();
 int twips(int t);
 QRect twipsRect(int left, int top, int width, int height);

@@ -11,19 +11,18 @@
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/raise.h"
+#include "platform/widgets/screens.h"
 #include "platform/widgets/twips.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QSvgRenderer>
 #include <QTextLayout>
@@ -453,10 +452,7 @@ void frmStretchText::loadWindow()
     // A window used before starts again from its design.
     setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
     resize(twips(WindowWidth), twips(WindowHeight));
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->availableGeometry();
-        move(s.left() + (s.width() - width()) / 2, s.top() + (s.height() - height()) / 2);
-    }
+    widgets::centreOn(this, widgets::workScreen(), widgets::Area::Available);
 
     hideQuestion();
     for (size_t i = 0; i < Exercises.size(); ++i)

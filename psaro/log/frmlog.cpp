@@ -10,19 +10,18 @@
 #include "platform/desktop/messages.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/raise.h"
+#include "platform/widgets/screens.h"
 #include "platform/widgets/twips.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include <algorithm>
@@ -268,11 +267,8 @@ void frmLog::open(bool stayOnTop)
     if (m_reminder.state.Recording)
         chkRecord->setChecked(true);
     show();
-    QRect outer = frameGeometry();
-    if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen()) {
-        outer.moveCenter(s->availableGeometry().center());
-        move(outer.topLeft() + (pos() - frameGeometry().topLeft()));
-    }
+    // A window taller than the room between the panels starts at its top, its title bar on the screen.
+    widgets::centreOn(this, widgets::workScreen(), widgets::Area::Available);
     widgets::raiseWindow(this, nullptr, stayOnTop);
 }
 

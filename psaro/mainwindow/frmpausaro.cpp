@@ -16,6 +16,7 @@
 #include "platform/widgets/foreground.h"
 #include "platform/widgets/pictures.h"
 #include "platform/widgets/raise.h"
+#include "platform/widgets/screens.h"
 #include "platform/widgets/twips.h"
 
 #include <QAction>
@@ -321,7 +322,8 @@ void frmPausaro::createMenus()
 void frmPausaro::load()
 {
     Reminder &r = m_reminder;
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_screen = widgets::workScreen();
+    const QScreen *screen = m_screen;
     const int depth = screen ? screen->depth() : 24;
     const qint64 colours = depth >= 63 ? std::numeric_limits<qint64>::max() : (qint64(1) << depth);
 
@@ -464,11 +466,35 @@ void frmPausaro::layOutNormal(bool centre, bool sizeWindow)
     const QSize client = outerToClient(NormalWidth, NormalHeight);
     setFixedSize(client);
     if (centre) {
-        if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-            const QRect s = screen->geometry();
-            const QSize outer(twips(NormalWidth), twips(NormalHeight));
-            move(s.left() + (s.width() - outer.width()) / 2, s.top() + (s.height() - outer.height()) / 2);
-        }
+        // Centred on the monitor, with the title bar kept below the top of the room between its panels.
+        const QRect s = widgets::screenArea(placeScreen());
+        const QSize outer(twips(NormalWidth), twips(NormalHeight));
+        const QPoint centred(s.left() + (s.width() - outer.width()) / 2, s.top() + (s.height() - outer.height()) / 2);
+        const QRect frame(centred, outer);
+        move(widgets::fitInside(frame, widgets::screenArea(placeScreen(), widgets::Area::Available)).topLeft());
+    }
+    fitMenuBar();
+}
+
+QScreen *frmPausaro::placeScreen() const
+{
+    return m_screen ? m_screen.data() : widgets::workScreen();
+}
+
+void frmPausaro::fitMenuBar()
+{
+    // Every menu of the normal shape, Help included, on the bar at the window's width: the item
+    // padding, then the font, shrinks until the items fit (8 points fit the usual desktop fonts).
+    QMenuBar *bar = menuBar();
+    const int room = width();
+    for (const char *sheet : {"QMenuBar { font-size: 8pt; } QMenuBar::item { padding: 2px 3px; }",
+                              "QMenuBar { font-size: 8pt; } QMenuBar::item { padding: 2px 1px; }",
+                              "QMenuBar { font-size: 7.5pt; } QMenuBar::item { padding: 2px 1px; }",
+                              "QMenuBar { font-size: 7pt; } QMenuBar::item { padding: 2px 1px; }"}) {
+        if (bar->styleSheet() != QLatin1String(sheet))
+            bar->setStyleSheet(QLatin1String(sheet));
+        if (bar->sizeHint().width() <= room)
+            return;
     }
 }
 
@@ -499,8 +525,7 @@ void frmPausaro::layOutStrip()
         l->resize(l->width(), qMax(l->height(), l->heightForWidth(l->width())));
     }
 
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect s = widgets::screenArea(placeScreen());
     m_frameUsed = frameExtra();
     const int outerWidth = twips(StripWidth);
     setFixedSize(qMax(1, outerWidth - m_frameUsed.width()), qMax(1, s.height() - m_frameUsed.height()));
@@ -701,7 +726,9 @@ void frmPausaro::changeEvent(QEvent *event)
     } else if (isMaximized()) {
         layOutMaximised();
     } else {
-        // Shown again in the normal shape: centred on the screen, wherever the user had moved it.
+        // Shown again in the normal shape: centred on the monitor the user works on, wherever the
+        // user had moved it.
+        m_screen = widgets::workScreen();
         applyShape(true);
     }
 }
@@ -711,8 +738,8 @@ void frmPausaro::layOutMaximised()
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layOutNormal(false, false);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect s = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    // Maximised on the monitor it is on.
+    const QRect s = widgets::screenArea(screen());
     const int dx = (widgets::toTwips(s.width()) - NormalWidth) / 2;
     const int dy = (widgets::toTwips(s.height()) - NormalHeight) / 2;
     movePanel(dx, dy);
@@ -829,6 +856,8 @@ void frmPausaro::cycleShape()
     mnuStrip->setText(core::shapeMenuCaption(s.shape));
     if (isMaximized())
         showNormal();
+    // The new shape stays on the monitor the window is on.
+    m_screen = screen();
     applyShape();
     if (s.shape == Shape::Normal)
         layOutNormal(true);
@@ -949,6 +978,14 @@ void frmPausaro::stopTimer(CycleTimer t)
 
 void frmPausaro::raiseMain()
 {
+    // The prompt comes up on the monitor the user works on: a window shown on another one moves
+    // there, centred or docked as its shape says; on the same monitor it keeps its place. A hidden
+    // window is placed there as it is shown again.
+    QScreen *work = widgets::workScreen();
+    if (work && work != screen() && isVisible() && !isMinimized() && !isMaximized()) {
+        m_screen = work;
+        applyShape(true);
+    }
     widgets::raiseWindow(this, this, m_reminder.state.StayOnTop);
 }
 

@@ -11,6 +11,7 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <array>
 #include <memory>
 #include <optional>
@@ -192,6 +193,11 @@ protected:
 private:
     void createControls();
     void createMenus();
+    // The monitor the window is laid out on: the one chosen when it was last placed, else the
+    // monitor the user works on.
+    QScreen *placeScreen() const;
+    // The bar's font and padding, so that every visible menu fits its width.
+    void fitMenuBar();
     void createTrayMenu();
     void addTrayIcon();
     void removeTrayIcon();
@@ -227,6 +233,7 @@ private:
     bool m_ended = false;
     bool m_placed = false;
     // From the first show until the window manager's frame is known: the placement still centres.
+    QPointer<QScreen> m_screen;
     bool m_placing = false;
     bool m_keepPlace = false;
     std::optional<QPoint> m_keptPlace;

@@ -41,6 +41,10 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     setWindowTitle(QStringLiteral("About Pausaro"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(3480), twips(4080));
+    // The layout's measures are made for an 8-point font: the desktop's size would cut the lines.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     lblPausaro = label(this, "lblPausaro", QStringLiteral("Pausaro"), twipsRect(135, 105, 3000, 270));
     QFont bold = lblPausaro->font();

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <array>
+
 namespace pausaro::tour {
 
 using widgets::twips;
@@ -39,6 +41,10 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
     setObjectName(QStringLiteral("frmTour"));
     setWindowTitle(QStringLiteral("Quick Tour of Pausaro"));
     setFixedSize(twips(4245), twips(3690));
+    // The layout's measures are made for an 8-point font: the desktop's size would cut the words.
+    QFont small = font();
+    small.setPointSize(8);
+    setFont(small);
 
     lblTitle = new QLabel(QStringLiteral("Title"), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
@@ -67,6 +73,7 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
     cmdOK->setDefault(true);
     for (QPushButton *b : {cmdBack, cmdCancel, cmdOK})
         b->setAccessibleName(b->text().remove(QLatin1Char('&')));
+    fitButtons();
 
     imgArrow = new QLabel(this);
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
@@ -102,6 +109,28 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     m_pages.load();
     ShowPage();
+}
+
+void frmTour::fitButtons()
+{
+    // A caption wider than its button (a wide desktop font) widens it, with room for the button's
+    // edges; the row keeps its gaps and stays inside the window.
+    const std::array<QPushButton *, 3> row{cmdBack, cmdCancel, cmdOK};
+    int right = row.front()->x();
+    for (size_t i = 0; i < row.size(); ++i) {
+        QPushButton *b = row[i];
+        const QFontMetrics fm = b->fontMetrics();
+        const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
+        const int gap = i == 0 ? 0 : b->x() - (row[i - 1]->x() + row[i - 1]->width());
+        const int left = qMax(b->x(), right + gap);
+        b->setGeometry(left, b->y(), qMax(b->width(), need), b->height());
+        right = b->geometry().right() + 1;
+    }
+    const int over = right - (width() - twips(45));
+    if (over > 0) {
+        for (QPushButton *b : row)
+            b->move(qMax(0, b->x() - over), b->y());
+    }
 }
 
 void frmTour::ShowPage()

@@ -64,6 +64,7 @@ protected:
 
 private:
     void unload();
+    void fitButtons();
 
     TourPages m_pages;
     ArrowBlink m_blink;

@@ -38,6 +38,8 @@ private slots:
     void closeAsksAndLogsTheStop_data();
     void closeAsksAndLogsTheStop();
     void sessionEndStopsWithoutAQuestion();
+    void everyMenuOnTheBar_data();
+    void everyMenuOnTheBar();
     void storedStripShape();
     void shapeCycle();
     void exitCodeOnTheFocusedButton_data();
@@ -232,6 +234,43 @@ void TestFrmPausaro::sessionEndStopsWithoutAQuestion()
              QByteArray(
                  "[Program Started]\r\n19/12/98 09:05:33=Start\r\n[Program Stopped]\r\n19/12/98 10:35:33=Stop\r\n"));
     QVERIFY(!f.window->Timer1->isActive());
+}
+
+void TestFrmPausaro::everyMenuOnTheBar_data()
+{
+    QTest::addColumn<int>("points");
+    for (int points : {9, 10, 11, 12})
+        QTest::addRow("%dpt", points) << points;
+}
+
+// At the start width, with the desktop's font at each usual size, every menu of the normal shape
+// is on the bar itself, none behind the overflow arrow.
+void TestFrmPausaro::everyMenuOnTheBar()
+{
+    QFETCH(int, points);
+    const QFont desktop = QApplication::font();
+    QFont font = desktop;
+    font.setPointSize(points);
+    QApplication::setFont(font);
+    Fixture f;
+    f.store.set(QStringLiteral("UsedBefore"), QStringLiteral("Yes"));
+    f.start();
+    QApplication::setFont(desktop);
+    frmPausaro &w = *f.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QMenuBar *bar = w.menuBar();
+    QTRY_COMPARE(w.frameGeometry().width(), widgets::twips(3600));
+    QStringList shown;
+    for (QAction *a : bar->actions()) {
+        if (!a->isVisible())
+            continue;
+        const QRect r = bar->actionGeometry(a);
+        QVERIFY2(!r.isEmpty() && bar->rect().contains(r), qPrintable(a->text()));
+        shown << a->text();
+    }
+    QCOMPARE(shown.size(), 5);
+    auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(!more || more->isHidden());
 }
 
 void TestFrmPausaro::storedStripShape()

@@ -10,12 +10,15 @@
 #include "platform/widgets/twips.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <memory>
 
 using namespace pausaro;
 using namespace pausaro::tour;
@@ -32,7 +35,10 @@ private slots:
     void pageWithoutArrowStopsTheBlink();
     void placedForEachPage();
     void topMostWithAppearOnTop();
+    void wordsFitTheirLabel_data();
     void wordsFitTheirLabel();
+    void aboutLinesFit_data();
+    void aboutLinesFit();
     void f1AsksForHelp();
     void aboutBox();
     void illustrationsIgnoreInput();
@@ -58,7 +64,11 @@ void TestFrmTour::window()
     QCOMPARE(w.cmdBack->text(), QStringLiteral("<< &Back"));
     QCOMPARE(w.cmdCancel->text(), QStringLiteral("C&ancel"));
     QCOMPARE(w.cmdOK->text(), QStringLiteral("&Continue >>"));
-    QCOMPARE(w.cmdOK->geometry(), widgets::twipsRect(2580, 3000, 1170, 600));
+    // The layout's place; a caption wider than the design's button widens it (wordsFitTheirLabel).
+    const QRect ok = widgets::twipsRect(2580, 3000, 1170, 600);
+    QCOMPARE(w.cmdOK->geometry().topLeft(), ok.topLeft());
+    QCOMPARE(w.cmdOK->height(), ok.height());
+    QVERIFY(w.cmdOK->width() >= ok.width() && w.cmdOK->geometry().right() < w.width());
     QCOMPARE(w.tmrArrow->interval(), 300);
     QCOMPARE(w.lblTitle->text(), QStringLiteral("Welcome to Pausaro"));
     QVERIFY(w.lblWords->text().contains(QStringLiteral("'Continue'")));
@@ -202,9 +212,54 @@ void TestFrmTour::topMostWithAppearOnTop()
     QVERIFY(owned.isWindow());
 }
 
+namespace {
+
+// The desktop's font at a size, as KDE Plasma (10 points) or GNOME (11 points) set it, for the
+// windows made while it lives.
+class DesktopFont
+{
+public:
+    explicit DesktopFont(int points)
+        : m_saved(QApplication::font())
+    {
+        QFont f = m_saved;
+        f.setPointSize(points);
+        QApplication::setFont(f);
+    }
+    ~DesktopFont() { QApplication::setFont(m_saved); }
+
+private:
+    QFont m_saved;
+};
+
+void desktopFontSizes()
+{
+    QTest::addColumn<int>("points");
+    for (int points : {9, 10, 11, 12})
+        QTest::addRow("%dpt", points) << points;
+}
+
+// A button's caption with room for its edges.
+bool captionFits(const QPushButton *b)
+{
+    const QFontMetrics fm = b->fontMetrics();
+    const QString caption = QString(b->text()).remove(QLatin1Char('&'));
+    return fm.horizontalAdvance(caption) + fm.averageCharWidth() * 2 <= b->width() && fm.height() <= b->height();
+}
+
+} // namespace
+
+void TestFrmTour::wordsFitTheirLabel_data()
+{
+    desktopFontSizes();
+}
+
 void TestFrmTour::wordsFitTheirLabel()
 {
-    // Each page's words are read in a few seconds: they fit the label without being cut.
+    // Each page's words are read in a few seconds: they fit the label without being cut, whatever
+    // size the desktop's font has.
+    QFETCH(int, points);
+    const DesktopFont desktop(points);
     qint16 section = 1;
     frmTour w(section, false, fakePlace);
     for (const PageContent &p : pages()) {
@@ -212,8 +267,37 @@ void TestFrmTour::wordsFitTheirLabel()
                                                                   Qt::TextWordWrap, p.words);
         QVERIFY2(need.height() <= w.lblWords->height(), qPrintable(QString::number(p.page)));
         const QRect title = w.lblTitle->fontMetrics().boundingRect(p.title);
-        QVERIFY2(title.width() <= w.lblTitle->width(), qPrintable(p.title));
+        QVERIFY2(title.width() <= w.lblTitle->width() && title.height() <= w.lblTitle->height(), qPrintable(p.title));
     }
+    for (QPushButton *b : {w.cmdBack, w.cmdCancel, w.cmdOK})
+        QVERIFY2(captionFits(b), qPrintable(b->objectName()));
+}
+
+void TestFrmTour::aboutLinesFit_data()
+{
+    desktopFontSizes();
+}
+
+void TestFrmTour::aboutLinesFit()
+{
+    QFETCH(int, points);
+    const DesktopFont desktop(points);
+    core::RuntimeState state;
+    QWidget main;
+    std::unique_ptr<frmAbout> about(new frmAbout(state, &main));
+    for (QLabel *l : about->findChildren<QLabel *>()) {
+        if (l->text().isEmpty())
+            continue;
+        const QRect need = l->fontMetrics().boundingRect(QRect(0, 0, l->width(), 100000), Qt::TextWordWrap, l->text());
+        QVERIFY2(need.height() <= l->height() && need.width() <= l->width(),
+                 qPrintable(QStringLiteral("%1: %2x%3 in %4x%5")
+                                .arg(l->objectName())
+                                .arg(need.width())
+                                .arg(need.height())
+                                .arg(l->width())
+                                .arg(l->height())));
+    }
+    QVERIFY(captionFits(about->cmdOK));
 }
 
 void TestFrmTour::f1AsksForHelp()
