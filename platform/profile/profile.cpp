@@ -461,6 +461,61 @@ Edit makeEdit(const Location &loc, qsizetype size, const QString &s, const QStri
     return edit;
 }
 
+// The value of a found key by the reading rules: the blanks around it trimmed, one pair of matching
+// quotes stripped, cut to bufferSize - 1 characters. `peek(offset, n)` gives n bytes of the text at
+// offset ("" when it cannot); the value is looked at in pieces, so a line of any length costs little.
+template<typename Peek>
+QString valueOf(const Location &loc, int bufferSize, Peek peek)
+{
+    constexpr qsizetype Piece = 4096;
+    qsizetype begin = loc.equals + 1;
+    qsizetype end = loc.lineEnd;
+    while (begin < end) {
+        const QByteArray b = peek(begin, qMin(Piece, end - begin));
+        if (b.isEmpty())
+            return QString();
+        qsizetype i = 0;
+        while (i < b.size() && isBlank(b.at(i)))
+            ++i;
+        begin += i;
+        if (i < b.size())
+            break;
+    }
+    while (end > begin) {
+        const QByteArray b = peek(end - qMin(Piece, end - begin), qMin(Piece, end - begin));
+        if (b.isEmpty())
+            return QString();
+        qsizetype i = b.size();
+        while (i > 0 && isBlank(b.at(i - 1)))
+            --i;
+        end -= b.size() - i;
+        if (i > 0)
+            break;
+    }
+    if (end - begin >= 2) {
+        const QByteArray first = peek(begin, 1);
+        const QByteArray last = peek(end - 1, 1);
+        if (!first.isEmpty() && (first.at(0) == '"' || first.at(0) == '\'') && last == first) {
+            ++begin;
+            --end;
+        }
+    }
+
+    // No UTF-8 sequence gives fewer than one UTF-16 unit per three bytes, so this many bytes always
+    // decode to more than the buffer holds; a 10 MB line is not decoded in full.
+    const qsizetype limit = qsizetype(bufferSize) * 3 + 4;
+    const QByteArray bytes = end > begin ? peek(begin, qMin(end - begin, limit)) : QByteArray();
+    QString value = decodeUtf8(bytes.constData(), bytes.size());
+    qsizetype keep = bufferSize - 1;
+    if (value.size() > keep) {
+        // A character outside the BMP is kept whole or not at all.
+        if (value.at(keep - 1).isHighSurrogate() && value.at(keep).isLowSurrogate())
+            --keep;
+        value.truncate(keep);
+    }
+    return value;
+}
+
 bool hasForbiddenChar(const QString &s)
 {
     for (const QChar c : s) {
@@ -509,50 +564,7 @@ QString readStringFromData(const QByteArray &data, const QString &section, const
     const Location loc = locate(data, s, k);
     if (!loc.keyFound)
         return QString();
-
-    const char *d = data.constData();
-    qsizetype begin = loc.equals + 1;
-    qsizetype end = loc.lineEnd;
-    while (begin < end && isBlank(d[begin]))
-        ++begin;
-    while (end > begin && isBlank(d[end - 1]))
-        --end;
-    if (end - begin >= 2 && (d[begin] == '"' || d[begin] == '\'') && d[end - 1] == d[begin]) {
-        ++begin;
-        --end;
-    }
-
-    // No UTF-8 sequence gives fewer than one UTF-16 unit per three bytes, so this many bytes always
-    // decode to more than the buffer holds; a 10 MB line is not decoded in full.
-    const qsizetype limit = qsizetype(bufferSize) * 3 + 4;
-    QString value = decodeUtf8(d + begin, qMin(end - begin, limit));
-    qsizetype keep = bufferSize - 1;
-    if (value.size() > keep) {
-        // A character outside the BMP is kept whole or not at all.
-        if (value.at(keep - 1).isHighSurrogate() && value.at(keep).isLowSurrogate())
-            --keep;
-        value.truncate(keep);
-    }
-    return value;
-}
-
-QString readString(const QString &section, const QString &key, const QString &fileName, int bufferSize)
-{
-    // Non-blocking and not through a last symbolic link, so a FIFO or a device at the name never
-    // holds the reader; only a regular file is read, and only its first MaxReadBytes.
-    constexpr qint64 MaxReadBytes = 64 * 1024 * 1024;
-    const int fd = ::open(QFile::encodeName(fileName).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return QString();
-    QFile file;
-    struct stat st = {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)
-        || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return QString();
-    }
-    return readStringFromData(file.read(MaxReadBytes), section, key, bufferSize);
+    return valueOf(loc, bufferSize, [&data](qsizetype at, qsizetype n) { return data.mid(at, n); });
 }
 
 QByteArray applyWrite(const QByteArray &data, const QString &section, const QString &key, const QString &value)
@@ -1403,6 +1415,29 @@ QString writeAtFirstEmptyNumber(const QString &section, const QString &value, co
     if (!writeEntry(fileName, section, QStringLiteral("0"), nullptr, value, &chosen, bufferSize))
         return QString();
     return QString::fromLatin1(chosen);
+}
+
+QString readString(const QString &section, const QString &key, const QString &fileName, int bufferSize)
+{
+    const QString s = trimBlanks(section);
+    const QString k = trimBlanks(key);
+    if (bufferSize <= 1 || s.isEmpty() || k.isEmpty())
+        return QString();
+    // Non-blocking and not through a last symbolic link, so a FIFO or a device at the name never
+    // holds the reader; only a regular file is read, streamed, so a file of any size costs a bounded
+    // amount of memory.
+    const Fd fd(
+        ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC));
+    struct stat st = {};
+    if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        return QString();
+    Locator locator(s, k);
+    if (!FileScanner(fd.get()).scan(locator) || !locator.loc.keyFound)
+        return QString();
+    return valueOf(locator.loc, bufferSize, [&fd](qsizetype at, qsizetype n) {
+        QByteArray b(n, Qt::Uninitialized);
+        return preadAll(fd.get(), b.data(), n, at) ? b : QByteArray();
+    });
 }
 
 } // namespace pausaro::profile
