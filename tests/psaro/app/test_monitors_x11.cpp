@@ -9,6 +9,7 @@
 #include "psaro/mainwindow/frmpausaro.h"
 #include "psaro/settings/frmsettings.h"
 #include "psaro/tour/frmabout.h"
+#include "psaro/tour/frmtour.h"
 #include "psaro/tourwiring.h"
 
 #include "tests/support/fakeclock.h"
@@ -19,11 +20,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 using namespace pausaro;
 
@@ -76,6 +82,51 @@ bool centredOn(const QWidget *w, const QRect &monitor)
     const QRect r = w->frameGeometry();
     return w->isVisible() && monitor.contains(r) && qAbs(r.center().x() - monitor.center().x()) <= 12
         && qAbs(r.center().y() - monitor.center().y()) <= 24;
+}
+
+// The title bar with its buttons is on the screen; a window that fits lies wholly on it.
+bool onTheScreen(const QWidget *w, const QRect &screen)
+{
+    const QRect r = w->frameGeometry();
+    return screen.contains(r.topLeft()) && r.right() <= screen.right()
+        && (r.height() > screen.height() || r.bottom() <= screen.bottom());
+}
+
+// Runs the whole Quick Tour, pressing "Continue" on each page once the window manager has framed
+// its window, and names the pages on which the tour window or a window it shows fails placed().
+QStringList walkTheTour(mainwindow::frmPausaro &main, const std::function<bool(const QWidget *)> &placed)
+{
+    QStringList failed;
+    int pages = 0;
+    QTimer driver;
+    QElapsedTimer settled;
+    int shownPage = -1;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        tour::frmTour *t = nullptr;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (auto *candidate = qobject_cast<tour::frmTour *>(top);
+                candidate && candidate->isVisible() && !candidate->unloaded())
+                t = candidate;
+        if (!t)
+            return;
+        if (t->pages().TourPage != shownPage) {
+            shownPage = t->pages().TourPage;
+            settled.start();
+        }
+        if (settled.elapsed() < 300 || t->frameGeometry().top() >= t->geometry().top())
+            return;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            if (top->isVisible() && !placed(top))
+                failed << QStringLiteral("page %1: %2").arg(shownPage).arg(describe(top));
+        ++pages;
+        shownPage = -1;
+        t->cmdOK->click();
+    });
+    driver.start(50);
+    main.mnuQuickTour->trigger();
+    if (pages < 10)
+        failed << QStringLiteral("only %1 pages").arg(pages);
+    return failed;
 }
 
 } // namespace
@@ -179,6 +230,15 @@ void TestMonitorsX11::windowsOpenOnTheMonitorOfThePointer()
         about->close();
         QTRY_VERIFY(!f.app->tour().aboutBox());
     }
+
+    // The tour shows its windows, and its own, on the monitor of the pointer.
+    const QRect right = m_monitors.at(1);
+    movePointer(right.center());
+    main.raiseMain();
+    QTRY_VERIFY2(centredOn(&main, right), qPrintable(describe(&main)));
+    const QStringList off = walkTheTour(main,
+                                        [&right](const QWidget *w) { return right.contains(w->frameGeometry()); });
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1String("; "))));
 }
 
 void TestMonitorsX11::stripDocksToTheMonitorEdges()
@@ -232,13 +292,14 @@ void TestMonitorsX11::windowsFitTheScreenAtTwiceTheScale()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // The frame arrives after the window is shown: wait until the window manager framed it.
         QTRY_VERIFY(w->frameGeometry().top() < w->geometry().top());
-        const QRect r = w->frameGeometry();
-        // The title bar with its buttons is on the screen; a window that fits lies wholly on it.
-        QVERIFY2(screen.contains(r.topLeft()) && r.right() <= screen.right()
-                     && (r.height() > screen.height() || r.bottom() <= screen.bottom()),
-                 qPrintable(describe(w)));
+        QVERIFY2(onTheScreen(w, screen), qPrintable(describe(w)));
         qInfo("%s", qPrintable(describe(w)));
     }
+    for (QWidget *w : windows)
+        w->hide();
+    // The tour, page by page.
+    const QStringList off = walkTheTour(main, [&screen](const QWidget *w) { return onTheScreen(w, screen); });
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QLatin1String("; "))));
 }
 
 QTEST_MAIN(TestMonitorsX11)
