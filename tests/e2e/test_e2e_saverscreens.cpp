@@ -197,7 +197,7 @@ void TestE2eSaverScreens::cleanup()
 
 void TestE2eSaverScreens::start(QProcess &saver, const QStringList &args, const QProcessEnvironment &env)
 {
-    saver.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+    saver.setProcessChannelMode(QProcess::ForwardedChannels);
     if (!env.isEmpty())
         saver.setProcessEnvironment(env);
     saver.start(saverPath(), args);
