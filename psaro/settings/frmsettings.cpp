@@ -3,6 +3,7 @@
 
 #include "platform/widgets/colours.h"
 #include "platform/widgets/raise.h"
+#include "platform/widgets/screens.h"
 #include "platform/widgets/twips.h"
 
 #include <QApplication>
@@ -23,6 +24,10 @@ using widgets::twipsRect;
 
 namespace {
 
+// The two rows of options below the suspend line make the options frame, and with it the dialog and
+// the colour frame over it, this much taller than the design's 6000 twips.
+constexpr int ExtraRows = 945;
+
 template<typename T>
 T *place(T *w, const char *name, int l, int t, int width, int h)
 {
@@ -42,7 +47,7 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Pausaro Settings (Press F1 for help)"));
-    setFixedSize(twips(6480), twips(6000));
+    setFixedSize(twips(6480), twips(6000 + ExtraRows));
     // The layout's measures are made for an 8-point dialog font.
     QFont small = font();
     small.setPointSize(8);
@@ -50,7 +55,7 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
     createControls();
 
     // Load: the palette for this display, and the default colour the stored one may replace.
-    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QScreen *screen = widgets::workScreen();
     m_logic.FillWithRightColours(numberOfColours(screen ? screen->depth() : 24));
 }
 
@@ -106,7 +111,8 @@ void frmSettings::createControls()
     for (QFrame *l : Line1)
         l->setFrameShadow(QFrame::Sunken);
 
-    fmeOptions = place(new QGroupBox(QStringLiteral("Other settings"), this), "fmeOptions", 120, 2760, 6255, 2475);
+    fmeOptions = place(new QGroupBox(QStringLiteral("Other settings"), this), "fmeOptions", 120, 2760, 6255,
+                       2475 + ExtraRows);
     chkExercise = place(new QCheckBox(QStringLiteral("View exercises"), fmeOptions), "chkExercise", 240, 360, 2900,
                         285);
     chkBeep = place(new QCheckBox(QStringLiteral("Use warning sounds"), fmeOptions), "chkBeep", 3300, 360, 2900, 285);
@@ -128,13 +134,25 @@ void frmSettings::createControls()
     txtPause->setAccessibleName(QStringLiteral("Minutes to de-activate when Suspend is pressed"));
     lblPause->setBuddy(txtPause);
     layOutPauseLine();
+    chkHoldFullScreen = place(new QCheckBox(QStringLiteral("Hold breaks during full-screen programs"), fmeOptions),
+                              "chkHoldFullScreen", 240, 2470, 5880, 285);
+    chkHoldFullScreen->setToolTip(QStringLiteral("While a presentation, video or game fills the screen, a break "
+                                                 "that falls due waits until it ends, at most 30 minutes."));
+    chkNotifications = place(new QCheckBox(QStringLiteral("Announce breaks with desktop notifications"), fmeOptions),
+                             "chkNotifications", 240, 2940, 5880, 285);
+    chkNotifications->setToolTip(QStringLiteral("A desktop notification one minute before each break and when it "
+                                                "starts, seen on every monitor and workspace."));
+    for (QCheckBox *c : {chkHoldFullScreen, chkNotifications})
+        c->setAccessibleDescription(c->toolTip());
 
-    cmdStartUp = place(new QPushButton(QStringLiteral("Auto Start"), this), "cmdStartUp", 120, 5340, 1500, 495);
-    cmdOKSettings = place(new QPushButton(QStringLiteral("O&K"), this), "cmdOKSettings", 4875, 5340, 1500, 495);
+    const int buttonsTop = 5340 + ExtraRows;
+    cmdStartUp = place(new QPushButton(QStringLiteral("Auto Start"), this), "cmdStartUp", 120, buttonsTop, 1500, 495);
+    cmdOKSettings = place(new QPushButton(QStringLiteral("O&K"), this), "cmdOKSettings", 4875, buttonsTop, 1500, 495);
     cmdOKSettings->setDefault(true);
     cmdOKSettings->setAccessibleName(QStringLiteral("OK"));
 
-    fmeColour = place(new QGroupBox(QStringLiteral("Please select a colour:"), this), "fmeColour", 60, 0, 6360, 5910);
+    fmeColour = place(new QGroupBox(QStringLiteral("Please select a colour:"), this), "fmeColour", 60, 0, 6360,
+                      5910 + ExtraRows);
     fmeColour->setAutoFillBackground(true);
     Label2 = place(new QLabel(QStringLiteral(
                                   "Select a colour either by double-clicking it with the mouse or by pressing the "
@@ -193,7 +211,9 @@ void frmSettings::createControls()
                                                     {chkBeep, Check::chkBeep},
                                                     {chkMinimise, Check::chkMinimise},
                                                     {chkOnTop, Check::chkOnTop},
-                                                    {chkMaximise, Check::chkMaximise}};
+                                                    {chkMaximise, Check::chkMaximise},
+                                                    {chkHoldFullScreen, Check::chkHoldFullScreen},
+                                                    {chkNotifications, Check::chkNotifications}};
     for (const auto &[box, which] : checks) {
         const Check c = which;
         connect(box, &QCheckBox::toggled, this, [this, c](bool checked) {
@@ -336,7 +356,9 @@ void frmSettings::refresh()
                                                                          {chkBeep, &s.chkBeep},
                                                                          {chkMinimise, &s.chkMinimise},
                                                                          {chkOnTop, &s.chkOnTop},
-                                                                         {chkMaximise, &s.chkMaximise}};
+                                                                         {chkMaximise, &s.chkMaximise},
+                                                                         {chkHoldFullScreen, &s.chkHoldFullScreen},
+                                                                         {chkNotifications, &s.chkNotifications}};
     for (const auto &[box, model] : checks) {
         const QSignalBlocker block(box);
         box->setChecked(model->checked);
@@ -398,11 +420,7 @@ void frmSettings::applyColour(qint32 colourRef)
 void frmSettings::open(bool stayOnTop)
 {
     refresh();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        const QRect s = screen->geometry();
-        move(s.left() + (s.width() - frameGeometry().width()) / 2,
-             s.top() + (s.height() - frameGeometry().height()) / 2);
-    }
+    widgets::centreOn(this, widgets::workScreen());
     show();
     widgets::raiseWindow(this, nullptr, stayOnTop);
     show();

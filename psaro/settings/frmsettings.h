@@ -51,6 +51,8 @@ public:
     QCheckBox *chkMinimise = nullptr;
     QCheckBox *chkOnTop = nullptr;
     QCheckBox *chkMaximise = nullptr;
+    QCheckBox *chkHoldFullScreen = nullptr;
+    QCheckBox *chkNotifications = nullptr;
     QLabel *lblShowColour = nullptr;
     QPushButton *cmdColour = nullptr;
     QLabel *lblPause = nullptr;    // "De-activate for", left of txtPause

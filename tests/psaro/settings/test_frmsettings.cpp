@@ -98,7 +98,8 @@ void TestFrmSettings::controlsAndLayout()
     frmSettings &d = *f.dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     QCOMPARE(d.windowTitle(), QStringLiteral("Pausaro Settings (Press F1 for help)"));
-    QCOMPARE(d.size(), QSize(widgets::twips(6480), widgets::twips(6000)));
+    // Two rows of options below the suspend line make it 945 twips taller than the design's 6000.
+    QCOMPARE(d.size(), QSize(widgets::twips(6480), widgets::twips(6000 + 945)));
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("TimeSelect"))->text(), QStringLiteral("30"));
     QCOMPARE(d.findChild<QLineEdit *>(QStringLiteral("txtPause"))->text(), QStringLiteral("10"));
     QCOMPARE(d.TimeSelect->geometry(), widgets::twipsRect(2200, 1500, 570, 315));
@@ -114,6 +115,17 @@ void TestFrmSettings::controlsAndLayout()
     QVERIFY(d.cmdOKSettings->isDefault());
     QVERIFY(d.cmdOKSettings->hasFocus());
     QVERIFY(!d.fmeColour->isVisible());
+    // The full-screen hold and the notifications below the suspend line, inside their frame; the
+    // buttons below the frame, and the colour choice still covers them all.
+    for (QCheckBox *c : {d.chkHoldFullScreen, d.chkNotifications}) {
+        QVERIFY2(c->geometry().top() > d.txtPause->geometry().bottom(), qPrintable(c->objectName()));
+        QVERIFY2(QRect(QPoint(), d.fmeOptions->size()).contains(c->geometry()), qPrintable(c->objectName()));
+        QVERIFY(!c->isChecked() && c->isEnabled() && !c->toolTip().isEmpty());
+    }
+    QVERIFY(d.chkHoldFullScreen->geometry().bottom() < d.chkNotifications->y());
+    QVERIFY(d.fmeOptions->geometry().bottom() < d.cmdOKSettings->y());
+    QVERIFY(d.rect().contains(d.cmdOKSettings->geometry()));
+    QVERIFY(d.fmeColour->geometry().bottom() >= d.cmdOKSettings->geometry().bottom());
 
     // Choosing the other mode swaps the boxes and stores it.
     d.optHierarchy[1]->click();
@@ -308,13 +320,16 @@ void TestFrmSettings::neverSavedShowsAndChecksRegularMode()
 
 void TestFrmSettings::lockedDialog()
 {
-    Fixture f("CanChangeTimings=No\r\nUseHierarchy=Yes\r\nSound=No\r\nShowStartUp=NO\r\nPauseTime=20\r\n");
+    Fixture f("CanChangeTimings=No\r\nUseHierarchy=Yes\r\nSound=No\r\nShowStartUp=NO\r\nPauseTime=20\r\n"
+              "HoldFullScreen=Yes\r\nNotifications=No\r\n");
     frmSettings &d = *f.dialog;
     QCOMPARE(d.fmeTiming->title(), QStringLiteral("These timings have been set across the network:"));
     QVERIFY(!d.optHierarchy[0]->isEnabled() && !d.optHierarchy[1]->isEnabled());
     QVERIFY(d.TimeSelect->isHidden() && d.lblOwnValue->isHidden());
     QVERIFY(!d.txtHierarchy[0]->isHidden() && !d.txtHierarchy[0]->isEnabled());
     QVERIFY(!d.chkBeep->isEnabled() && !d.chkBeep->isChecked());
+    QVERIFY(!d.chkHoldFullScreen->isEnabled() && d.chkHoldFullScreen->isChecked());
+    QVERIFY(!d.chkNotifications->isEnabled() && !d.chkNotifications->isChecked());
     QVERIFY(d.cmdStartUp->isHidden());
     QVERIFY(!d.txtPause->isEnabled());
     QCOMPARE(d.txtPause->text(), QStringLiteral("20"));
@@ -470,6 +485,16 @@ void TestFrmSettings::choicesRunOnceByAnyMeans()
     d.open(false);
     QCOMPARE(f.store.writes, writes);
     QCOMPARE(f.messages.shown.size(), 1);
+
+    for (const auto &[box, key] : {std::pair{d.chkHoldFullScreen, QStringLiteral("HoldFullScreen")},
+                                   std::pair{d.chkNotifications, QStringLiteral("Notifications")}}) {
+        writes = f.store.writes;
+        change(box, Means(means));
+        QVERIFY(box->isChecked());
+        QCOMPARE(f.store.get(key), QStringLiteral("Yes"));
+        QCOMPARE(f.store.writes, writes + 1);
+    }
+    QVERIFY(f.reminder.settings.chkHoldFullScreen.checked && f.reminder.settings.chkNotifications.checked);
 }
 
 QTEST_MAIN(TestFrmSettings)
