@@ -60,14 +60,4 @@ std::optional<desktop::KeymapNames> x11KeymapNames()
 #endif
 }
 
-unsigned long x11RootWindow()
-{
-#ifdef PAUSARO_HAVE_XCB
-    xcb_connection_t *c = connection();
-    return c ? root(c) : 0;
-#else
-    return 0;
-#endif
-}
-
 } // namespace pausaro::widgets

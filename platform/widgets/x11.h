@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the X server tells about the keyboard and its screen, when the program runs on X11.
+// What the X server tells about the keyboard, when the program runs on X11.
 //
 //   desktop::KeyboardLayout layout(widgets::x11KeymapNames().value_or(desktop::KeymapNames{}));
 //
@@ -15,7 +15,5 @@ namespace pausaro::widgets {
 // The keymap names the server was set up with (the root window's _XKB_RULES_NAMES, which
 // setxkbmap writes): rules, model, layout, variant, options.
 std::optional<desktop::KeymapNames> x11KeymapNames();
-// The root window of the default screen, 0 when there is no X connection.
-unsigned long x11RootWindow();
 
 } // namespace pausaro::widgets

@@ -7,8 +7,8 @@
 // The arguments (without the program name) joined by blanks are tested case-sensitively, in this
 // order: "/c" anywhere (also "/c:1234") opens the configuration dialog; "/s" runs the saver window;
 // "-root" or "-window-id ID" (also with two dashes, as XScreenSaver 6 passes them) draws the same
-// display into a window XScreenSaver gives (the id from -window-id, else from $XSCREENSAVER_WINDOW,
-// else the root window); anything else ends at once.
+// display into a window XScreenSaver gives (the id from -window-id, else from $XSCREENSAVER_WINDOW;
+// with neither the saver refuses); anything else ends at once.
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ enum class Mode { End, Configure, Saver, Embedded };
 struct Command
 {
     Mode mode = Mode::End;
-    // Embedded only: the window to draw into; empty for the root window.
+    // Embedded only: the window to draw into; empty when none was named.
     std::optional<unsigned long> windowId;
 };
 
