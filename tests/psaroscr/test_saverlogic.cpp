@@ -116,8 +116,8 @@ void TestSaverLogic::commandLine_data()
     QTest::newRow("-root takes XScreenSaver's window")
         << QStringList{u("-root")} << u("0x1a00007") << emb << 0x1a00007ull;
     QTest::newRow("-root with a decimal id") << QStringList{u("-root")} << u("4194311") << emb << 4194311ull;
-    QTest::newRow("-root without a window: the root") << QStringList{u("-root")} << QString() << emb << 0ull;
-    QTest::newRow("-root with a bad id: the root") << QStringList{u("-root")} << u("window") << emb << 0ull;
+    QTest::newRow("-root without a window: none named") << QStringList{u("-root")} << QString() << emb << 0ull;
+    QTest::newRow("-root with a bad id: none named") << QStringList{u("-root")} << u("window") << emb << 0ull;
     QTest::newRow("-window-id") << QStringList{u("-window-id"), u("0x400007")} << QString() << emb << 0x400007ull;
     // XScreenSaver 6 turns "-root" in its settings into "--root".
     QTest::newRow("--root") << QStringList{u("--root")} << u("0x1a00007") << emb << 0x1a00007ull;
