@@ -245,41 +245,25 @@ void Mosaiko::tick()
 void Mosaiko::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    std::array<QRect, PictureCount> pictures;
+    for (int i = 0; i < PictureCount; ++i)
+        pictures[std::size_t(i)] = pictureRect(i);
+    const QRect panel = panelRect();
+    const QRect prompt = m_parts.input.promptVisible() ? promptRect() : QRect();
     // Each changed rectangle on its own, clipped to just that rectangle: under a clip of many
     // rectangles the painter blends every picture line by line through Qt's own thread pool,
     // while within one rectangle a picture is a plain copy.
-    for (const QRect &r : event->region()) {
-        painter.setClipRect(r);
-        paintArea(painter, r);
-    }
-}
-
-void Mosaiko::paintArea(QPainter &painter, const QRect &area)
-{
-    painter.fillRect(area, Background);
-    if (m_released)
-        return;
-    for (int i = 0; i < PictureCount; ++i) {
-        const QRect r = pictureRect(i);
-        if (area.intersects(r))
-            painter.drawPixmap(r.topLeft(), m_pixmaps[std::size_t(i)]);
-    }
-    const QRect panel = panelRect();
-    if (area.intersects(panel)) {
-        // Laid out once per message: the panel moves every tick, its text does not change.
-        if (m_panelPixmap.size() != panel.size()) {
-            m_panelPixmap = QPixmap(panel.size());
-            m_panelPixmap.fill(PanelColour);
-            QPainter text(&m_panelPixmap);
-            text.setPen(TextColour);
-            text.setFont(panelFont());
-            text.drawText(QRect(QPoint(0, 0), panel.size()).adjusted(12, 8, -12, -8),
-                          Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    for (const QRect &area : event->region()) {
+        painter.setClipRect(area);
+        painter.fillRect(area, Background);
+        if (m_released)
+            continue;
+        for (int i = 0; i < PictureCount; ++i) {
+            if (area.intersects(pictures[std::size_t(i)]))
+                painter.drawPixmap(pictures[std::size_t(i)].topLeft(), m_pixmaps[std::size_t(i)]);
         }
-        painter.drawPixmap(panel.topLeft(), m_panelPixmap);
-    }
-    if (m_parts.input.promptVisible()) {
-        const QRect prompt = promptRect();
+        if (area.intersects(panel))
+            painter.drawPixmap(panel.topLeft(), panelPixmap(panel.size()));
         if (area.intersects(prompt)) {
             painter.fillRect(prompt, Background);
             painter.setPen(PromptColour);
@@ -287,6 +271,21 @@ void Mosaiko::paintArea(QPainter &painter, const QRect &area)
             painter.drawText(prompt, Qt::AlignCenter, m_parts.input.promptCaption());
         }
     }
+}
+
+const QPixmap &Mosaiko::panelPixmap(const QSize &size)
+{
+    // Laid out once per message: the panel moves every tick, its text does not change.
+    if (m_panelPixmap.size() != size) {
+        m_panelPixmap = QPixmap(size);
+        m_panelPixmap.fill(PanelColour);
+        QPainter text(&m_panelPixmap);
+        text.setPen(TextColour);
+        text.setFont(panelFont());
+        text.drawText(QRect(QPoint(0, 0), size).adjusted(12, 8, -12, -8),
+                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+    }
+    return m_panelPixmap;
 }
 
 void Mosaiko::updatePromptArea()

@@ -85,7 +85,7 @@ protected:
 
 private:
     void setMessage(const QString &text);
-    void paintArea(QPainter &painter, const QRect &area);
+    const QPixmap &panelPixmap(const QSize &size);
     // Twips to pixels and back at one resolution for the whole run, taken when the window is made:
     // the many conversions of a tick ask no screen.
     int pixels(int twips) const;
