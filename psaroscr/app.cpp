@@ -157,8 +157,8 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
     if (embedded && !command.windowId) {
         // Started by hand: XScreenSaver would have named its window. A window of our own on the
         // root would be one that nothing ends.
-        std::fputs("psaroscr: -root draws only into the window XScreenSaver gives ($XSCREENSAVER_WINDOW is not "
-                   "set); use /s to run the saver\n",
+        std::fputs("psaroscr: -root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and "
+                   "none is named; use /s to run the saver\n",
                    stderr);
         return Refused;
     }
