@@ -24,9 +24,9 @@ LineKind classifyLine(QByteArrayView head, QByteArrayView ending)
 {
     if (head.isEmpty() || head.front() == '[')
         return LineKind::Skipped;
-    if (ending.endsWith("break"))
+    if (endsWithLiteral(ending, "break"))
         return LineKind::Break;
-    if (ending.endsWith("Cancel"))
+    if (endsWithLiteral(ending, "Cancel"))
         return LineKind::Cancel;
     return LineKind::RunEntry;
 }
@@ -44,7 +44,8 @@ bool matchesCriterion(const QByteArray &line, const QByteArray &criterion)
         return true;
     if (criterion.at(0) == '/')
         return line.contains(criterion);
-    return line.startsWith(criterion);
+    return line.size() >= criterion.size()
+        && std::memcmp(line.constData(), criterion.constData(), size_t(criterion.size())) == 0;
 }
 
 LogLineStream::LogLineStream(const QString &criterion, LogLineSink &sink, qsizetype maxHeld)

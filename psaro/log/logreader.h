@@ -16,6 +16,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstring>
 #include <limits>
 
 namespace pausaro::log {
@@ -44,6 +45,13 @@ LineKind classifyLine(const QByteArray &line);
 // begins with "/" may match anywhere; an empty one matches every line. Exact and case-sensitive.
 bool matchesCriterion(const QByteArray &line, const QByteArray &criterion);
 
+// Whether `text` ends with the literal `suffix`, compared in place (it runs for every line).
+template<qsizetype N>
+bool endsWithLiteral(QByteArrayView text, const char (&suffix)[N])
+{
+    return text.size() >= N - 1 && std::memcmp(text.data() + text.size() - (N - 1), suffix, N - 1) == 0;
+}
+
 // One line of a log as LogLineStream hands it over: how it reads and whether the criterion matched
 // it, worked out over the whole line however long it is.
 struct LogLine
@@ -56,7 +64,11 @@ struct LogLine
     LineKind kind = LineKind::Skipped;
     bool matches = false;
 
-    bool endsWith(const char *suffix) const { return ending.endsWith(QByteArrayView(suffix)); }
+    template<qsizetype N>
+    bool endsWith(const char (&suffix)[N]) const
+    {
+        return endsWithLiteral(ending, suffix);
+    }
 };
 
 class LogLineSink
