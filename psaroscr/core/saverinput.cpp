@@ -4,7 +4,6 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QMetaObject>
-#include <QPointer>
 #include <QStringView>
 #include <QThreadPool>
 
@@ -45,8 +44,8 @@ SaverInput::~SaverInput()
 void checkOffThread(const StoredPassword &password, const QString &typed, std::function<void(bool)> done)
 {
     // The answer goes through the application object, which outlives every task of the global pool
-    // (it waits for them as it ends).
-    QPointer<QCoreApplication> app(QCoreApplication::instance());
+    // (its destructor waits for them).
+    QCoreApplication *app = QCoreApplication::instance();
     QThreadPool::globalInstance()->start([password, typed, app, done = std::move(done)]() mutable {
         const bool matched = password.matches(typed);
         if (app)
@@ -119,7 +118,7 @@ SaverInput::Result SaverInput::keyDown(char32_t c)
         if (m_matched)
             return End;
         if (m_typed.isEmpty() || m_queued.size() >= MaxQueuedChecks) {
-            // Nothing typed never is a password; no slow check is needed to say so.
+            // An empty entry is never a set password: no slow check is needed to say so.
             m_inKeyDown = true;
             wrongPassword();
             m_inKeyDown = false;
