@@ -280,6 +280,7 @@ void TestE2eSaverLock::closeRequestsAreRefused()
 // Without a password a close request is input like a key: the end procedure runs and says "Off".
 void TestE2eSaverLock::closeRequestWithoutPasswordEndsIt()
 {
+    QVERIFY(saver::writeStoredPassword(saver::StoredPassword(), saver::controlIniPath()));
     QProcess saver;
     startSaver(saver);
     QTRY_VERIFY_WITH_TIMEOUT(saverWindow(saver.processId()) != XCB_WINDOW_NONE, 5000);
