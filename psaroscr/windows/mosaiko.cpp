@@ -9,6 +9,7 @@
 #include "platform/widgets/twips.h"
 #include "platform/widgets/x11window.h"
 
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
@@ -236,39 +237,69 @@ void Mosaiko::tick()
         dirty += promptBefore;
         dirty += promptRect();
     }
-    // Painted and shown now, within the tick, as one frame: an update() would post a request
-    // and wake the event loop a second time every 10 ms.
     if (!dirty.isEmpty())
-        repaint(dirty);
+        showFrame(dirty);
+}
+
+// A tick's frame is drawn straight into the window's backing store and shown at once, as a bare
+// QBackingStore program draws: the widget's own repaint would add an event, a painter bound to a
+// clip of many rectangles and its bookkeeping to every 10 ms step. Until the window is on the
+// screen the widget paints as usual.
+void Mosaiko::showFrame(const QRegion &dirty)
+{
+    QWindow *window = windowHandle();
+    QBackingStore *store = backingStore();
+    if (!window || !store || !window->isExposed() || !isVisible()) {
+        update(dirty);
+        return;
+    }
+    store->beginPaint(dirty);
+    {
+        QPainter painter(store->paintDevice());
+        paintRegion(painter, dirty, false);
+    }
+    store->endPaint();
+    store->flush(dirty, window);
 }
 
 void Mosaiko::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    paintRegion(painter, event->region(), true);
+}
+
+// Each rectangle on its own, black, then the parts of the pictures, the panel and the prompt inside
+// it, in that order. Only a copy of the pixmaps' parts, no blending: under the widget's clip of many
+// rectangles the painter would blend each picture line by line through Qt's own thread pool, so in
+// a paint event each rectangle is clipped to itself.
+void Mosaiko::paintRegion(QPainter &painter, const QRegion &region, bool clipEach)
+{
     std::array<QRect, PictureCount> pictures;
     for (int i = 0; i < PictureCount; ++i)
         pictures[std::size_t(i)] = pictureRect(i);
     const QRect panel = panelRect();
     const QRect prompt = m_parts.input.promptVisible() ? promptRect() : QRect();
-    // Each changed rectangle on its own, clipped to just that rectangle: under a clip of many
-    // rectangles the painter blends every picture line by line through Qt's own thread pool,
-    // while within one rectangle a picture is a plain copy.
-    for (const QRect &area : event->region()) {
-        painter.setClipRect(area);
+    for (const QRect &area : region) {
+        if (clipEach)
+            painter.setClipRect(area);
         painter.fillRect(area, Background);
         if (m_released)
             continue;
         for (int i = 0; i < PictureCount; ++i) {
-            if (area.intersects(pictures[std::size_t(i)]))
-                painter.drawPixmap(pictures[std::size_t(i)].topLeft(), m_pixmaps[std::size_t(i)]);
+            const QRect &picture = pictures[std::size_t(i)];
+            if (const QRect part = area & picture; !part.isEmpty())
+                painter.drawPixmap(part.topLeft(), m_pixmaps[std::size_t(i)], part.translated(-picture.topLeft()));
         }
-        if (area.intersects(panel))
-            painter.drawPixmap(panel.topLeft(), panelPixmap(panel.size()));
-        if (area.intersects(prompt)) {
+        if (const QRect part = area & panel; !part.isEmpty())
+            painter.drawPixmap(part.topLeft(), panelPixmap(panel.size()), part.translated(-panel.topLeft()));
+        if (const QRect part = area & prompt; !part.isEmpty()) {
+            painter.setClipRect(part);
             painter.fillRect(prompt, Background);
             painter.setPen(PromptColour);
             painter.setFont(promptFont());
             painter.drawText(prompt, Qt::AlignCenter, m_parts.input.promptCaption());
+            if (!clipEach)
+                painter.setClipping(false);
         }
     }
 }

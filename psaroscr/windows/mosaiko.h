@@ -85,6 +85,8 @@ protected:
 
 private:
     void setMessage(const QString &text);
+    void showFrame(const QRegion &dirty);
+    void paintRegion(QPainter &painter, const QRegion &region, bool clipEach);
     const QPixmap &panelPixmap(const QSize &size);
     // Twips to pixels and back at one resolution for the whole run, taken when the window is made:
     // the many conversions of a tick ask no screen.
