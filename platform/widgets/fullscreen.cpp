@@ -166,12 +166,16 @@ void FullScreenWatch::look()
 {
 #ifdef PAUSARO_HAVE_XCB
     xcb_connection_t *c = connection();
-    if (!c || m_told)
+    if (!c)
         return;
     const xcb_window_t w = activeWindow(c);
     // Selected before the state is read, so a change between the two is not missed.
     watchWindow(w);
-    if (fullScreen(c, w))
+    if (fullScreen(c, w)) {
+        m_told = false; // a full-screen window is in front (again): its end is told in turn
+        return;
+    }
+    if (m_told)
         return;
     m_told = true;
     emit ended();
@@ -182,7 +186,7 @@ bool FullScreenWatch::nativeEventFilter(const QByteArray &eventType, void *messa
 {
     Q_UNUSED(result)
 #ifdef PAUSARO_HAVE_XCB
-    if (eventType != "xcb_generic_event_t" || m_told)
+    if (eventType != "xcb_generic_event_t")
         return false;
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     switch (event->response_type & 0x7f) {

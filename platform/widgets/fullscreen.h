@@ -17,9 +17,10 @@ namespace pausaro::widgets {
 
 bool activeWindowFullScreen();
 
-// Tells once when the window in front is no longer full-screen: it left full-screen, closed, or
-// another window came in front. Watches the property changes of the root window and of the window
-// in front (no timer), from when it is made until it is destroyed.
+// Tells when the window in front is no longer full-screen: it left full-screen, closed, or another
+// window came in front; once for each full-screen window it saw in front. Watches the property
+// changes of the root window and of the window in front (no timer), from when it is made until it
+// is destroyed.
 class FullScreenWatch : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -40,9 +41,9 @@ private:
     unsigned m_addedRootMask = 0; // the events the watch added to the root window's
     unsigned long m_window = 0;   // the window in front whose state and end are watched
     unsigned m_addedMask = 0;     // the events the watch added to its
-    bool m_told = false;
-    unsigned m_activeAtom = 0; // _NET_ACTIVE_WINDOW
-    unsigned m_stateAtom = 0;  // _NET_WM_STATE
+    bool m_told = false;          // ended() was told since a full-screen window was last in front
+    unsigned m_activeAtom = 0;    // _NET_ACTIVE_WINDOW
+    unsigned m_stateAtom = 0;     // _NET_WM_STATE
 };
 
 } // namespace pausaro::widgets

@@ -8,6 +8,7 @@
 #include "psaro/core/reminder.h"
 #include "psaro/mainwindow/frmpausaro.h"
 
+#include "platform/widgets/foreground.h"
 #include "platform/widgets/fullscreen.h"
 
 #include "tests/support/fakeclock.h"
@@ -145,7 +146,10 @@ void TestFullScreenX11::startPsaro()
     m_store.set(QStringLiteral("FileForRecording"), m_dir.filePath(QStringLiteral("PSARO.LOG")));
     m_app = std::make_unique<app::PsaroApp>(app::PsaroApp::Seams{&m_messages, &m_store, &m_clock, m_dir.path(), false});
     m_app->start();
-    // Hidden at start, so the presentation is the active window again.
+    // Minimised at start (there is no tray): once the window manager has iconified it, the
+    // presentation is the active window again.
+    const quint64 main = m_app->mainWindow().winId();
+    QTRY_VERIFY_WITH_TIMEOUT(test::property(main, QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic")), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(widgets::activeWindowFullScreen(), 10000);
 }
 
@@ -171,7 +175,8 @@ void TestFullScreenX11::heldUntilTheWindowEnds()
     core::BreakCycle &cycle = m_app->cycle();
     QVERIFY(cycle.heldForFullScreen());
     QCOMPARE(loggedBreaks(), 0);
-    QVERIFY(!m_app->mainWindow().isVisible() || m_app->mainWindow().isMinimized());
+    // Nothing shown: the main window stays iconified.
+    QVERIFY(test::property(m_app->mainWindow().winId(), QStringLiteral("WM_STATE")).contains(QLatin1String("Iconic")));
     QTRY_COMPARE(m_notes->calls.size(), 1);
     QCOMPARE(m_notes->calls[0].body, QStringLiteral("A 5 minute break in one minute"));
 
@@ -199,7 +204,14 @@ void TestFullScreenX11::shownAfterThirtyMinutes()
     QVERIFY(cycle.heldForFullScreen());
     QCOMPARE(loggedBreaks(), 0);
     minute();
-    QVERIFY(!cycle.heldForFullScreen() && cycle.breakOn());
+    const widgets::ForegroundWindow fg = widgets::foregroundWindow();
+    QVERIFY2(!cycle.heldForFullScreen() && cycle.breakOn(),
+             qPrintable(QStringLiteral("held %1, on %2, front %3 '%4' '%5' full %6")
+                            .arg(cycle.heldForFullScreen())
+                            .arg(cycle.breakOn())
+                            .arg(fg.known)
+                            .arg(fg.className, fg.title)
+                            .arg(widgets::activeWindowFullScreen())));
     // Logged when it came, 30 minutes after it fell due.
     const QByteArray logged = due.addSecs(30 * 60).toString(QStringLiteral("HH:mm:ss")).toLatin1() + "=5 min break";
     QVERIFY2(test::readBytes(m_dir.filePath(QStringLiteral("PSARO.LOG"))).contains(logged), logged.constData());
