@@ -221,7 +221,8 @@ QString registrationPath(const QString &value, const QString &programDir)
 TrainingSettings readSettingsForDueCheck(const QString &programDir)
 {
     // Read once, through the reader that never blocks on a FIFO put at the file's place.
-    const QByteArray data = desktop::readRegularFile(QDir(programDir).filePath(store::names::AdministratorFile),
+    const QByteArray data = desktop::readRegularFile(desktop::administratorFile(programDir,
+                                                                                store::names::AdministratorFile),
                                                      MaxIniBytes)
                                 .value_or(QByteArray());
     const SectionLines section = scanSection(data, false);

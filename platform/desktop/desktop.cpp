@@ -177,6 +177,30 @@ bool hasExactFile(const QString &dir, const QString &name)
     return entries.contains(name, Qt::CaseSensitive);
 }
 
+QString systemConfigDir(const QString &programDir)
+{
+    static const QString PackagedProgramDir = QStringLiteral("/usr/lib/pausaro");
+    if (programDir.isEmpty())
+        return {};
+    QString root = QDir::cleanPath(programDir);
+    if (!root.endsWith(PackagedProgramDir))
+        return {};
+    root.chop(PackagedProgramDir.size());
+    return root + QStringLiteral("/etc/pausaro");
+}
+
+QString administratorFile(const QString &programDir, const QString &name)
+{
+    for (const QString &dir : {programDir, systemConfigDir(programDir)}) {
+        if (!hasExactFile(dir, name))
+            continue;
+        const QString path = QDir(dir).filePath(name);
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
 bool startCommandLine(const QString &commandLine)
 {
     QStringList arguments = QProcess::splitCommand(commandLine);

@@ -26,6 +26,20 @@ void preferX11OnWayland();
 // look-up returned the on-disk spelling that the callers compare).
 bool hasExactFile(const QString &dir, const QString &name);
 
+// The folder of the system-wide administrator files for a program folder: <root>/etc/pausaro for a
+// packaged program folder <root>/usr/lib/pausaro; empty for any other program folder, which has none.
+QString systemConfigDir(const QString &programDir);
+
+// The administrator file `name` (PSARO.INI, its pictures, SCRNSVR.INI, MESSAGES.INI) that the
+// programs read: the one beside the programs when a regular file of exactly that name is there, else
+// the one in systemConfigDir(); empty when neither holds one. Each file is looked up on its own, so a
+// PSARO.INI beside the programs and a LOGO.ICO in /etc/pausaro are both used. A FIFO, a device or a
+// folder of that name counts as no file.
+//
+//   const QString ini = desktop::administratorFile(programDir, "PSARO.INI");
+//   if (!ini.isEmpty()) ... // read it
+QString administratorFile(const QString &programDir, const QString &name);
+
 // Splits a command line into program and arguments (quotes group words) and starts it detached,
 // without a shell. False when the line is empty or the program cannot be started.
 bool startCommandLine(const QString &commandLine);

@@ -5,10 +5,9 @@
 
 #include "psaro/log/breaklog.h"
 
+#include "platform/desktop/desktop.h"
 #include "platform/store/store.h"
 #include "platform/text/text.h"
-
-#include <QDir>
 
 namespace pausaro::core {
 
@@ -114,7 +113,8 @@ bool Reminder::tourDue(bool forced)
 
 QString Reminder::administratorValue(const QString &key) const
 {
-    return ReadGlobalINIFile(QStringLiteral("Psaro"), key, QDir(m_programDir).filePath(keys::AdministratorFile));
+    return ReadGlobalINIFile(QStringLiteral("Psaro"), key,
+                             desktop::administratorFile(m_programDir, keys::AdministratorFile));
 }
 
 QString Reminder::storedValue(const QString &key) const

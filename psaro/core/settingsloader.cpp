@@ -123,8 +123,8 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
 {
     // A FIFO, a device or a folder of that name counts as no file; a regular file that cannot be
     // read counts as an empty one.
-    const QString path = QDir(programDir).filePath(keys::AdministratorFile);
-    if (!desktop::hasExactFile(programDir, keys::AdministratorFile) || !QFileInfo(path).isFile()) {
+    const QString path = desktop::administratorFile(programDir, keys::AdministratorFile);
+    if (path.isEmpty()) {
         t.state.ExitAllowed = true;
         return;
     }
@@ -256,15 +256,15 @@ void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoad
         t.window.lblCopyright = v;
 
     if (pictures) {
-        if (desktop::hasExactFile(programDir, keys::LogoFile)) {
-            const QString logo = QDir(programDir).filePath(keys::LogoFile);
+        const QString logo = desktop::administratorFile(programDir, keys::LogoFile);
+        if (!logo.isEmpty()) {
             if (pictures->loadLogo(logo)) {
                 t.window.logoFile = logo;
                 t.window.lblTrademark0Visible = false;
             }
         }
-        if (desktop::hasExactFile(programDir, keys::AdvertFile)) {
-            const QString advert = QDir(programDir).filePath(keys::AdvertFile);
+        const QString advert = desktop::administratorFile(programDir, keys::AdvertFile);
+        if (!advert.isEmpty()) {
             if (pictures->loadAdvert(advert)) {
                 t.window.advertFile = advert;
                 t.state.AdvertShown = true;

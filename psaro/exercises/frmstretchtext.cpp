@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
 #include <QFontMetrics>
 #include <QImageReader>
 #include <QKeyEvent>
@@ -458,13 +457,12 @@ void frmStretchText::loadWindow()
     for (size_t i = 0; i < Exercises.size(); ++i)
         Shape1[i]->setBorderStyle(1);
     imgCompanyAdvert->clear();
-    const QString dir = m_reminder.programDir();
-    const QString companyFile = core::keys::CompanyFile;
+    const QString companyFile = desktop::administratorFile(m_reminder.programDir(), core::keys::CompanyFile);
     // A picture that cannot be read counts as missing.
-    m_companyShown = desktop::hasExactFile(dir, companyFile);
+    m_companyShown = !companyFile.isEmpty();
     layOut(true);
     if (m_companyShown)
-        m_companyShown = loadCompanyPicture(QDir(dir).filePath(companyFile));
+        m_companyShown = loadCompanyPicture(companyFile);
     if (!m_companyShown)
         layOut(false);
 

@@ -32,10 +32,12 @@ QString readSaverValue(const QString &file, const QString &section, const QStrin
 SaverFiles readSaverFiles(const QString &programDir)
 {
     SaverFiles files;
-    const QString settings = programDir + QLatin1Char('/') + SettingsFile;
+    const QString settings = desktop::administratorFile(programDir, SettingsFile);
 
     files.messageFile = readSaverValue(settings, QStringLiteral("Message Filename"), QStringLiteral("Filename"));
     if (files.messageFile.isEmpty() || !QFileInfo(files.messageFile).isFile())
+        files.messageFile = desktop::administratorFile(programDir, DefaultMessages);
+    if (files.messageFile.isEmpty())
         files.messageFile = programDir + QLatin1Char('/') + DefaultMessages;
     // Out of range (the original's overflow) leaves the count at 0.
     files.messageCount = text::int16Value(readSaverValue(files.messageFile, MessageSection, QStringLiteral("Number")))

@@ -33,6 +33,7 @@ private slots:
     void registrationPath();
     void packagedDefault_data();
     void packagedDefault();
+    void administratorFileInTheSystemFolder();
     void tenThousandGroups();
     void sameValuesAsTheProfileReader_data();
     void sameValuesAsTheProfileReader();
@@ -188,6 +189,20 @@ void TestTrainingSettings::packagedDefault()
         }
     }
     QCOMPARE(training::registrationPath(value, root.filePath(programDir)), root.filePath(expected));
+}
+
+void TestTrainingSettings::administratorFileInTheSystemFolder()
+{
+    // A packaged program folder <root>/usr/lib/pausaro reads <root>/etc/pausaro/PSARO.INI unless one lies
+    // beside it.
+    QTemporaryDir root;
+    const QString programs = root.filePath(QStringLiteral("usr/lib/pausaro"));
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(root.filePath(QStringLiteral("etc/pausaro"))));
+    QVERIFY(test::writeBytes(root.filePath(QStringLiteral("etc/pausaro/PSARO.INI")), "[Training]\r\nDemoFlag=Yes\r\n"));
+    QVERIFY(readSettingsForDueCheck(programs).DemoMode);
+    QVERIFY(test::writeBytes(programs + QStringLiteral("/PSARO.INI"), "[Training]\r\n"));
+    QVERIFY(!readSettingsForDueCheck(programs).DemoMode);
 }
 
 void TestTrainingSettings::tenThousandGroups()

@@ -93,6 +93,7 @@ private slots:
     void drawRepeatsOnceWhenTheSameIndexComesUp();
     void messageFiles_data();
     void messageFiles();
+    void systemFolderWhenNoneIsBeside();
     void pictureFolder_data();
     void pictureFolder();
 };
@@ -479,6 +480,29 @@ void TestSaverLogic::messageFiles()
     ScriptedRandom random;
     MessageSource source(files.messageFile, files.messageCount, random);
     QCOMPARE(source.NextMessage(), firstMessage);
+}
+
+void TestSaverLogic::systemFolderWhenNoneIsBeside()
+{
+    // A packaged program folder <root>/usr/lib/pausaro reads SCRNSVR.INI and MESSAGES.INI from
+    // <root>/etc/pausaro unless a file of that name lies beside it.
+    QTemporaryDir root;
+    const QString programs = root.filePath(u("usr/lib/pausaro"));
+    const QString system = root.filePath(u("etc/pausaro"));
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(system));
+    writeFile(system + u("/SCRNSVR.INI"), "[Picture Directory]\r\nDirectory=" + QFile::encodeName(system) + "\r\n");
+    writeFile(system + u("/MESSAGES.INI"), "[Message]\r\nNumber=0\r\n1=system\r\n");
+    SaverFiles files = readSaverFiles(programs);
+    QCOMPARE(files.pictureDir, system);
+    QCOMPARE(files.messageFile, system + u("/MESSAGES.INI"));
+
+    writeFile(programs + u("/MESSAGES.INI"), "[Message]\r\nNumber=0\r\n1=beside\r\n");
+    files = readSaverFiles(programs);
+    QCOMPARE(files.messageFile, programs + u("/MESSAGES.INI"));
+    ScriptedRandom random;
+    MessageSource source(files.messageFile, files.messageCount, random);
+    QCOMPARE(source.NextMessage(), u("beside"));
 }
 
 void TestSaverLogic::pictureFolder_data()

@@ -84,6 +84,10 @@ private slots:
     void hasExactFile_data();
     void hasExactFile();
     void programDirHoldsTheExecutable();
+    void systemConfigDir_data();
+    void systemConfigDir();
+    void administratorFile_data();
+    void administratorFile();
 
     void runtimeDirIsNeverChanged_data();
     void runtimeDirIsNeverChanged();
@@ -166,6 +170,112 @@ void TestDesktop::hasExactFile()
             QVERIFY(touch(dir.filePath(entry)));
     }
     QCOMPARE(desktop::hasExactFile(dir.path(), name), found);
+}
+
+void TestDesktop::systemConfigDir_data()
+{
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("packaged") << QStringLiteral("/usr/lib/pausaro") << QStringLiteral("/etc/pausaro");
+    QTest::newRow("trailing slash") << QStringLiteral("/usr/lib/pausaro/") << QStringLiteral("/etc/pausaro");
+    QTest::newRow("unpacked elsewhere") << QStringLiteral("/tmp/x/usr/lib/pausaro")
+                                        << QStringLiteral("/tmp/x/etc/pausaro");
+    QTest::newRow("dot segments") << QStringLiteral("/tmp/x/usr/lib/../lib/pausaro")
+                                  << QStringLiteral("/tmp/x/etc/pausaro");
+    QTest::newRow("local prefix") << QStringLiteral("/usr/local/lib/pausaro") << QString();
+    QTest::newRow("longer name") << QStringLiteral("/usr/lib/pausaro2") << QString();
+    QTest::newRow("name glued on") << QStringLiteral("/xusr/lib/pausaro") << QString();
+    QTest::newRow("relative") << QStringLiteral("usr/lib/pausaro") << QString();
+    QTest::newRow("other folder") << QStringLiteral("/opt/pausaro") << QString();
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestDesktop::systemConfigDir()
+{
+    QFETCH(QString, programDir);
+    QFETCH(QString, expected);
+    QCOMPARE(desktop::systemConfigDir(programDir), expected);
+}
+
+void TestDesktop::administratorFile_data()
+{
+    // What lies at the name beside the programs and in the system folder: "" nothing, "file", "lower"
+    // (a file of the name in lower case), "fifo", "dir". `found` is "beside", "etc" or "".
+    QTest::addColumn<QString>("programDir");
+    QTest::addColumn<QString>("beside");
+    QTest::addColumn<QString>("etc");
+    QTest::addColumn<QString>("found");
+
+    const QString packaged = QStringLiteral("usr/lib/pausaro");
+    const QString other = QStringLiteral("opt/pausaro");
+    QTest::newRow("beside only") << packaged << "file"
+                                 << ""
+                                 << "beside";
+    QTest::newRow("system folder only") << packaged << ""
+                                        << "file"
+                                        << "etc";
+    QTest::newRow("both: beside wins") << packaged << "file"
+                                       << "file"
+                                       << "beside";
+    QTest::newRow("neither") << packaged << ""
+                             << ""
+                             << "";
+    QTest::newRow("other case beside") << packaged << "lower"
+                                       << "file"
+                                       << "etc";
+    QTest::newRow("other case in system folder") << packaged << ""
+                                                 << "lower"
+                                                 << "";
+    QTest::newRow("FIFO beside") << packaged << "fifo"
+                                 << "file"
+                                 << "etc";
+    QTest::newRow("FIFO in system folder") << packaged << ""
+                                           << "fifo"
+                                           << "";
+    QTest::newRow("folder beside") << packaged << "dir"
+                                   << "file"
+                                   << "etc";
+    QTest::newRow("other program folder: none") << other << ""
+                                                << "file"
+                                                << "";
+    QTest::newRow("other program folder: beside") << other << "file"
+                                                  << "file"
+                                                  << "beside";
+}
+
+void TestDesktop::administratorFile()
+{
+    QFETCH(QString, programDir);
+    QFETCH(QString, beside);
+    QFETCH(QString, etc);
+    QFETCH(QString, found);
+
+    const QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString programs = root.filePath(programDir);
+    const QString system = root.filePath(QStringLiteral("etc/pausaro"));
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(system));
+    const QString name = QStringLiteral("PSARO.INI");
+    const auto make = [&name](const QString &dir, const QString &kind) {
+        if (kind == QLatin1String("file"))
+            return touch(QDir(dir).filePath(name));
+        if (kind == QLatin1String("lower"))
+            return touch(QDir(dir).filePath(name.toLower()));
+        if (kind == QLatin1String("fifo"))
+            return makeFifo(QDir(dir).filePath(name));
+        if (kind == QLatin1String("dir"))
+            return QDir(dir).mkdir(name);
+        return true;
+    };
+    QVERIFY(make(programs, beside));
+    QVERIFY(make(system, etc));
+
+    const QString expected = found == QLatin1String("beside") ? QDir(programs).filePath(name)
+        : found == QLatin1String("etc")                       ? QDir(system).filePath(name)
+                                                              : QString();
+    QCOMPARE(desktop::administratorFile(programs, name), expected);
 }
 
 void TestDesktop::programDirHoldsTheExecutable()

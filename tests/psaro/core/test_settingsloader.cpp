@@ -160,6 +160,7 @@ private slots:
     void administratorFileThatIsNoRegularFile_data();
     void administratorFileThatIsNoRegularFile();
     void pictures();
+    void systemFolderWhenNoneIsBeside();
     void trainingProgramShowsItsItems();
     void tourRunsOnceAndIgnoreTourStopsIt();
 };
@@ -530,6 +531,38 @@ void TestSettingsLoader::pictures()
     QVERIFY(r2.window.lblTrademark0Visible);
     QVERIFY(!r2.state.AdvertShown);
     QVERIFY(r2.window.logoFile.isEmpty());
+}
+
+void TestSettingsLoader::systemFolderWhenNoneIsBeside()
+{
+    // A packaged program folder <root>/usr/lib/pausaro finds each administrator file in
+    // <root>/etc/pausaro unless one of that name lies beside it.
+    QTemporaryDir root;
+    const QString programs = root.filePath(QStringLiteral("usr/lib/pausaro"));
+    const QString system = root.filePath(QStringLiteral("etc/pausaro"));
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(system));
+    QVERIFY(test::writeBytes(system + QStringLiteral("/PSARO.INI"), "Timer=45\r\nIgnoreTour=1\r\n"));
+    QVERIFY(test::writeBytes(system + QStringLiteral("/LOGO.ICO"), "x"));
+    QVERIFY(test::writeBytes(system + QStringLiteral("/ADVERT.BMP"), "x"));
+    QVERIFY(test::writeBytes(programs + QStringLiteral("/ADVERT.BMP"), "x"));
+    test::FakeStore store;
+    test::FakeClock clock;
+    RecordingPictures pics;
+    core::Reminder r(store, clock, programs);
+    r.loadSettings(256, &pics);
+    QCOMPARE(r.settings.TimeSelect.text, QStringLiteral("45"));
+    QVERIFY(!r.tourDue(false)); // looked up again during the run, in the same file
+    QCOMPARE(pics.logo, system + QStringLiteral("/LOGO.ICO"));
+    QCOMPARE(pics.advert, programs + QStringLiteral("/ADVERT.BMP"));
+
+    // The whole file beside wins; nothing of the system one is merged into it.
+    QVERIFY(test::writeBytes(programs + QStringLiteral("/PSARO.INI"), "Timer=20\r\n"));
+    test::FakeStore fresh;
+    core::Reminder beside(fresh, clock, programs);
+    beside.loadSettings(256, nullptr);
+    QCOMPARE(beside.settings.TimeSelect.text, QStringLiteral("20"));
+    QVERIFY(beside.tourDue(false));
 }
 
 void TestSettingsLoader::trainingProgramShowsItsItems()
