@@ -20,9 +20,14 @@ namespace pausaro::test {
 class PrivateBus
 {
 public:
-    // Starts the daemon and makes it the session bus of this process and of those it starts.
+    // Starts the daemon and makes it the session bus of this process and of those it starts. It
+    // starts no service by itself: a notification daemon installed on the machine stays out.
     bool start()
     {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/nonexistent"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), QStringLiteral("/nonexistent"));
+        m_daemon.setProcessEnvironment(env);
         m_daemon.start(QStringLiteral("dbus-daemon"),
                        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
         if (!m_daemon.waitForStarted(10000))
