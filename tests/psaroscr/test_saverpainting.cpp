@@ -2,7 +2,8 @@
 // What the saver window shows after its ticks: the window repaints only what moved, rectangle by
 // rectangle, so after any number of ticks the screen must hold exactly what a painting of the
 // whole window at that moment gives: no trail of a picture, no piece of the panel or the prompt
-// left behind, the overlaps in the same order.
+// left behind, the overlaps in the same order; and that painting has black where nothing is, the
+// pictures where the motion puts them, the panel above them and the prompt above all.
 
 #include "platform/desktop/keyboardlayout.h"
 #include "psaroscr/app.h"
@@ -19,6 +20,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <algorithm>
+#include <numeric>
 
 using namespace pausaro;
 using namespace pausaro::saver;
@@ -140,6 +144,34 @@ void TestSaverPainting::screenMatchesAWholePainting()
     }
     if (prompt)
         QVERIFY(app.input()->promptVisible());
+
+    // The whole painting itself: black where nothing is, each picture where the motion puts it,
+    // the panel above the pictures and the prompt above all.
+    const QImage frame = onScreen(w);
+    QList<QRect> above;
+    if (prompt)
+        above.append(w->promptRect());
+    const QRect panel = w->panelRect();
+    const QPoint panelCorner = panel.topLeft() + QPoint(2, 2);
+    if (frame.rect().contains(panelCorner) && !w->promptRect().contains(panelCorner))
+        QCOMPARE(QColor(frame.pixel(panelCorner)), QColor(0, 70, 90));
+    above.append(panel);
+    for (int i = PictureCount - 1; i >= 0; --i) {
+        const QRect r = w->pictureRect(i);
+        const QPoint corner = r.topLeft() + QPoint(1, 1);
+        const bool covered = std::any_of(above.begin(), above.end(),
+                                         [&](const QRect &a) { return a.contains(corner); });
+        if (!covered && frame.rect().contains(corner))
+            QVERIFY2(qGray(frame.pixel(corner)) > 128, qPrintable(QStringLiteral("picture %1").arg(i)));
+        above.append(r);
+    }
+    const QRegion drawn = std::accumulate(above.begin(), above.end(), QRegion());
+    for (int y = 0; y < frame.height(); y += 7) {
+        for (int x = 0; x < frame.width(); x += 7) {
+            if (!drawn.contains(QPoint(x, y)))
+                QCOMPARE(frame.pixel(x, y), qRgb(0, 0, 0));
+        }
+    }
 }
 
 QTEST_MAIN(TestSaverPainting)
