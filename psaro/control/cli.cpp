@@ -2,6 +2,7 @@
 #include "cli.h"
 
 #include "commands.h"
+#include "logreport.h"
 
 #include "platform/link/link.h"
 #include "platform/link/names.h"
@@ -107,16 +108,23 @@ struct Options
                                QStringLiteral("Suspend the reminder for MINUTES (the settings' suspend "
                                               "minutes when none are given), as \"Suspend\" does.")};
     QCommandLineOption show{QStringLiteral("show"), QStringLiteral("Bring the reminder's window to the front.")};
+    QCommandLineOption report{QStringLiteral("report"),
+                              QStringLiteral("Print, for each break log in FOLDER (one per user), the breaks taken "
+                                             "and cancelled, the per cent cancelled and the days used per month. "
+                                             "Needs no running copy."),
+                              QStringLiteral("FOLDER")};
+    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("With --report: print it as CSV.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &o)
 {
     parser.setApplicationDescription(
         QStringLiteral("Pausaro break reminder. Without options it starts the reminder; the options below\n"
-                       "control a copy that is already running for this user.\n"
-                       "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage, 3 refused or busy,\n"
-                       "4 no display."));
-    parser.addOptions({o.help, o.version, o.status, o.json, o.restart, o.suspend, o.show});
+                       "control a copy that is already running for this user, and --report reads a\n"
+                       "folder of break logs.\n"
+                       "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot\n"
+                       "be read, 3 refused or busy, 4 no display."));
+    parser.addOptions({o.help, o.version, o.status, o.json, o.restart, o.suspend, o.show, o.report, o.csv});
     parser.addPositionalArgument(QStringLiteral("MINUTES"), QStringLiteral("With --suspend: the minutes."),
                                  QStringLiteral("[MINUTES]"));
 }
@@ -166,12 +174,24 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return c;
     }
     const int commands = int(parser.isSet(o.status)) + int(parser.isSet(o.restart)) + int(parser.isSet(o.suspend))
-        + int(parser.isSet(o.show));
+        + int(parser.isSet(o.show)) + int(parser.isSet(o.report));
     // "psaro -- file": no option but the end of options, so the reminder starts as without it.
-    if (commands == 0 && !parser.isSet(o.json))
+    if (commands == 0 && !parser.isSet(o.json) && !parser.isSet(o.csv))
         return {};
 
     const QStringList positional = parser.positionalArguments();
+    if (parser.isSet(o.report) || parser.isSet(o.csv)) {
+        const QStringList folders = parser.values(o.report);
+        if (commands != 1 || !parser.isSet(o.report) || folders.size() != 1 || !positional.isEmpty()
+            || parser.isSet(o.json))
+            return wrongUsage(QStringLiteral("give --report FOLDER, with --csv at most."));
+        if (folders.first().isEmpty())
+            return wrongUsage(QStringLiteral("--report needs a folder."));
+        c.action = CommandLine::Report;
+        c.folder = folders.first();
+        c.csv = parser.isSet(o.csv);
+        return c;
+    }
     if (parser.isSet(o.suspend) && positional.size() == 1) {
         bool ok = false;
         const int minutes = positional[0].toInt(&ok);
@@ -220,6 +240,8 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     case CommandLine::Version:
         out << QStringLiteral("psaro ") << version::text() << QLatin1Char('\n');
         return ExitOk;
+    case CommandLine::Report:
+        return logreport::run(c.folder, c.csv, out, err);
     default:
         break;
     }

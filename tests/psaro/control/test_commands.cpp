@@ -237,6 +237,16 @@ void TestCommands::commandLine_data()
     row("option with a value it takes none", QStringLiteral("--show=1"), C::WrongUsage);
     row("json alone", QStringLiteral("--json"), C::WrongUsage);
     row("minutes out of range", QStringLiteral("--suspend 32768"), C::WrongUsage);
+    row("report", QStringLiteral("--report /srv/logs"), C::Report);
+    row("report as CSV", QStringLiteral("--csv --report=/srv/logs"), C::Report);
+    row("report without a folder", QStringLiteral("--report"), C::WrongUsage);
+    row("report with an empty folder", QStringLiteral("--report="), C::WrongUsage);
+    row("report of two folders", QStringLiteral("--report a --report b"), C::WrongUsage);
+    row("report with a word", QStringLiteral("--report a b"), C::WrongUsage);
+    row("report with another command", QStringLiteral("--report a --status"), C::WrongUsage);
+    row("report with json", QStringLiteral("--report a --json"), C::WrongUsage);
+    row("csv alone", QStringLiteral("--csv"), C::WrongUsage);
+    row("csv with status", QStringLiteral("--status --csv"), C::WrongUsage);
     // Found by fuzzing: the message of a wrong argument stays one line, and the program's own name
     // is never taken for the end of the options.
     QTest::newRow("line break in an unknown option")
