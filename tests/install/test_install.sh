@@ -18,7 +18,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 check_tree() {
-    local root="$1"
+    local root="$1" messages="${2:-usr/lib/pausaro}"
     for p in "${PROGRAMS[@]}"; do
         [ -x "$root/usr/lib/pausaro/$p" ] && [ -f "$root/usr/lib/pausaro/$p" ] || fail "$p is not in lib/pausaro"
         [ "$(readlink "$root/usr/bin/$p")" = "../lib/pausaro/$p" ] || fail "bin/$p is not a link to ../lib/pausaro/$p"
@@ -55,7 +55,7 @@ check_tree() {
     desktop-file-validate "$root/usr/share/pausaro/examples/ergovana-register.desktop" || fail "the example entry"
     grep -q '^Exec=ergovana /register$' "$root/usr/share/pausaro/examples/ergovana-register.desktop" \
         || fail "the example entry does not run ergovana /register"
-    grep -q '^Number=20' "$root/usr/lib/pausaro/MESSAGES.INI" || fail "no MESSAGES.INI beside the saver"
+    grep -q '^Number=20' "$root/$messages/MESSAGES.INI" || fail "no MESSAGES.INI in $messages"
 }
 
 # Starts psaro through its link in bin with a PSARO.INI beside the real program and asks the running
@@ -77,6 +77,33 @@ check_program_folder() {
     kill "$psaro_pid"
     wait "$psaro_pid" 2>/dev/null || true
     psaro_pid=""
+}
+
+# The unpacked package's psaro with no PSARO.INI beside it reads <unpacked>/etc/pausaro/PSARO.INI; with
+# one beside it, that one. The message file the package ships in /etc is a configuration file.
+check_system_folder() {
+    local root="$1" home="$work/home-system" status=""
+    [ ! -e "$root/usr/lib/pausaro/MESSAGES.INI" ] || fail "the package has a MESSAGES.INI beside the programs"
+    [ "$(cat "$work/control/conffiles")" = /etc/pausaro/MESSAGES.INI ] || fail "conffiles: $(cat "$work/control/conffiles")"
+    mkdir -p "$home/run" && chmod 700 "$home/run"
+    export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
+    printf 'PauseTime=17\r\n' >"$root/etc/pausaro/PSARO.INI"
+    for beside in "" 12; do
+        rm -f "$root/usr/lib/pausaro/PSARO.INI"
+        [ -z "$beside" ] || printf 'PauseTime=%s\r\n' "$beside" >"$root/usr/lib/pausaro/PSARO.INI"
+        QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS= "$root/usr/bin/psaro" >/dev/null 2>&1 &
+        psaro_pid=$!
+        for _ in $(seq 1 100); do
+            status="$("$root/usr/bin/psaro" --status --json 2>/dev/null)" && break
+            sleep 0.1
+        done
+        [[ "$status" == *"\"suspendMinutes\":${beside:-17}"* ]] \
+            || fail "psaro with '${beside:-no}' PSARO.INI beside and one in etc/pausaro: '$status'"
+        kill "$psaro_pid"
+        wait "$psaro_pid" 2>/dev/null || true
+        psaro_pid=""
+    done
+    rm -f "$root/etc/pausaro/PSARO.INI"
 }
 
 # Two users of the unpacked package, with no administrator's file, register one after the other
@@ -144,11 +171,12 @@ done
 twice="$(printf '%s\n' "$depends" | sort | uniq -d)"
 [ -z "$twice" ] || fail "Depends names $twice more than once"
 dpkg-deb -x "${deb[0]}" "$work/unpacked"
-check_tree "$work/unpacked"
+check_tree "$work/unpacked" etc/pausaro
 check_program_folder "$work/unpacked" unpacked
+dpkg-deb -e "${deb[0]}" "$work/control"
+check_system_folder "$work/unpacked"
 
 echo "== the shared folder of the completion file"
-dpkg-deb -e "${deb[0]}" "$work/control"
 for script in postinst postrm; do
     [ -x "$work/control/$script" ] || fail "the package has no executable $script"
 done
