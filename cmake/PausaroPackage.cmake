@@ -17,8 +17,9 @@ It is three desktop programs:
  - psaroscr is a screen saver of moving exercise pictures with a password
    of its own, which keeps the reminder quiet while it runs.
 .
-An administrator can fix the settings for everybody with files in the
-program folder, and collect the training's completions in one file.")
+An administrator can fix the settings for everybody with files in
+/etc/pausaro or the program folder, and collect the training's completions
+in one file.")
 set(CPACK_PACKAGE_CONTACT "Pausaro developers <developers@pausaro.invalid>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
