@@ -4,6 +4,7 @@
 #include "foreground.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -52,10 +53,66 @@ std::optional<QPoint> activeWindowCentre()
 #endif
 }
 
+const char FrameFitName[] = "pausaro_frame_fit";
+
+// A window placed before the window manager framed it is placed by its client area, so its title
+// bar may end up past the room's top edge: once the frame is known (at the window's next move,
+// resize or paint), the frame goes to the place asked for, kept inside the room with its real
+// size. Ends when the window hides.
+class FrameFit : public QObject
+{
+public:
+    FrameFit(QWidget *window, QPoint topLeft, const QRect &room)
+        : QObject(window)
+        , m_topLeft(topLeft)
+        , m_room(room)
+    {
+        setObjectName(QLatin1String(FrameFitName));
+        window->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::Hide:
+            end(window);
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Paint:
+            if (window->frameGeometry() != window->geometry()) {
+                end(window);
+                const QPoint at = fitInside(QRect(m_topLeft, window->frameGeometry().size()), m_room).topLeft();
+                if (at != window->frameGeometry().topLeft())
+                    window->move(at);
+            }
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void end(QWidget *window)
+    {
+        window->removeEventFilter(this);
+        deleteLater();
+    }
+
+    QPoint m_topLeft;
+    QRect m_room;
+};
+
 // Moves the window's frame to frame's place kept inside room (move() places a window's frame).
 void moveFrame(QWidget *window, const QRect &frame, const QRect &room)
 {
-    window->move(fitInside(frame, room).topLeft());
+    delete window->findChild<FrameFit *>(QLatin1String(FrameFitName), Qt::FindDirectChildrenOnly);
+    const QPoint at = fitInside(frame, room).topLeft();
+    window->move(at);
+    if (window->frameGeometry() == window->geometry())
+        new FrameFit(window, at, room);
 }
 
 } // namespace

@@ -12,6 +12,8 @@
 #include "psaro/tour/frmtour.h"
 #include "psaro/tourwiring.h"
 
+#include "platform/widgets/screens.h"
+
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -278,6 +280,17 @@ void TestMonitorsX11::windowsFitTheScreenAtTwiceTheScale()
     if (twoMonitors() || QGuiApplication::primaryScreen()->devicePixelRatio() < 2)
         QSKIP("runs on one screen at 2x scale (QT_SCALE_FACTOR=2)");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        // Placed in the moment after it is shown, before the window manager framed it: the title
+        // bar still comes on the screen.
+        QWidget tall;
+        tall.resize(200, screen.height() + 100);
+        tall.show();
+        widgets::centreOn(&tall, QGuiApplication::primaryScreen(), widgets::Area::Available);
+        QVERIFY(QTest::qWaitForWindowExposed(&tall));
+        QTRY_VERIFY(tall.frameGeometry().top() < tall.geometry().top());
+        QTRY_VERIFY2(tall.frameGeometry().top() == screen.top(), qPrintable(describe(&tall)));
+    }
     Fixture f;
     mainwindow::frmPausaro &main = f.app->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
