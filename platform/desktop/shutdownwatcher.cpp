@@ -38,12 +38,21 @@ ShutdownWatcher::ShutdownWatcher(QObject *parent)
     sa.sa_flags = SA_RESTART;
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGHUP, &sa, nullptr);
+    // Ctrl+C in the terminal ends the program the same orderly way, unless whoever started it has it
+    // ignore SIGINT (a shell's background job), as programs do.
+    struct sigaction previous = {};
+    if (sigaction(SIGINT, nullptr, &previous) == 0 && previous.sa_handler != SIG_IGN) {
+        sigaction(SIGINT, &sa, nullptr);
+        m_ownsInterrupt = true;
+    }
 }
 
 ShutdownWatcher::~ShutdownWatcher()
 {
     signal(SIGTERM, SIG_DFL);
     signal(SIGHUP, SIG_DFL);
+    if (m_ownsInterrupt)
+        signal(SIGINT, SIG_DFL);
 }
 
 } // namespace pausaro::desktop

@@ -327,8 +327,10 @@ void TestE2eSaverScreens::aMonitorPluggedInOrOutWhileItRuns()
 void TestE2eSaverScreens::xScreenSaverHeldOffAndPutBack_data()
 {
     QTest::addColumn<bool>("byKey");
-    QTest::newRow("ended by a key") << true;
-    QTest::newRow("ended by SIGTERM") << false;
+    QTest::addColumn<int>("signal");
+    QTest::newRow("ended by a key") << true << 0;
+    QTest::newRow("ended by SIGTERM") << false << int(SIGTERM);
+    QTest::newRow("ended by Ctrl+C in its terminal") << false << int(SIGINT);
 }
 
 void TestE2eSaverScreens::xScreenSaverHeldOffAndPutBack()
@@ -336,11 +338,15 @@ void TestE2eSaverScreens::xScreenSaverHeldOffAndPutBack()
     if (QStandardPaths::findExecutable(u("xset")).isEmpty())
         QSKIP("xset is not installed");
     QFETCH(bool, byKey);
+    QFETCH(int, signal);
     QCOMPARE(QProcess::execute(u("xset"), {u("s"), u("600"), u("120")}), 0);
     QCOMPARE(QProcess::execute(u("xset"), {u("s"), u("noblank")}), 0);
     const QString before = screenSaverSettings();
     QCOMPARE(before, u("Screen Saver: prefer blanking: no allow exposures: yes timeout: 600 cycle: 120"));
 
+    // A saver started with SIGINT ignored (a shell's background job) keeps ignoring it; this one is not.
+    if (signal == SIGINT)
+        std::signal(SIGINT, SIG_DFL);
     QProcess saver;
     start(saver, {u("/s")});
     QTRY_COMPARE_WITH_TIMEOUT(m_pokes, QStringList{u("Text1=On")}, 10000);
@@ -348,7 +354,7 @@ void TestE2eSaverScreens::xScreenSaverHeldOffAndPutBack()
     if (byKey)
         QVERIFY(xdotool({u("key"), u("shift")}));
     else
-        ::kill(pid_t(saver.processId()), SIGTERM);
+        ::kill(pid_t(saver.processId()), signal);
     QTRY_COMPARE_WITH_TIMEOUT(saver.state(), QProcess::NotRunning, 10000);
     QCOMPARE(screenSaverSettings(), before);
 }
