@@ -31,11 +31,15 @@ const QString UsageLine = QStringLiteral("Usage: psaro [options] [MINUTES]");
 
 bool same(const CommandLine &a, const CommandLine &b)
 {
-    return a.action == b.action && a.json == b.json && a.minutes == b.minutes && a.error == b.error;
+    return a.action == b.action && a.json == b.json && a.minutes == b.minutes && a.error == b.error
+        && a.folder == b.folder && a.csv == b.csv;
 }
 
 void checkRun(const QStringList &arguments, const CommandLine &c)
 {
+    // --report reads every file of the folder it names, which is no business of the fuzzer.
+    if (c.action == CommandLine::Report)
+        return;
     QString printed;
     QString errors;
     QTextStream out(&printed);
@@ -90,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!anyDash)
         check(c.action == CommandLine::RunReminder, "arguments without \"-\" start the reminder");
     check(!c.json || c.action == CommandLine::Status, "--json only with --status");
+    check(c.folder.isEmpty() == (c.action != CommandLine::Report) && (!c.csv || c.action == CommandLine::Report),
+          "a folder, and --csv, only for --report");
     check(!c.minutes
               || (c.action == CommandLine::Suspend && *c.minutes >= 1 && *c.minutes <= control::MaxSuspendMinutes),
           "minutes only for --suspend, from 1 to the longest suspension");
