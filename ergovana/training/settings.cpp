@@ -192,23 +192,13 @@ QString logOnName()
     return found ? registration::filterName(QString::fromLocal8Bit(found->pw_name)) : QString();
 }
 
-QString sharedStateDir(const QString &programDir)
-{
-    static const QString PackagedProgramDir = QStringLiteral("/usr/lib/pausaro");
-    QString dir = QDir::cleanPath(programDir);
-    if (!dir.endsWith(PackagedProgramDir))
-        return {};
-    dir.chop(PackagedProgramDir.size());
-    return dir + QStringLiteral("/var/lib/pausaro");
-}
-
 QString registrationPath(const QString &value, const QString &programDir)
 {
     if (value.isEmpty()) {
         // Users cannot write the packaged program folder, so the package makes a folder all may write for the
         // completion file. A file an administrator already keeps beside the programs stays in use.
         const QString beside = QDir(programDir).filePath(keys::DefaultRegistrationFile);
-        const QString shared = sharedStateDir(programDir);
+        const QString shared = desktop::sharedStateDir(programDir);
         if (!shared.isEmpty() && !QFileInfo::exists(beside) && QFileInfo(shared).isDir())
             return QDir(shared).filePath(keys::DefaultRegistrationFile);
         return beside;

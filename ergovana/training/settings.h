@@ -78,13 +78,9 @@ void loadGroups(TrainingSettings &s);
 // readSettingsForDueCheck() and loadGroups() at once.
 TrainingSettings ReadInSettings(const QString &programDir);
 
-// The folder the package makes for files all users share: <root>/var/lib/pausaro for a program folder
-// <root>/usr/lib/pausaro, empty for a program folder anywhere else.
-QString sharedStateDir(const QString &programDir);
-
 // A value that is not an absolute path is taken inside the program folder. With no value the completion file is
-// REGISTER.TXT beside the programs, or in sharedStateDir() when that folder exists and there is no REGISTER.TXT
-// beside the programs.
+// REGISTER.TXT beside the programs, or in desktop::sharedStateDir() when that folder exists and there is no
+// REGISTER.TXT beside the programs.
 QString registrationPath(const QString &value, const QString &programDir);
 
 } // namespace pausaro::training

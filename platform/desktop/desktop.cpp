@@ -177,16 +177,28 @@ bool hasExactFile(const QString &dir, const QString &name)
     return entries.contains(name, Qt::CaseSensitive);
 }
 
-QString systemConfigDir(const QString &programDir)
+std::optional<QString> packagedRoot(const QString &programDir)
 {
     static const QString PackagedProgramDir = QStringLiteral("/usr/lib/pausaro");
     if (programDir.isEmpty())
-        return {};
+        return std::nullopt;
     QString root = QDir::cleanPath(programDir);
     if (!root.endsWith(PackagedProgramDir))
-        return {};
+        return std::nullopt;
     root.chop(PackagedProgramDir.size());
-    return root + QStringLiteral("/etc/pausaro");
+    return root;
+}
+
+QString systemConfigDir(const QString &programDir)
+{
+    const std::optional<QString> root = packagedRoot(programDir);
+    return root ? *root + QStringLiteral("/etc/pausaro") : QString();
+}
+
+QString sharedStateDir(const QString &programDir)
+{
+    const std::optional<QString> root = packagedRoot(programDir);
+    return root ? *root + QStringLiteral("/var/lib/pausaro") : QString();
 }
 
 QString administratorFile(const QString &programDir, const QString &name)

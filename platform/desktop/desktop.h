@@ -26,9 +26,17 @@ void preferX11OnWayland();
 // look-up returned the on-disk spelling that the callers compare).
 bool hasExactFile(const QString &dir, const QString &name);
 
+// <root> for a packaged program folder <root>/usr/lib/pausaro ("" for /usr/lib/pausaro itself);
+// nullopt for any other program folder.
+std::optional<QString> packagedRoot(const QString &programDir);
+
 // The folder of the system-wide administrator files for a program folder: <root>/etc/pausaro for a
 // packaged program folder <root>/usr/lib/pausaro; empty for any other program folder, which has none.
 QString systemConfigDir(const QString &programDir);
+
+// The folder the package makes for files all users share (the training's completion file):
+// <root>/var/lib/pausaro for a packaged program folder, empty for any other.
+QString sharedStateDir(const QString &programDir);
 
 // The administrator file `name` (PSARO.INI, its pictures, SCRNSVR.INI, MESSAGES.INI) that the
 // programs read: the one beside the programs when a regular file of exactly that name is there, else
