@@ -28,7 +28,10 @@ function(pausaro_add_test name)
         "XDG_CACHE_HOME=${home}/cache"
         "XDG_RUNTIME_DIR=${run}"
         "PAUSARO_FIXTURES=${CMAKE_SOURCE_DIR}/tests/fixtures"
-        "PAUSARO_BUILD_DIR=${CMAKE_BINARY_DIR}")
+        "PAUSARO_BUILD_DIR=${CMAKE_BINARY_DIR}"
+        # English whatever the developer's desktop speaks; the translation tests set their own locale.
+        "LANGUAGE="
+        "LC_ALL=C.UTF-8")
     if(NOT T_XVFB)
         list(APPEND env "QT_QPA_PLATFORM=offscreen")
     endif()

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/display.h"
 #include "platform/store/names.h"
+#include "platform/text/translation.h"
 
 #include <QApplication>
 #include <QScopeGuard>
@@ -49,6 +50,7 @@ int main(int argc, char *argv[])
         return desktop::ExitNoDisplay;
     }
     QApplication application(argc, argv);
+    text::installTranslations(application);
     QApplication::setQuitOnLastWindowClosed(false);
     // Docks and task managers tie the windows to the menu entry and its icon by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.pausaro.Ergovana"));

@@ -11,6 +11,7 @@
 #include "platform/link/link.h"
 #include "platform/link/names.h"
 #include "platform/store/names.h"
+#include "platform/text/translation.h"
 #include "platform/widgets/messagebox.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ int main(int argc, char *argv[])
         return desktop::ExitNoDisplay;
     }
     QApplication application(argc, argv);
+    text::installTranslations(application);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaro"));
     // Docks and task managers tie the windows to the menu entry and its icon by this name.

@@ -8,6 +8,7 @@
 #include "platform/desktop/desktop.h"
 #include "platform/desktop/display.h"
 #include "platform/store/names.h"
+#include "platform/text/translation.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -32,6 +33,7 @@ int main(int argc, char *argv[])
         return desktop::ExitNoDisplay;
     }
     QApplication application(argc, argv);
+    text::installTranslations(application);
     QCoreApplication::setOrganizationName(store::names::Organisation);
     QCoreApplication::setApplicationName(QStringLiteral("psaroscr"));
     // Docks and task managers tie the windows to the menu entry and its icon by this name.
