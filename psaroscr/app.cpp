@@ -205,7 +205,8 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
         if (m->input->hasPassword())
             m->window->installEventFilter(this);
         if (m->seams.desktopServices) {
-            m->inhibitor.hold(QStringLiteral("psaroscr"), QStringLiteral("The Pausaro screen saver is showing"));
+            m->inhibitor.hold(QStringLiteral("psaroscr"),
+                              QCoreApplication::translate("Saver", "The Pausaro screen saver is showing"));
             // The X server's own screen saver and DPMS would blank the screen over the pictures.
             m->blanking.hold();
         }

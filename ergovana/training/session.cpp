@@ -12,17 +12,23 @@ using desktop::MessageAnswer;
 using desktop::MessageButtons;
 using desktop::MessageIcon;
 
+QString texts::translated(const QString &text)
+{
+    return QCoreApplication::translate("Training", text.toUtf8().constData());
+}
+
 QString texts::saveFailed(const QString &path)
 {
-    return QStringLiteral("You were not able to write to the file which records that you have done the training (")
-        + path
-        + QStringLiteral(") and will need to go through it again. Please inform your computer department of this "
-                         "problem.");
+    return QCoreApplication::translate("Training",
+                                       "You were not able to write to the file which records that you have done the "
+                                       "training (%1) and will need to go through it again. Please inform your "
+                                       "computer department of this problem.")
+        .arg(path);
 }
 
 QString texts::thankYou(const QString &name)
 {
-    return QStringLiteral("Thank you for doing this training, ") + name + QLatin1Char('.');
+    return QCoreApplication::translate("Training", "Thank you for doing this training, %1.").arg(name);
 }
 
 TrainingSession::TrainingSession(Mode mode, TrainingSettings settings, Schedule &schedule, desktop::Messages &messages,
@@ -54,7 +60,7 @@ bool TrainingSession::checkDue()
 bool TrainingSession::fillPages()
 {
     if (m_navigator.FillPageList() == 0) {
-        m_messages.show(texts::NoTraining, Title, MessageIcon::Information);
+        m_messages.show(texts::translated(texts::NoTraining), Title, MessageIcon::Information);
         return false;
     }
     return true;
@@ -62,24 +68,24 @@ bool TrainingSession::fillPages()
 
 QString TrainingSession::noticeText() const
 {
-    return m_closeRule == CloseRule::Forced ? texts::FifthDay : texts::Notice;
+    return texts::translated(m_closeRule == CloseRule::Forced ? texts::FifthDay : texts::Notice);
 }
 
 QString TrainingSession::contactText() const
 {
     if (m_settings.ContactName.isEmpty())
-        return texts::BuiltInContact;
+        return texts::translated(texts::BuiltInContact);
     if (m_settings.ContactNumber.isEmpty())
-        return QStringLiteral("Please contact ") + m_settings.ContactName
-            + QStringLiteral(" if you have any safety related questions.");
-    return QStringLiteral("Please contact ") + m_settings.ContactName + QStringLiteral(" on ")
-        + m_settings.ContactNumber + QStringLiteral(" if you have any safety related questions.");
+        return QCoreApplication::translate("Training", "Please contact %1 if you have any safety related questions.")
+            .arg(m_settings.ContactName);
+    return QCoreApplication::translate("Training", "Please contact %1 on %2 if you have any safety related questions.")
+        .arg(m_settings.ContactName, m_settings.ContactNumber);
 }
 
 QString TrainingSession::versionText()
 {
-    return QStringLiteral("Version: ") + QString::number(version::current.major) + QLatin1Char('.')
-        + QString::number(version::current.minor);
+    return QCoreApplication::translate("Training", "Version: %1.%2")
+        .arg(QString::number(version::current.major), QString::number(version::current.minor));
 }
 
 bool TrainingSession::requestClose()
@@ -90,7 +96,7 @@ bool TrainingSession::requestClose()
     case CloseRule::None:
         break;
     case CloseRule::Forced:
-        m_messages.show(texts::MustComplete, Title, MessageIcon::Warning);
+        m_messages.show(texts::translated(texts::MustComplete), Title, MessageIcon::Warning);
         return false;
     case CloseRule::Ordinary:
         m_schedule.recordPostponement();
@@ -109,9 +115,11 @@ TrainingSession::ExitAction TrainingSession::exitClicked(EndFrame shown)
 {
     switch (shown) {
     case EndFrame::None:
-        return ask(texts::ExitUnfinished) == MessageAnswer::Yes ? ExitAction::Close : ExitAction::Stay;
+        return ask(texts::translated(texts::ExitUnfinished)) == MessageAnswer::Yes ? ExitAction::Close
+                                                                                   : ExitAction::Stay;
     case EndFrame::Register:
-        return ask(texts::ExitUnregistered) == MessageAnswer::Yes ? ExitAction::Close : ExitAction::FocusName;
+        return ask(texts::translated(texts::ExitUnregistered)) == MessageAnswer::Yes ? ExitAction::Close
+                                                                                     : ExitAction::FocusName;
     case EndFrame::Finish:
         break;
     }
@@ -121,7 +129,7 @@ TrainingSession::ExitAction TrainingSession::exitClicked(EndFrame shown)
 
 bool TrainingSession::registerClicked(const QString &name, const QString &userId, const QString &group)
 {
-    if (!m_navigator.AllPagesVisited() && ask(texts::RegisterUnvisited) != MessageAnswer::Yes)
+    if (!m_navigator.AllPagesVisited() && ask(texts::translated(texts::RegisterUnvisited)) != MessageAnswer::Yes)
         return false;
     const QDate today = m_schedule.today();
     // With the administrator's keys the record names the account that registered, and its date reads
@@ -130,7 +138,7 @@ bool TrainingSession::registerClicked(const QString &name, const QString &userId
     const QString id = account.isEmpty() ? userId : account;
     const QString date = m_settings.RecordDateIso ? today.toString(Qt::ISODate) : dates::recordDate(today, m_locale);
     if (registration::SaveRegistration(m_settings.RegistrationFile, group, name, id, date)) {
-        m_messages.show(texts::Saved, Title, MessageIcon::Information);
+        m_messages.show(texts::translated(texts::Saved), Title, MessageIcon::Information);
         m_schedule.resetAfterCompletion();
     } else {
         m_messages.show(texts::saveFailed(m_settings.RegistrationFile), Title, MessageIcon::Warning);

@@ -13,6 +13,7 @@
 
 #include "platform/desktop/messages.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -21,29 +22,37 @@ namespace pausaro::training {
 inline const QString Title = QStringLiteral("Ergovana");
 
 namespace texts {
-inline const QString FifthDay = QStringLiteral(
+inline const QString FifthDay = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Training",
     "This is the fifth day you have been prompted to do this training. This program will remain on your "
-    "screen until you register that you have done the training. Please do it now, it will not take long.");
-inline const QString Notice = QStringLiteral(
+    "screen until you register that you have done the training. Please do it now, it will not take long."));
+inline const QString Notice = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Training",
     "This program will keep appearing until you complete this training. If after 5 days you have not "
     "completed it, this screen will remain on your screen until you have done it. Please do it now, it "
-    "will not take long.");
+    "will not take long."));
 inline const QString MustComplete = QStringLiteral(
-    "It is important that you complete this training. It will not take long.");
-inline const QString NoTraining = QStringLiteral("No training files are available, please contact your network "
-                                                 "administrator or Corvale Ltd");
+    QT_TRANSLATE_NOOP("Training", "It is important that you complete this training. It will not take long."));
+inline const QString NoTraining = QStringLiteral(
+    QT_TRANSLATE_NOOP("Training",
+                      "No training files are available, please contact your network "
+                      "administrator or Corvale Ltd"));
 inline const QString ExitUnfinished = QStringLiteral(
-    "You have not yet completed this training package. Do you want to exit anyway?");
-inline const QString ExitUnregistered = QStringLiteral(
+    QT_TRANSLATE_NOOP("Training", "You have not yet completed this training package. Do you want to exit anyway?"));
+inline const QString ExitUnregistered = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Training",
     "You have completed this training package but have not registered it. Do you want to exit without "
-    "registering?");
+    "registering?"));
 inline const QString RegisterUnvisited = QStringLiteral(
-    "You have not completed all of this training. Do you want to register anyway?");
-inline const QString Saved = QStringLiteral(
-    "File successfully saved. This program will now be closed down.  Thank you for completing this training.");
+    QT_TRANSLATE_NOOP("Training", "You have not completed all of this training. Do you want to register anyway?"));
+inline const QString Saved = QStringLiteral(QT_TRANSLATE_NOOP(
+    "Training",
+    "File successfully saved. This program will now be closed down.  Thank you for completing this training."));
 // The maker's sentence, kept when the administrator names no contact.
 inline const QString BuiltInContact = QStringLiteral(
-    "Please contact Corvale Ltd if you have any safety related questions.");
+    QT_TRANSLATE_NOOP("Training", "Please contact Corvale Ltd if you have any safety related questions."));
+// The user's language's form of one of the texts above (the text itself in English).
+QString translated(const QString &text);
 QString saveFailed(const QString &path);
 QString thankYou(const QString &name);
 } // namespace texts

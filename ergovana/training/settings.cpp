@@ -8,6 +8,7 @@
 #include "platform/store/names.h"
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -164,22 +165,24 @@ Mode modeFromArguments(const QStringList &arguments)
 
 QString usageText()
 {
-    return QStringLiteral("Usage: ergovana [/register]\n"
-                          "       ergovana --report [FILE] [--csv] [--expected LIST]\n"
-                          "Pausaro's computer-safety training.\n"
-                          "\n"
-                          "Without arguments the training is shown to browse; nothing is recorded.\n"
-                          "  /register        the compulsory training for a log-on entry: shown only when it is due,\n"
-                          "                   put off on at most four days, and recorded in the completion file\n"
-                          "  --report [FILE]  print who completed the training, by group, from FILE or the\n"
-                          "                   completion file PSARO.INI names; the file is only read\n"
-                          "  --csv            the report as CSV (status,group,name,user_id,date)\n"
-                          "  --expected LIST  also list who has not completed it: LIST is a file of user ids,\n"
-                          "                   one a line, or group:NAME for the members of a Unix group\n"
-                          "  -h, --help       show this help\n"
-                          "  -v, --version    show the version\n"
-                          "\n"
-                          "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
+    return QCoreApplication::translate(
+        "Training",
+        "Usage: ergovana [/register]\n"
+        "       ergovana --report [FILE] [--csv] [--expected LIST]\n"
+        "Pausaro's computer-safety training.\n"
+        "\n"
+        "Without arguments the training is shown to browse; nothing is recorded.\n"
+        "  /register        the compulsory training for a log-on entry: shown only when it is due,\n"
+        "                   put off on at most four days, and recorded in the completion file\n"
+        "  --report [FILE]  print who completed the training, by group, from FILE or the\n"
+        "                   completion file PSARO.INI names; the file is only read\n"
+        "  --csv            the report as CSV (status,group,name,user_id,date)\n"
+        "  --expected LIST  also list who has not completed it: LIST is a file of user ids,\n"
+        "                   one a line, or group:NAME for the members of a Unix group\n"
+        "  -h, --help       show this help\n"
+        "  -v, --version    show the version\n"
+        "\n"
+        "The \"Training\" section of PSARO.INI beside the program sets how often it is due.\n");
 }
 
 QString logOnName()

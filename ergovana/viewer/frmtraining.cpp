@@ -112,7 +112,8 @@ QGroupBox *frame(QWidget *parent, const char *name, const QString &title)
     auto *f = new QGroupBox(title, parent);
     f->setObjectName(QLatin1String(name));
     f->setGeometry(twipsRect(120, 850, 8920, 4750));
-    f->setAccessibleName(title.isEmpty() ? QStringLiteral("Start") : title);
+    f->setAccessibleName(title.isEmpty() ? QCoreApplication::translate("pausaro::viewer::frmTraining", "Start")
+                                         : title);
     return f;
 }
 
@@ -149,7 +150,7 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
                              twipsRect(5400, 180, training::GaugeTwips, 220));
     lblGauge = rectangle(fmeAll, QStringLiteral("lblGauge"), QColor(0, 0, 160), twipsRect(5400, 180, 0, 220));
     lblGaugeBack->setFrameShape(QFrame::Box);
-    lblPerCent = label(fmeAll, "lblPerCent", QStringLiteral("You are 0% through this training program"),
+    lblPerCent = label(fmeAll, "lblPerCent", tr("You are 0% through this training program"),
                        twipsRect(3600, 440, 4800, 300));
     lblPerCent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
@@ -158,19 +159,17 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     buildFinish();
     buildRegister();
 
-    cmdNext[0] = button(fmeAll, "cmdNext[0]", QStringLiteral("Go back to the &Previous screen"),
-                        twipsRect(120, 6060, 3400, 480));
-    cmdNext[1] = button(fmeAll, "cmdNext[1]", QStringLiteral("Move to the &Next screen"),
-                        twipsRect(3580, 6060, 2800, 480));
+    cmdNext[0] = button(fmeAll, "cmdNext[0]", tr("Go back to the &Previous screen"), twipsRect(120, 6060, 3400, 480));
+    cmdNext[1] = button(fmeAll, "cmdNext[1]", tr("Move to the &Next screen"), twipsRect(3580, 6060, 2800, 480));
     // The jump list has a row of its own above the buttons, wide enough for the page titles.
-    lblGoto = label(fmeAll, "lblGoto", QStringLiteral("&Jump to a specific page >>"), twipsRect(2400, 5640, 3200, 340));
+    lblGoto = label(fmeAll, "lblGoto", tr("&Jump to a specific page >>"), twipsRect(2400, 5640, 3200, 340));
     lblGoto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     cboGoto = new QComboBox(fmeAll);
     cboGoto->setObjectName(QStringLiteral("cboGoto"));
     cboGoto->setGeometry(twipsRect(5660, 5620, 3380, 380));
     lblGoto->setBuddy(cboGoto);
-    cboGoto->setAccessibleName(QStringLiteral("Jump to a specific page"));
-    cmdExit = button(fmeAll, "cmdExit", QStringLiteral("E&xit"), twipsRect(8180, 6060, 860, 480));
+    cboGoto->setAccessibleName(tr("Jump to a specific page"));
+    cmdExit = button(fmeAll, "cmdExit", tr("E&xit"), twipsRect(8180, 6060, 860, 480));
 
     connect(cmdNext[0], &QPushButton::clicked, this, [this] { cmdNextClick(Navigator::Previous); });
     connect(cmdNext[1], &QPushButton::clicked, this, [this] { cmdNextClick(Navigator::Next); });
@@ -195,7 +194,7 @@ void frmTraining::buildContent()
     Text1->setObjectName(QStringLiteral("Text1"));
     Text1->setGeometry(twipsRect(120, 1380, 5560, ContentHeight));
     Text1->setReadOnly(true);
-    Text1->setAccessibleName(QStringLiteral("Page text"));
+    Text1->setAccessibleName(tr("Page text"));
     lblFrame[0] = rectangle(fmeAll, QStringLiteral("lblFrame[0]"), QColor(0, 0, 128),
                             twipsRect(5830, 1380, 3210, ContentHeight));
     lblFrame[1] = rectangle(fmeAll, QStringLiteral("lblFrame[1]"), QColor(255, 255, 255),
@@ -204,7 +203,7 @@ void frmTraining::buildContent()
         Picture1[n] = label(fmeAll, "", QString(), twipsRect(5900, 1450, 3070, ContentHeight - 140));
         Picture1[n]->setObjectName(QStringLiteral("Picture1[%1]").arg(n));
         Picture1[n]->setAlignment(Qt::AlignCenter);
-        Picture1[n]->setAccessibleName(QStringLiteral("Illustration"));
+        Picture1[n]->setAccessibleName(tr("Illustration"));
         Picture1[n]->hide();
     }
     lblAdvert = label(fmeAll, "lblAdvert", QString(), twipsRect(120, 5200, 8920, 360));
@@ -224,32 +223,32 @@ void frmTraining::buildStart()
                             twipsRect(180, 280, 2940, 4240));
     MainPicture = label(fmeStart, "MainPicture", QString(), twipsRect(220, 320, 2860, 4160));
     MainPicture->setAlignment(Qt::AlignCenter);
-    MainPicture->setAccessibleName(QStringLiteral("Illustration"));
+    MainPicture->setAccessibleName(tr("Illustration"));
     Label4 = label(fmeStart, "Label4",
-                   QStringLiteral("Please work through this short training package on computer safety. This training "
-                                  "will tell you how you can protect yourself from computer related injuries and "
-                                  "discomforts. You will learn how to use computer in a safe way so that you feel "
-                                  "and work better."),
+                   tr("Please work through this short training package on computer safety. This training "
+                      "will tell you how you can protect yourself from computer related injuries and "
+                      "discomforts. You will learn how to use computer in a safe way so that you feel "
+                      "and work better."),
                    twipsRect(3400, 250, 5350, 1500), true);
-    Label3 = label(fmeStart, "Label3", training::texts::Notice, twipsRect(3400, 1800, 5350, 1600), true);
-    cmdStart = button(fmeStart, "cmdStart", QStringLiteral("Press here to &start the training"),
-                      twipsRect(3400, 3500, 5350, 520));
-    Command1 = button(fmeStart, "Command1", QStringLiteral("Press here to do the training &later"),
+    Label3 = label(fmeStart, "Label3", training::texts::translated(training::texts::Notice),
+                   twipsRect(3400, 1800, 5350, 1600), true);
+    cmdStart = button(fmeStart, "cmdStart", tr("Press here to &start the training"), twipsRect(3400, 3500, 5350, 520));
+    Command1 = button(fmeStart, "Command1", tr("Press here to do the training &later"),
                       twipsRect(3400, 4120, 5350, 520));
 }
 
 void frmTraining::buildFinish()
 {
-    fmeFinish = frame(fmeAll, "fmeFinish", QStringLiteral("Training complete, thank you."));
-    auto *label5 = label(fmeFinish, "Label5", QStringLiteral("Thank you for completing this training"),
+    fmeFinish = frame(fmeAll, "fmeFinish", tr("Training complete, thank you."));
+    auto *label5 = label(fmeFinish, "Label5", tr("Thank you for completing this training"),
                          twipsRect(300, 400, 8300, 500));
     QFont f = label5->font();
     f.setPointSizeF(f.pointSizeF() * 1.4);
     f.setBold(true);
     label5->setFont(f);
-    label(fmeFinish, "Label6", QStringLiteral("Please press the 'Exit' button to return to your work."),
+    label(fmeFinish, "Label6", tr("Please press the 'Exit' button to return to your work."),
           twipsRect(300, 1000, 8300, 400), true);
-    label(fmeFinish, "Label8", QStringLiteral("Pausaro - active protection from computer injuries"),
+    label(fmeFinish, "Label8", tr("Pausaro - active protection from computer injuries"),
           twipsRect(300, 1500, 8300, 400), true);
     // The maker's three products, each with its trademark sign.
     const QString logos[3] = {QStringLiteral(":/ergovana/logos/logo.svg"), QStringLiteral(":/ergovana/logos/psaro.svg"),
@@ -263,52 +262,48 @@ void frmTraining::buildFinish()
         QLabel *mark = label(fmeFinish, "", QString(QChar(0x2122)), twipsRect(2120 + i * 2400, 2100, 300, 300));
         mark->setObjectName(QStringLiteral("lblTrademark[%1]").arg(i));
     }
-    lblContact[1] = label(fmeFinish, "lblContact[1]", training::texts::BuiltInContact, twipsRect(300, 3300, 8300, 700),
-                          true);
+    lblContact[1] = label(fmeFinish, "lblContact[1]", training::texts::translated(training::texts::BuiltInContact),
+                          twipsRect(300, 3300, 8300, 700), true);
     lblVersion = label(fmeFinish, "lblVersion", QString(), twipsRect(300, 4300, 3000, 400));
 }
 
 void frmTraining::buildRegister()
 {
-    fmeRegister = frame(fmeAll, "fmeRegister", QStringLiteral("Registering your completion of this training"));
-    lblEnd = label(fmeRegister, "lblEnd", QStringLiteral("Thank you for completing this training"),
-                   twipsRect(240, 300, 8400, 400));
+    fmeRegister = frame(fmeAll, "fmeRegister", tr("Registering your completion of this training"));
+    lblEnd = label(fmeRegister, "lblEnd", tr("Thank you for completing this training"), twipsRect(240, 300, 8400, 400));
     QFont f = lblEnd->font();
     f.setBold(true);
     lblEnd->setFont(f);
     Label1 = label(fmeRegister, "Label1",
-                   QStringLiteral("You should now register that you have completed and understood this training, "
-                                  "please enter your name in the box below. It is important that you register or you "
-                                  "may be asked to repeat the training."),
+                   tr("You should now register that you have completed and understood this training, "
+                      "please enter your name in the box below. It is important that you register or you "
+                      "may be asked to repeat the training."),
                    twipsRect(240, 720, 8400, 900), true);
-    lblYourName = label(fmeRegister, "lblYourName",
-                        QStringLiteral("I have completed and understood this computer training."),
+    lblYourName = label(fmeRegister, "lblYourName", tr("I have completed and understood this computer training."),
                         twipsRect(240, 1650, 8400, 360));
-    lblName = label(fmeRegister, "lblName", QStringLiteral("Your &name:"), twipsRect(240, 2100, 3100, 360));
+    lblName = label(fmeRegister, "lblName", tr("Your &name:"), twipsRect(240, 2100, 3100, 360));
     txtYourName = new QLineEdit(fmeRegister);
     txtYourName->setObjectName(QStringLiteral("txtYourName"));
     txtYourName->setGeometry(twipsRect(3400, 2080, 5200, 380));
     txtYourName->setValidator(new RuleValidator(&training::registration::filterName, txtYourName));
     lblName->setBuddy(txtYourName);
-    txtYourName->setAccessibleName(QStringLiteral("Your name"));
-    lblUserName = label(fmeRegister, "lblUserName", QStringLiteral("Your &user ID (log on name):"),
+    txtYourName->setAccessibleName(tr("Your name"));
+    lblUserName = label(fmeRegister, "lblUserName", tr("Your &user ID (log on name):"),
                         twipsRect(240, 2580, 3100, 360));
     txtUserName = new QLineEdit(fmeRegister);
     txtUserName->setObjectName(QStringLiteral("txtUserName"));
     txtUserName->setGeometry(twipsRect(3400, 2560, 5200, 380));
     txtUserName->setValidator(new RuleValidator(&training::registration::filterUserId, txtUserName));
     lblUserName->setBuddy(txtUserName);
-    txtUserName->setAccessibleName(QStringLiteral("Your user ID (log on name)"));
-    lblGroup = label(fmeRegister, "lblGroup", QStringLiteral("&Your group/department:"),
-                     twipsRect(240, 3060, 3100, 360));
+    txtUserName->setAccessibleName(tr("Your user ID (log on name)"));
+    lblGroup = label(fmeRegister, "lblGroup", tr("&Your group/department:"), twipsRect(240, 3060, 3100, 360));
     cboGroup = new QComboBox(fmeRegister);
     cboGroup->setObjectName(QStringLiteral("cboGroup"));
     cboGroup->setGeometry(twipsRect(3400, 3040, 5200, 380));
     lblGroup->setBuddy(cboGroup);
-    cboGroup->setAccessibleName(QStringLiteral("Your group/department"));
-    cmdRegister = button(fmeRegister, "cmdRegister", QStringLiteral("Register and exit"),
-                         twipsRect(3400, 3600, 3000, 520));
-    lblContact[0] = label(fmeRegister, "lblContact[0]", training::texts::BuiltInContact,
+    cboGroup->setAccessibleName(tr("Your group/department"));
+    cmdRegister = button(fmeRegister, "cmdRegister", tr("Register and exit"), twipsRect(3400, 3600, 3000, 520));
+    lblContact[0] = label(fmeRegister, "lblContact[0]", training::texts::translated(training::texts::BuiltInContact),
                           twipsRect(240, 4180, 8400, 540), true);
 
     connect(txtYourName, &QLineEdit::textChanged, this, &frmTraining::UpdateRegisterButton);
@@ -371,7 +366,7 @@ void frmTraining::load()
         txtUserName->setValidator(nullptr);
         txtUserName->setText(account);
         txtUserName->setReadOnly(true);
-        txtUserName->setAccessibleDescription(QStringLiteral("Filled in with your log-on name"));
+        txtUserName->setAccessibleDescription(tr("Filled in with your log-on name"));
     }
     const QStringList groups = m_session.settings().groups;
     cboGroup->addItems(groups);

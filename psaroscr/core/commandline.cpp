@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::saver {
 
 std::optional<unsigned long> parseWindowId(const QString &text)
@@ -39,18 +41,20 @@ Command decideCommandLine(const QStringList &arguments, const QString &xscreensa
 
 QString usageText()
 {
-    return QStringLiteral("Usage: psaroscr /s | /c | -root [-window-id ID]\n"
-                          "Pausaro's screen saver of moving exercise pictures.\n"
-                          "\n"
-                          "  /s             run the saver over every monitor, the pictures on the pointer's\n"
-                          "                 monitor\n"
-                          "  /c             the saver's settings (its password)\n"
-                          "  -root          draw into the window XScreenSaver gives ($XSCREENSAVER_WINDOW, or\n"
-                          "                 -window-id ID); without either it refuses\n"
-                          "  -h, --help     show this help\n"
-                          "  -v, --version  show the version\n"
-                          "\n"
-                          "Anything else ends at once.\n");
+    return QCoreApplication::translate(
+        "Saver",
+        "Usage: psaroscr /s | /c | -root [-window-id ID]\n"
+        "Pausaro's screen saver of moving exercise pictures.\n"
+        "\n"
+        "  /s             run the saver over every monitor, the pictures on the pointer's\n"
+        "                 monitor\n"
+        "  /c             the saver's settings (its password)\n"
+        "  -root          draw into the window XScreenSaver gives ($XSCREENSAVER_WINDOW, or\n"
+        "                 -window-id ID); without either it refuses\n"
+        "  -h, --help     show this help\n"
+        "  -v, --version  show the version\n"
+        "\n"
+        "Anything else ends at once.\n");
 }
 
 } // namespace pausaro::saver

@@ -4,6 +4,7 @@
 #include "platform/profile/profile.h"
 #include "platform/store/names.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -236,13 +237,13 @@ QString changeMessage(ChangeOutcome outcome)
 {
     switch (outcome) {
     case ChangeOutcome::OldIncorrect:
-        return QStringLiteral("Old password incorrect");
+        return QCoreApplication::translate("Saver", "Old password incorrect");
     case ChangeOutcome::RetypeMismatch:
-        return QStringLiteral("New password failed retype verify");
+        return QCoreApplication::translate("Saver", "New password failed retype verify");
     case ChangeOutcome::TooLong:
         // "Maximum length " and the number with the one leading blank it is written with.
-        return QStringLiteral("New password too long") + QChar(10) + QStringLiteral("Maximum length ")
-            + QStringLiteral(" %1").arg(MaxPasswordLength) + QStringLiteral(" chars");
+        return QCoreApplication::translate("Saver", "New password too long\nMaximum length  %1 chars")
+            .arg(MaxPasswordLength);
     case ChangeOutcome::Accepted:
         break;
     }

@@ -15,7 +15,7 @@ BlankScreen::BlankScreen(QWidget *saverWindow, const QRect &area)
 {
     setObjectName(QStringLiteral("BlankScreen"));
     // The same title as the saver window: whichever of them is in front, it is the screen saver.
-    setWindowTitle(QStringLiteral("Pausaro screen saver"));
+    setWindowTitle(tr("Pausaro screen saver"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);

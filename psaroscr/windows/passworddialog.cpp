@@ -35,32 +35,32 @@ Password::Password(const StoredPassword &current, const desktop::KeyboardLayout 
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("Password"));
-    setWindowTitle(QStringLiteral("Pausaro screen saver password"));
+    setWindowTitle(tr("Pausaro screen saver password"));
 
-    Label1 = new QLabel(QStringLiteral("Please enter a password for this screen saver.  This password is specifically "
-                                       "for this screen saver. Please remember it or you will have to stop using this "
-                                       "screen saver.  You should use the same password which you use for your other "
-                                       "screen savers."),
+    Label1 = new QLabel(tr("Please enter a password for this screen saver.  This password is specifically "
+                           "for this screen saver. Please remember it or you will have to stop using this "
+                           "screen saver.  You should use the same password which you use for your other "
+                           "screen savers."),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    OldPasswordLabel = new QLabel(QStringLiteral("Old Password:"), this);
+    OldPasswordLabel = new QLabel(tr("Old Password:"), this);
     OldPasswordLabel->setObjectName(QStringLiteral("OldPasswordLabel"));
     OldPassword = passwordBox(QStringLiteral("OldPassword"), this);
-    Label2 = new QLabel(QStringLiteral("New Password:"), this);
+    Label2 = new QLabel(tr("New Password:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     NewPassword = passwordBox(QStringLiteral("NewPassword"), this);
-    Label3 = new QLabel(QStringLiteral("New Password Retyped:"), this);
+    Label3 = new QLabel(tr("New Password Retyped:"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
     NewPassword2 = passwordBox(QStringLiteral("NewPassword2"), this);
     OldPasswordLabel->setBuddy(OldPassword);
     Label2->setBuddy(NewPassword);
     Label3->setBuddy(NewPassword2);
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
+    OK = new QPushButton(tr("OK"), this);
+    OK->setObjectName(tr("OK"));
     OK->setDefault(true);
-    Cancel = new QPushButton(QStringLiteral("Cancel"), this);
-    Cancel->setObjectName(QStringLiteral("Cancel"));
+    Cancel = new QPushButton(tr("Cancel"), this);
+    Cancel->setObjectName(tr("Cancel"));
 
     auto *form = new QFormLayout;
     form->addRow(OldPasswordLabel, OldPassword);

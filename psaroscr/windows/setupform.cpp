@@ -21,9 +21,9 @@ SetupForm::SetupForm(const StoredPassword &password, const desktop::KeyboardLayo
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("SetupForm"));
-    setWindowTitle(QStringLiteral("Pausaro screen saver"));
+    setWindowTitle(tr("Pausaro screen saver"));
 
-    Label2 = new QLabel(QStringLiteral("Pausaro Exercise Screen Saver"), this);
+    Label2 = new QLabel(tr("Pausaro Exercise Screen Saver"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont heading = Label2->font();
     heading.setPointSizeF(heading.pointSizeF() * 1.4);
@@ -38,9 +38,9 @@ SetupForm::SetupForm(const StoredPassword &password, const desktop::KeyboardLayo
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->setAccessibleName(QStringLiteral("Pausaro"));
     Image1->setPixmap(widgets::svgPixmap(QStringLiteral(":/psaroscr/logo.svg"), QSize(96, 96)));
-    Password_Button = new QPushButton(QStringLiteral("Set/change Password"), this);
+    Password_Button = new QPushButton(tr("Set/change Password"), this);
     Password_Button->setObjectName(QStringLiteral("Password_Button"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
 
