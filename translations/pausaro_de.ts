@@ -327,6 +327,763 @@ Schulung fällig ist.
     </message>
 </context>
 <context>
+    <name>pausaro</name>
+    <message>
+        <source>Pausaro is already running</source>
+        <translation>Pausaro läuft bereits</translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core</name>
+    <message>
+        <source>Align on left</source>
+        <translation>Links ausrichten</translation>
+    </message>
+    <message>
+        <source>Align on right</source>
+        <translation>Rechts ausrichten</translation>
+    </message>
+    <message>
+        <source>Normal shape</source>
+        <translation>Normale Form</translation>
+    </message>
+    <message>
+        <source>These timings have been set across the network:</source>
+        <translation>Diese Zeiten wurden über das Netzwerk festgelegt:</translation>
+    </message>
+    <message>
+        <source>Timing and duration of prompts</source>
+        <translation>Abstand und Dauer der Pausen</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core::BreakCycle</name>
+    <message>
+        <source>A %1 minute break in one minute</source>
+        <translation>In einer Minute: %1 Min. Pause</translation>
+    </message>
+    <message>
+        <source>A break in one minute</source>
+        <translation>Eine Pause in einer Minute</translation>
+    </message>
+    <message>
+        <source>Time for a break</source>
+        <translation>Zeit für eine Pause</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core::MainWindowState</name>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Pausaro, guarding your health at work</source>
+        <translation>Pausaro, für Ihre Gesundheit am Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>&amp;Link to Safety document</source>
+        <translation>&amp;Link zum Sicherheitsdokument</translation>
+    </message>
+    <message>
+        <source>Timer set to 600 minutes.</source>
+        <translation>Timer auf 600 Minuten gestellt.</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>Taking breaks protects from injury</source>
+        <translation>Pausen schützen vor Verletzungen</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core::Reminder</name>
+    <message>
+        <source>Beware of over-use injuries</source>
+        <translation>Vorsicht vor Überlastungsschäden</translation>
+    </message>
+    <message>
+        <source>Look away and rest your eyes</source>
+        <translation>Schauen Sie weg und entspannen Sie Ihre Augen</translation>
+    </message>
+    <message>
+        <source>Stretching is good for you</source>
+        <translation>Dehnen tut Ihnen gut</translation>
+    </message>
+    <message>
+        <source>Sitting still for too long can hurt</source>
+        <translation>Zu langes Stillsitzen kann schaden</translation>
+    </message>
+    <message>
+        <source>Taking breaks protects from injury</source>
+        <translation>Pausen schützen vor Verletzungen</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core::texts</name>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Pausaro is paused</source>
+        <translation>Pausaro ist angehalten</translation>
+    </message>
+    <message>
+        <source>Your break is now over</source>
+        <translation>Ihre Pause ist jetzt vorbei</translation>
+    </message>
+    <message>
+        <source>S&amp;uspend</source>
+        <translation>A&amp;ussetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation>&amp;Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Take a %1 minute break</source>
+        <translation>Machen Sie %1 Min. Pause</translation>
+    </message>
+    <message>
+        <source>Timer set to 1 minute</source>
+        <translation>Timer auf 1 Minute gestellt</translation>
+    </message>
+    <message>
+        <source>Timer set to %1 minutes</source>
+        <translation>Timer auf %1 Minuten gestellt</translation>
+    </message>
+    <message>
+        <source>Timer set to %1 mins</source>
+        <translation>Timer auf %1 Min. gestellt</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::exercises</name>
+    <message>
+        <source>Good posture</source>
+        <translation>Gute Haltung</translation>
+    </message>
+    <message>
+        <source>Finger stretches</source>
+        <translation>Fingerdehnung</translation>
+    </message>
+    <message>
+        <source>Wrist stretches</source>
+        <translation>Handgelenkdehnung</translation>
+    </message>
+    <message>
+        <source>Eye relaxation</source>
+        <translation>Augenentspannung</translation>
+    </message>
+    <message>
+        <source>Back exercises</source>
+        <translation>Rückenübungen</translation>
+    </message>
+    <message>
+        <source>Neck stretches</source>
+        <translation>Nackendehnung</translation>
+    </message>
+    <message>
+        <source>Shoulder rolls</source>
+        <translation>Schulterkreisen</translation>
+    </message>
+    <message>
+        <source>Short walk</source>
+        <translation>Kleiner Spaziergang</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::exercises::frmStretchText</name>
+    <message>
+        <source>Do this short set of exercises to protect you from pain and injury:</source>
+        <translation>Machen Sie diese kurzen Übungen, um Schmerzen und Verletzungen vorzubeugen:</translation>
+    </message>
+    <message>
+        <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
+        <translation>Dehnen mit Pausaro%1 (Bitte schauen Sie beim Dehnen nicht auf den Bildschirm)</translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <source>Border of %1</source>
+        <translation>Rahmen: %1</translation>
+    </message>
+    <message>
+        <source>Border of the time remaining</source>
+        <translation>Rahmen der verbleibenden Zeit</translation>
+    </message>
+    <message>
+        <source>Border of the details button</source>
+        <translation>Rahmen der Schaltfläche für Details</translation>
+    </message>
+    <message>
+        <source>Double-click or press F1 for details</source>
+        <translation>Doppelklick oder F1 für Details</translation>
+    </message>
+    <message>
+        <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
+        <translation>Drücken Sie &apos;F1&apos;  oder doppelklicken Sie auf ein Bild, um mehr Informationen und Details zu erhalten.</translation>
+    </message>
+    <message>
+        <source>Company picture</source>
+        <translation>Firmenbild</translation>
+    </message>
+    <message>
+        <source>Time remaining for exercises:</source>
+        <translation>Verbleibende Zeit für die Übungen:</translation>
+    </message>
+    <message>
+        <source>&amp;More exercise details</source>
+        <translation>&amp;Mehr zu den Übungen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Exercise time is over</source>
+        <translation>Die Übungszeit ist vorbei</translation>
+    </message>
+    <message>
+        <source>Your exercise time is now over.  You may return to your work.  Would you like to stop exercising?</source>
+        <translation>Ihre Übungszeit ist jetzt vorbei.  Sie können zu Ihrer Arbeit zurückkehren.  Möchten Sie die Übungen beenden?</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Frage</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::Statistics</name>
+    <message>
+        <source>Error, please delete log file</source>
+        <translation>Fehler, bitte löschen Sie die Protokolldatei</translation>
+    </message>
+    <message>
+        <source>Statistical results</source>
+        <translation>Statistische Auswertung</translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation>Januar</translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation>Februar</translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation>März</translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation>April</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation>Juni</translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation>Juli</translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation>August</translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation>September</translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation>Oktober</translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation>November</translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation>Dezember</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day of the month and the name of its month: &quot;21 March&quot;.</extracomment>
+        <translation>%1. %2</translation>
+    </message>
+    <message>
+        <source>1 break</source>
+        <translation>1 Pause</translation>
+    </message>
+    <message>
+        <source>%1 breaks</source>
+        <translation>%1 Pausen</translation>
+    </message>
+    <message>
+        <source>, %1 cancelled</source>
+        <translation>, %1 abgebrochen</translation>
+    </message>
+    <message>
+        <source>%1 hours used in 1 run, </source>
+        <translation>%1 Stunden Nutzung in 1 Sitzung, </translation>
+    </message>
+    <message>
+        <source>%1 hours used in %2 runs, </source>
+        <translation>%1 Stunden Nutzung in %2 Sitzungen, </translation>
+    </message>
+    <message>
+        <source>not used, </source>
+        <translation>nicht genutzt, </translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>1 day used</source>
+        <translation>1 Tag genutzt</translation>
+    </message>
+    <message>
+        <source>%1 days used</source>
+        <translation>%1 Tage genutzt</translation>
+    </message>
+    <message>
+        <source>, %1 hours a day</source>
+        <translation>, %1 Stunden pro Tag</translation>
+    </message>
+    <message>
+        <source>, most on %1 (%2 hours)</source>
+        <translation>, am meisten am %1 (%2 Stunden)</translation>
+    </message>
+    <message>
+        <source>, most in %1 (%2 hours a day)</source>
+        <translation>, am meisten: %1 (%2 Stunden pro Tag)</translation>
+    </message>
+    <message>
+        <source>, most cancelled on %1 (%2 %)</source>
+        <translation>, am häufigsten abgebrochen am %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>, most cancelled in %1 (%2 %)</source>
+        <translation>, am häufigsten abgebrochen: %1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No period chosen</source>
+        <translation>Kein Zeitraum gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::UsageChart</name>
+    <message>
+        <source>Jan</source>
+        <extracomment>The short name of a month under its bar.</extracomment>
+        <translation>Jan</translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation>Feb</translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation>Mär</translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation>Apr</translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation>Jun</translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation>Jul</translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation>Aug</translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation>Sep</translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation>Okt</translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation>Nov</translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation>Dez</translation>
+    </message>
+    <message>
+        <source>Usage chart</source>
+        <translation>Nutzungsdiagramm</translation>
+    </message>
+    <message>
+        <source>Hours used</source>
+        <translation>Nutzungsstunden</translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Hours a day used</source>
+        <translation>Nutzungsstunden pro Tag</translation>
+    </message>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Genommene Pausen</translation>
+    </message>
+    <message>
+        <source>No chart: choose a period with a month and a year</source>
+        <translation>Kein Diagramm: Wählen Sie einen Zeitraum mit Monat und Jahr</translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation>24 h</translation>
+    </message>
+    <message>
+        <source>No use recorded on this day</source>
+        <translation>An diesem Tag wurde keine Nutzung aufgezeichnet</translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation> h</translation>
+    </message>
+    <message>
+        <source>No use recorded in this month</source>
+        <translation>In diesem Monat wurde keine Nutzung aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>No use recorded in this year</source>
+        <translation>In diesem Jahr wurde keine Nutzung aufgezeichnet</translation>
+    </message>
+    <message>
+        <source>No use recorded in these years</source>
+        <translation>In diesen Jahren wurde keine Nutzung aufgezeichnet</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::frmLog</name>
+    <message>
+        <source>This file is used to save your break statistics.  If you want to change this please enter a valid directory and a filename (based on your User ID or name) which must end in &apos;.LOG&apos;</source>
+        <translation>In dieser Datei wird Ihre Pausenstatistik gespeichert.  Wenn Sie das ändern möchten, geben Sie bitte einen gültigen Ordner und einen Dateinamen (nach Ihrer Benutzerkennung oder Ihrem Namen) ein, der auf &apos;.LOG&apos; enden muss</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Heute</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
+    </message>
+    <message>
+        <source>A specific day:</source>
+        <translation>Ein bestimmter Tag:</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Letzter Monat</translation>
+    </message>
+    <message>
+        <source>A specific month:</source>
+        <translation>Ein bestimmter Monat:</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Dieses Jahr</translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation>Letztes Jahr</translation>
+    </message>
+    <message>
+        <source>A specific year:</source>
+        <translation>Ein bestimmtes Jahr:</translation>
+    </message>
+    <message>
+        <source>Logging statistics for Pausaro</source>
+        <translation>Protokollierung für Pausaro</translation>
+    </message>
+    <message>
+        <source>Monitor use of Pausaro (uses a log file:)</source>
+        <translation>Nutzung von Pausaro aufzeichnen (in einer Protokolldatei:)</translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation>Protokolldatei</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Setting the Time Criteria</source>
+        <translation>Zeitraum festlegen</translation>
+    </message>
+    <message>
+        <source>Please select a length of time over which to analyse the log record:</source>
+        <translation>Bitte wählen Sie, über welchen Zeitraum das Protokoll ausgewertet wird:</translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation>1 Tag</translation>
+    </message>
+    <message>
+        <source>1 Month</source>
+        <translation>1 Monat</translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation>1 Jahr</translation>
+    </message>
+    <message>
+        <source>Date criterion</source>
+        <translation>Datumskriterium</translation>
+    </message>
+    <message>
+        <source>Please select the time period to look at:</source>
+        <translation>Bitte wählen Sie den Zeitraum:</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Jahr</translation>
+    </message>
+    <message>
+        <source>Statistical Results</source>
+        <translation>Statistische Auswertung</translation>
+    </message>
+    <message>
+        <source>Number of breaks</source>
+        <translation>Anzahl der Pausen</translation>
+    </message>
+    <message>
+        <source>Percentage cancelled</source>
+        <translation>Anteil abgebrochen (%)</translation>
+    </message>
+    <message>
+        <source>Average daily use (hrs)</source>
+        <translation>Durchschnittliche Nutzung pro Tag (Std.)</translation>
+    </message>
+    <message>
+        <source>Number of days used</source>
+        <translation>Anzahl der Nutzungstage</translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Your log file:</source>
+        <translation>Ihre Protokolldatei:</translation>
+    </message>
+    <message>
+        <source>Log files which are above your danger levels:</source>
+        <translation>Protokolldateien oberhalb Ihrer Warnschwellen:</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::mainwindow</name>
+    <message>
+        <source>Time for a break</source>
+        <translation>Zeit für eine Pause</translation>
+    </message>
+    <message>
+        <source>Suspended for 1 more minute</source>
+        <translation>Noch 1 Minute ausgesetzt</translation>
+    </message>
+    <message>
+        <source>Suspended for %1 more minutes</source>
+        <translation>Noch %1 Minuten ausgesetzt</translation>
+    </message>
+    <message>
+        <source>Next break in less than a minute</source>
+        <translation>Nächste Pause in weniger als einer Minute</translation>
+    </message>
+    <message>
+        <source>Next break in 1 minute</source>
+        <translation>Nächste Pause in 1 Minute</translation>
+    </message>
+    <message>
+        <source>Next break in %1 minutes</source>
+        <translation>Nächste Pause in %1 Minuten</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::mainwindow::frmPausaro</name>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>&amp;Restart Timer</source>
+        <translation>Timer neu &amp;starten</translation>
+    </message>
+    <message>
+        <source>Restart Timer</source>
+        <translation>Timer neu starten</translation>
+    </message>
+    <message>
+        <source>&amp;Link to Safety document</source>
+        <translation>&amp;Link zum Sicherheitsdokument</translation>
+    </message>
+    <message>
+        <source>Taking breaks protects from injury</source>
+        <translation>Pausen schützen vor Verletzungen</translation>
+    </message>
+    <message>
+        <source>Timer set to 600 minutes.</source>
+        <translation>Timer auf 600 Minuten gestellt.</translation>
+    </message>
+    <message>
+        <source>Press &apos;F1&apos; for Help</source>
+        <translation>Hilfe mit &apos;F1&apos;</translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation>Willkommen</translation>
+    </message>
+    <message>
+        <source>When set up on a network, this button will provide a link to your company safety document. Alternatively this button can be hidden. Please use the Administrator program to set this up.</source>
+        <translation>Im Netzwerk eingerichtet, öffnet diese Schaltfläche das Sicherheitsdokument Ihrer Firma. Die Schaltfläche kann auch ausgeblendet werden. Bitte richten Sie das mit dem Administratorprogramm ein.</translation>
+    </message>
+    <message>
+        <source>No current link set up</source>
+        <translation>Derzeit ist kein Link eingerichtet</translation>
+    </message>
+    <message>
+        <source>The program link to see additional information is invalid, Please contact your network administrator to correct it.</source>
+        <translation>Der Programmlink zu weiteren Informationen ist ungültig. Bitte wenden Sie sich an Ihren Netzwerkadministrator, damit er ihn korrigiert.</translation>
+    </message>
+    <message>
+        <source>Bad program link</source>
+        <translation>Ungültiger Programmlink</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Me</source>
+        <translation>&amp;Ausblenden</translation>
+    </message>
+    <message>
+        <source>Ergovana</source>
+        <translation>Ergovana</translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation>Dehnen</translation>
+    </message>
+    <message>
+        <source>Count time &amp;away as a break</source>
+        <translation>Abwesenheit als Pause &amp;zählen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>&amp;Change Settings</source>
+        <translation>Einstellungen &amp;ändern</translation>
+    </message>
+    <message>
+        <source>Breaks statistics</source>
+        <translation>Pausenstatistik</translation>
+    </message>
+    <message>
+        <source>S&amp;tretch</source>
+        <translation>Deh&amp;nen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Help on Pausaro</source>
+        <translation>Hilfe zu Pausaro</translation>
+    </message>
+    <message>
+        <source>About Pausaro</source>
+        <translation>Über Pausaro</translation>
+    </message>
+    <message>
+        <source>Quick Tour</source>
+        <translation>Kurzeinführung</translation>
+    </message>
+    <message>
+        <source>&amp;Show Pausaro</source>
+        <translation>Pausaro &amp;anzeigen</translation>
+    </message>
+    <message>
+        <source>Pausaro has been set up so that you cannot stop it from running.  Please contact your network administrator if this causes you a problem.</source>
+        <translation>Pausaro wurde so eingerichtet, dass Sie es nicht beenden können.  Bitte wenden Sie sich an Ihren Netzwerkadministrator, wenn Ihnen das Probleme bereitet.</translation>
+    </message>
+    <message>
+        <source>Cannot stop Pausaro</source>
+        <translation>Pausaro kann nicht beendet werden</translation>
+    </message>
+    <message>
+        <source>Do you want to exit Pausaro?</source>
+        <translation>Möchten Sie Pausaro beenden?</translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation>Bitte bestätigen</translation>
+    </message>
+</context>
+<context>
     <name>pausaro::saver::BlankScreen</name>
     <message>
         <source>Pausaro screen saver</source>
@@ -381,6 +1138,516 @@ Schulung fällig ist.
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>This screen saver reminds you to do stretching exercises to reduce injuries and stress.</source>
+        <translation>Dieser Bildschirmschoner erinnert Sie an Dehnübungen, um Verletzungen und Stress vorzubeugen.</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::AutoStartSetup</name>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Do you want %1 to start up every time you open Windows?</source>
+        <translation>Möchten Sie %1 bei jedem Windows-Start automatisch starten?</translation>
+    </message>
+    <message>
+        <source>An icon has been added to your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
+        <translation>Ihrer Autostart-Gruppe wurde ein Symbol hinzugefügt.  Falls der Ordner der Autostart-Gruppe erscheint, schließen Sie ihn bitte und richten Sie Pausaro weiter ein</translation>
+    </message>
+    <message>
+        <source>An icon has been deleted from your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
+        <translation>Aus Ihrer Autostart-Gruppe wurde ein Symbol entfernt.  Falls der Ordner der Autostart-Gruppe erscheint, schließen Sie ihn bitte und richten Sie Pausaro weiter ein</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::SettingsLogic</name>
+    <message>
+        <source>You have just deactivated the sound option. It is possible that you miss some reminders because of it.</source>
+        <translation>Sie haben gerade die Warntöne ausgeschaltet. Dadurch könnten Sie manche Erinnerungen verpassen.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>You have just deactivated the option which places Pausaro on top of other programs. It is possible that you miss some reminders because of it.</source>
+        <translation>Sie haben gerade die Option ausgeschaltet, die Pausaro vor anderen Programmen anzeigt. Dadurch könnten Sie manche Erinnerungen verpassen.</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Invalid Time, must be between 1 and 240 mins (4 hours)</source>
+        <translation>Ungültige Zeit, sie muss zwischen 1 und 240 Min. (4 Stunden) liegen</translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Timer set to 1 minute.</source>
+        <translation>Timer auf 1 Minute gestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::frmSettings</name>
+    <message>
+        <source>Pausaro Settings (Press F1 for help)</source>
+        <translation>Pausaro-Einstellungen (Hilfe mit F1)</translation>
+    </message>
+    <message>
+        <source>Timing and duration of prompts</source>
+        <translation>Abstand und Dauer der Pausen</translation>
+    </message>
+    <message>
+        <source>Breaks at regular intervals</source>
+        <translation>Pausen in regelmäßigen Abständen</translation>
+    </message>
+    <message>
+        <source>Increasingly long breaks</source>
+        <translation>Zunehmend längere Pausen</translation>
+    </message>
+    <message>
+        <source>Enter a break frequency and duration here (mins):</source>
+        <translation>Geben Sie hier Abstand und Dauer der Pausen ein (Min.):</translation>
+    </message>
+    <message>
+        <source>Time between breaks:</source>
+        <translation>Zeit zwischen den Pausen:</translation>
+    </message>
+    <message>
+        <source>Time between breaks</source>
+        <translation>Zeit zwischen den Pausen</translation>
+    </message>
+    <message>
+        <source>Duration of break:</source>
+        <translation>Pausendauer:</translation>
+    </message>
+    <message>
+        <source>Duration of break</source>
+        <translation>Pausendauer</translation>
+    </message>
+    <message>
+        <source>minutes every 20 mins</source>
+        <translation>Minuten alle 20 Min.</translation>
+    </message>
+    <message>
+        <source>minutes every hour</source>
+        <translation>Minuten jede Stunde</translation>
+    </message>
+    <message>
+        <source>minutes every 2 hours</source>
+        <translation>Minuten alle 2 Stunden</translation>
+    </message>
+    <message>
+        <source>minutes every 4 hours</source>
+        <translation>Minuten alle 4 Stunden</translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation>Pause %1</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation>Weitere Einstellungen</translation>
+    </message>
+    <message>
+        <source>View exercises</source>
+        <translation>Übungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Use warning sounds</source>
+        <translation>Warntöne verwenden</translation>
+    </message>
+    <message>
+        <source>Hide immediately on start up</source>
+        <translation>Beim Start sofort ausblenden</translation>
+    </message>
+    <message>
+        <source>Appear on Top</source>
+        <translation>Im Vordergrund anzeigen</translation>
+    </message>
+    <message>
+        <source>Maximise when activated</source>
+        <translation>Bei Aktivierung maximieren</translation>
+    </message>
+    <message>
+        <source>Change Screen Colour</source>
+        <translation>Bildschirmfarbe ändern</translation>
+    </message>
+    <message>
+        <source>De-activate for</source>
+        <translation>Deaktivieren für</translation>
+    </message>
+    <message>
+        <source>minutes when &quot;Suspend&quot; option is pressed</source>
+        <translation>Minuten, wenn „Aussetzen“ gewählt wird</translation>
+    </message>
+    <message>
+        <source>Minutes to de-activate when Suspend is pressed</source>
+        <translation>Minuten der Deaktivierung bei „Aussetzen“</translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen programs</source>
+        <translation>Pausen bei Vollbildprogrammen aufschieben</translation>
+    </message>
+    <message>
+        <source>While a presentation, video or game fills the screen, a break that falls due waits until it ends, at most 30 minutes.</source>
+        <translation>Solange eine Präsentation, ein Video oder ein Spiel den ganzen Bildschirm füllt, wartet eine fällige Pause bis zu dessen Ende, höchstens 30 Minuten.</translation>
+    </message>
+    <message>
+        <source>Announce breaks with desktop notifications</source>
+        <translation>Pausen mit Desktop-Benachrichtigungen ankündigen</translation>
+    </message>
+    <message>
+        <source>A desktop notification one minute before each break and when it starts, seen on every monitor and workspace.</source>
+        <translation>Eine Desktop-Benachrichtigung eine Minute vor jeder Pause und zu ihrem Beginn, sichtbar auf jedem Monitor und jeder Arbeitsfläche.</translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation>Autostart</translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation>O&amp;K</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Please select a colour:</source>
+        <translation>Bitte wählen Sie eine Farbe:</translation>
+    </message>
+    <message>
+        <source>OK, apply the colour</source>
+        <translation>OK, Farbe übernehmen</translation>
+    </message>
+    <message>
+        <source>Colour %1: red %2, green %3, blue %4</source>
+        <translation>Farbe %1: Rot %2, Grün %3, Blau %4</translation>
+    </message>
+    <message>
+        <source>Current screen colour: red %1, green %2, blue %3</source>
+        <translation>Aktuelle Bildschirmfarbe: Rot %1, Grün %2, Blau %3</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour</name>
+    <message>
+        <source>Version: </source>
+        <translation>Version: </translation>
+    </message>
+    <message>
+        <source>Note that none of the screens actually work while this tour is running.</source>
+        <translation>Beachten Sie, dass die gezeigten Fenster während dieser Tour nicht funktionieren.</translation>
+    </message>
+    <message>
+        <source>Welcome to Pausaro</source>
+        <translation>Willkommen bei Pausaro</translation>
+    </message>
+    <message>
+        <source>This short tour shows you around Pausaro.</source>
+        <translation>Diese kurze Tour stellt Ihnen Pausaro vor.</translation>
+    </message>
+    <message>
+        <source>Press &apos;Continue&apos; to go to the next page and &apos;Back&apos; to see the previous one again.</source>
+        <translation>Klicken Sie auf &apos;Weiter&apos;, um zur nächsten Seite zu gehen, und auf &apos;Zurück&apos;, um die vorherige noch einmal zu sehen.</translation>
+    </message>
+    <message>
+        <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
+        <translation>Mit &apos;Abbrechen&apos; beenden Sie die Tour jederzeit.</translation>
+    </message>
+    <message>
+        <source>Working at a computer for hours without a pause can lead to injuries of:</source>
+        <translation>Stundenlange Computerarbeit ohne Pause kann zu Beschwerden führen an:</translation>
+    </message>
+    <message>
+        <source>  1. the fingers and wrists,</source>
+        <translation>  1. Fingern und Handgelenken,</translation>
+    </message>
+    <message>
+        <source>  2. the back and neck,</source>
+        <translation>  2. Rücken und Nacken,</translation>
+    </message>
+    <message>
+        <source>  3. the eyes.</source>
+        <translation>  3. den Augen.</translation>
+    </message>
+    <message>
+        <source>They are easy to prevent.</source>
+        <translation>Ihnen lässt sich leicht vorbeugen.</translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation>Aktiver Schutz</translation>
+    </message>
+    <message>
+        <source>The most important protection is to take short breaks regularly.</source>
+        <translation>Der wichtigste Schutz sind regelmäßige kurze Pausen.</translation>
+    </message>
+    <message>
+        <source>A few minutes away from the keyboard and the screen let your muscles and eyes recover.</source>
+        <translation>Schon ein paar Minuten abseits von Tastatur und Bildschirm geben Muskeln und Augen Zeit, sich zu erholen.</translation>
+    </message>
+    <message>
+        <source>Pro-active prompts</source>
+        <translation>Vorausschauende Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
+        <translation>Pausaro erinnert Sie: Es erscheint in regelmäßigen Abständen und fordert Sie zu einer Pause auf.</translation>
+    </message>
+    <message>
+        <source>It can also show you stretching exercises to do during the break.</source>
+        <translation>Es kann Ihnen auch Dehnübungen für die Pause zeigen.</translation>
+    </message>
+    <message>
+        <source>What is Pausaro?</source>
+        <translation>Was ist Pausaro?</translation>
+    </message>
+    <message>
+        <source>The window shown is Pausaro&apos;s main window.</source>
+        <translation>Das gezeigte Fenster ist das Hauptfenster von Pausaro.</translation>
+    </message>
+    <message>
+        <source>It comes up by itself when a break is due and tells you how long the break is.</source>
+        <translation>Es erscheint von selbst, wenn eine Pause fällig ist, und sagt Ihnen, wie lange die Pause dauert.</translation>
+    </message>
+    <message>
+        <source>Using Pausaro</source>
+        <translation>Pausaro verwenden</translation>
+    </message>
+    <message>
+        <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
+        <translation>Klicken Sie nach Ihrer Pause auf &apos;Timer neu starten&apos;: Das Fenster verschwindet bis zur nächsten Pause.</translation>
+    </message>
+    <message>
+        <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
+        <translation>Um es jederzeit zurückzuholen, doppelklicken Sie auf das Pausaro-Symbol im Infobereich.</translation>
+    </message>
+    <message>
+        <source>The Pausaro options</source>
+        <translation>Die Möglichkeiten von Pausaro</translation>
+    </message>
+    <message>
+        <source>The menus of the main window:</source>
+        <translation>Die Menüs des Hauptfensters:</translation>
+    </message>
+    <message>
+        <source>  Settings, Change Settings: how often and how long the breaks are.</source>
+        <translation>  Einstellungen, Einstellungen ändern: wie oft und wie lange Sie Pause machen.</translation>
+    </message>
+    <message>
+        <source>  Settings, Break Statistics: how well you take your breaks.</source>
+        <translation>  Einstellungen, Pausenstatistik: wie gut Sie Ihre Pausen einhalten.</translation>
+    </message>
+    <message>
+        <source>  Stretch: the exercises, whenever you want them.</source>
+        <translation>  Dehnen: die Übungen, wann immer Sie möchten.</translation>
+    </message>
+    <message>
+        <source>Other options</source>
+        <translation>Weitere Möglichkeiten</translation>
+    </message>
+    <message>
+        <source>  Suspend: switches the reminder off for a while.</source>
+        <translation>  Aussetzen: schaltet die Erinnerung eine Weile ab.</translation>
+    </message>
+    <message>
+        <source>  Align: docks the window as a strip at the side of the screen.</source>
+        <translation>  Ausrichten: legt das Fenster als Streifen an den Bildschirmrand.</translation>
+    </message>
+    <message>
+        <source>  Help: explains every part of Pausaro.</source>
+        <translation>  Hilfe: erklärt alle Teile von Pausaro.</translation>
+    </message>
+    <message>
+        <source>  Ergovana: the computer-safety training, when it is installed.</source>
+        <translation>  Ergovana: die Schulung zur sicheren Bildschirmarbeit, wenn sie installiert ist.</translation>
+    </message>
+    <message>
+        <source>Tour of Pausaro</source>
+        <translation>Einführung in Pausaro</translation>
+    </message>
+    <message>
+        <source>The tour now moves on to the settings, where you choose how Pausaro reminds you.</source>
+        <translation>Die Tour geht jetzt weiter zu den Einstellungen, in denen Sie festlegen, wie Pausaro Sie erinnert.</translation>
+    </message>
+    <message>
+        <source>Settings Screen</source>
+        <translation>Einstellungsfenster</translation>
+    </message>
+    <message>
+        <source>Type the timings into the boxes: the minutes between breaks and how long each break lasts.</source>
+        <translation>Tragen Sie die Zeiten in die Felder ein: die Minuten zwischen den Pausen und wie lange jede Pause dauert.</translation>
+    </message>
+    <message>
+        <source>You can also choose breaks that grow longer through the day.</source>
+        <translation>Sie können auch Pausen wählen, die im Lauf des Tages länger werden.</translation>
+    </message>
+    <message>
+        <source>The options choose whether a break shows the exercise screen, fills the whole screen and plays a sound.</source>
+        <translation>Mit den Optionen legen Sie fest, ob eine Pause die Übungen zeigt, den ganzen Bildschirm füllt und einen Ton spielt.</translation>
+    </message>
+    <message>
+        <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
+        <translation>Hier wählen Sie die Farbe der Pausaro-Fenster und für wie viele Minuten &apos;Aussetzen&apos; die Erinnerung abschaltet.</translation>
+    </message>
+    <message>
+        <source>Show the exercise screen</source>
+        <translation>Die Übungen anzeigen</translation>
+    </message>
+    <message>
+        <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
+        <translation>Das Menü &apos;Dehnen&apos; im Hauptfenster zeigt die Übungen jederzeit, nicht nur in einer Pause.</translation>
+    </message>
+    <message>
+        <source>Exercise screen</source>
+        <translation>Übungsfenster</translation>
+    </message>
+    <message>
+        <source>Each picture is an exercise you can do at your desk.</source>
+        <translation>Jedes Bild zeigt eine Übung, die Sie am Schreibtisch machen können.</translation>
+    </message>
+    <message>
+        <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
+        <translation>Wählen Sie eine aus und klicken Sie auf &apos;Mehr zu den Übungen&apos;, um zu sehen, wie sie geht.</translation>
+    </message>
+    <message>
+        <source>Break Statistics</source>
+        <translation>Pausenstatistik</translation>
+    </message>
+    <message>
+        <source>The &apos;Settings, Break Statistics&apos; menu records when you use Pausaro and analyses the breaks you took and those you cancelled.</source>
+        <translation>Das Menü &apos;Einstellungen, Pausenstatistik&apos; zeichnet auf, wann Sie Pausaro verwenden, und wertet die genommenen und die abgebrochenen Pausen aus.</translation>
+    </message>
+    <message>
+        <source>Log analysis screen</source>
+        <translation>Protokollauswertung</translation>
+    </message>
+    <message>
+        <source>First switch monitoring on, so that Pausaro records your breaks.</source>
+        <translation>Schalten Sie zuerst die Aufzeichnung ein, damit Pausaro Ihre Pausen protokolliert.</translation>
+    </message>
+    <message>
+        <source>Then choose a period to see how your breaks went.</source>
+        <translation>Wählen Sie dann einen Zeitraum, um zu sehen, wie Ihre Pausen verliefen.</translation>
+    </message>
+    <message>
+        <source>Summary of Pausaro</source>
+        <translation>Pausaro im Überblick</translation>
+    </message>
+    <message>
+        <source>Pausaro helps you to stay healthy by reminding you to rest.</source>
+        <translation>Pausaro hilft Ihnen, gesund zu bleiben, indem es Sie an Erholung erinnert.</translation>
+    </message>
+    <message>
+        <source>Set it up the way you work: the breaks help most when they suit you.</source>
+        <translation>Richten Sie es so ein, wie Sie arbeiten: Die Pausen helfen am meisten, wenn sie zu Ihnen passen.</translation>
+    </message>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation>Pausaro-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source>We recommend the Pausaro screen saver as well: it shows the exercises and short messages while you are away.</source>
+        <translation>Wir empfehlen auch den Pausaro-Bildschirmschoner: Er zeigt die Übungen und kurze Hinweise, während Sie nicht am Platz sind.</translation>
+    </message>
+    <message>
+        <source>End of tour</source>
+        <translation>Ende der Tour</translation>
+    </message>
+    <message>
+        <source>Pausaro is free software: you may share and change it under the GNU General Public Licence, version 3 or later.</source>
+        <translation>Pausaro ist freie Software: Sie dürfen es unter der GNU General Public License, Version 3 oder neuer, weitergeben und verändern.</translation>
+    </message>
+    <message>
+        <source>Look after yourself!</source>
+        <translation>Passen Sie auf sich auf!</translation>
+    </message>
+    <message>
+        <source>Thank you for taking the tour.</source>
+        <translation>Vielen Dank, dass Sie an der Tour teilgenommen haben.</translation>
+    </message>
+    <message>
+        <source>You can see it again at any time with &apos;Help, Quick Tour&apos;.</source>
+        <translation>Sie können sie jederzeit über &apos;Hilfe, Kurzeinführung&apos; wieder aufrufen.</translation>
+    </message>
+    <message>
+        <source>Now check the settings and change them to suit you.</source>
+        <translation>Prüfen Sie jetzt die Einstellungen und passen Sie sie an Ihre Bedürfnisse an.</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour::frmAbout</name>
+    <message>
+        <source>About Pausaro</source>
+        <translation>Über Pausaro</translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation>Pausaro</translation>
+    </message>
+    <message>
+        <source>Guarding your health at work</source>
+        <translation>Für Ihre Gesundheit am Arbeitsplatz</translation>
+    </message>
+    <message>
+        <source>Pausaro logo</source>
+        <translation>Pausaro-Logo</translation>
+    </message>
+    <message>
+        <source>The Pausaro developers</source>
+        <translation>Die Pausaro-Entwickler</translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation>Marke</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation>Lizenz: GNU GPL, Version 3 oder neuer</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour::frmTour</name>
+    <message>
+        <source>Quick Tour of Pausaro</source>
+        <translation>Kurzeinführung in Pausaro</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation>&lt;&lt; &amp;Zurück</translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Continue &gt;&gt;</source>
+        <translation>&amp;Weiter &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation>Pfeil</translation>
     </message>
 </context>
 <context>
