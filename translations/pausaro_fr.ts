@@ -5,7 +5,7 @@
     <name>Saver</name>
     <message>
         <source>The Pausaro screen saver is showing</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;économiseur d&apos;écran Pausaro est affiché</translation>
     </message>
     <message>
         <source>Usage: psaroscr /s | /c | -root [-window-id ID]
@@ -21,87 +21,100 @@ Pausaro&apos;s screen saver of moving exercise pictures.
 
 Anything else ends at once.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : psaroscr /s | /c | -root [-window-id ID]
+L&apos;économiseur d&apos;écran de Pausaro, aux illustrations d&apos;exercices en mouvement.
+
+  /s             lance l&apos;économiseur sur tous les écrans, les illustrations sur
+                 l&apos;écran du pointeur
+  /c             les paramètres de l&apos;économiseur (son mot de passe)
+  -root          dessine dans la fenêtre fournie par XScreenSaver
+                 ($XSCREENSAVER_WINDOW, ou -window-id ID) ; sans elle, refuse
+  -h, --help     affiche cette aide
+  -v, --version  affiche la version
+
+Toute autre option termine aussitôt le programme.
+</translation>
     </message>
     <message>
         <source>Old password incorrect</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancien mot de passe incorrect</translation>
     </message>
     <message>
         <source>New password failed retype verify</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux saisies du nouveau mot de passe ne correspondent pas</translation>
     </message>
     <message>
         <source>New password too long
 Maximum length  %1 chars</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau mot de passe trop long
+Longueur maximale : %1 caractères</translation>
     </message>
 </context>
 <context>
     <name>Training</name>
     <message>
         <source>End</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source>You are %1% through this training program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez parcouru %1 % de cette formation.</translation>
     </message>
     <message>
         <source>You were not able to write to the file which records that you have done the training (%1) and will need to go through it again. Please inform your computer department of this problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier qui enregistre que vous avez suivi la formation (%1) n&apos;a pas pu être écrit : vous devrez la suivre de nouveau. Veuillez signaler ce problème à votre service informatique.</translation>
     </message>
     <message>
         <source>Thank you for doing this training, %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avoir suivi cette formation, %1.</translation>
     </message>
     <message>
         <source>Please contact %1 if you have any safety related questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute question sur la sécurité, veuillez contacter %1.</translation>
     </message>
     <message>
         <source>Please contact %1 on %2 if you have any safety related questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute question sur la sécurité, veuillez contacter %1 au %2.</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation type="unfinished"></translation>
+        <translation>Version : %1.%2</translation>
     </message>
     <message>
         <source>This is the fifth day you have been prompted to do this training. This program will remain on your screen until you register that you have done the training. Please do it now, it will not take long.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est le cinquième jour que cette formation vous est proposée. Ce programme restera affiché jusqu&apos;à ce que vous enregistriez que vous l&apos;avez suivie. Veuillez la suivre maintenant, cela ne prendra pas longtemps.</translation>
     </message>
     <message>
         <source>This program will keep appearing until you complete this training. If after 5 days you have not completed it, this screen will remain on your screen until you have done it. Please do it now, it will not take long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme s&apos;affichera tant que vous n&apos;aurez pas suivi cette formation. Si vous ne l&apos;avez pas suivie au bout de 5 jours, cet écran restera affiché jusqu&apos;à ce que vous l&apos;ayez fait. Veuillez la suivre maintenant, cela ne prendra pas longtemps.</translation>
     </message>
     <message>
         <source>It is important that you complete this training. It will not take long.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il est important que vous suiviez cette formation. Cela ne prendra pas longtemps.</translation>
     </message>
     <message>
         <source>No training files are available, please contact your network administrator or Corvale Ltd</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun fichier de formation n&apos;est disponible, veuillez contacter votre administrateur réseau ou Corvale Ltd</translation>
     </message>
     <message>
         <source>You have not yet completed this training package. Do you want to exit anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas encore terminé cette formation. Voulez-vous quand même quitter ?</translation>
     </message>
     <message>
         <source>You have completed this training package but have not registered it. Do you want to exit without registering?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez terminé cette formation, mais vous ne l&apos;avez pas enregistrée. Voulez-vous quitter sans l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>You have not completed all of this training. Do you want to register anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;avez pas suivi toute la formation. Voulez-vous quand même l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>File successfully saved. This program will now be closed down.  Thank you for completing this training.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier a bien été enregistré. Ce programme va maintenant se fermer. Merci d&apos;avoir suivi cette formation.</translation>
     </message>
     <message>
         <source>Please contact Corvale Ltd if you have any safety related questions.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour toute question sur la sécurité, veuillez contacter Corvale Ltd.</translation>
     </message>
     <message>
         <source>Usage: ergovana [/register]
@@ -121,253 +134,412 @@ Without arguments the training is shown to browse; nothing is recorded.
 
 The &quot;Training&quot; section of PSARO.INI beside the program sets how often it is due.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : ergovana [/register]
+        ergovana --report [FICHIER] [--csv] [--expected LISTE]
+La formation de Pausaro à la sécurité sur écran.
+
+Sans argument, la formation s&apos;affiche pour être parcourue ; rien n&apos;est enregistré.
+  /register           la formation obligatoire lancée à l&apos;ouverture de session :
+                      affichée seulement quand elle est due, reportable quatre jours
+                      au plus, et enregistrée dans le fichier des participations
+  --report [FICHIER]  affiche qui a suivi la formation, par groupe, d&apos;après FICHIER
+                      ou le fichier des participations que désigne PSARO.INI ; le
+                      fichier est seulement lu
+  --csv               le rapport au format CSV (status,group,name,user_id,date)
+  --expected LISTE    indique aussi qui ne l&apos;a pas suivie : LISTE est un fichier
+                      d&apos;identifiants, un par ligne, ou group:NOM pour les membres
+                      d&apos;un groupe Unix
+  -h, --help          affiche cette aide
+  -v, --version       affiche la version
+
+La section « Training » de PSARO.INI, à côté du programme, fixe sa fréquence.
+</translation>
     </message>
 </context>
 <context>
     <name>TrainingPages</name>
     <message>
         <source>Why is computer safety important to you?</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourquoi la sécurité sur écran est-elle importante pour vous ?</translation>
     </message>
     <message>
         <source>Pausaro provides instant access to safety information</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous donne un accès immédiat aux informations de sécurité</translation>
     </message>
     <message>
         <source>Introduction</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduction</translation>
     </message>
     <message>
         <source>Pausaro guides you through this easy to use training</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous guide tout au long de cette formation simple</translation>
     </message>
     <message>
         <source>Contents of this training program</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenu de cette formation</translation>
     </message>
     <message>
         <source>Information gives you the power to change the way you work</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;information vous donne les moyens de changer votre façon de travailler</translation>
     </message>
     <message>
         <source>What is good posture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce qu&apos;une bonne posture ?</translation>
     </message>
     <message>
         <source>Use Pausaro to stop the slide into bad posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec Pausaro, ne glissez plus vers une mauvaise posture</translation>
     </message>
     <message>
         <source>How can you obtain a good posture?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment adopter une bonne posture ?</translation>
     </message>
     <message>
         <source>Pausaro helps you obtain a good posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous aide à adopter une bonne posture</translation>
     </message>
     <message>
         <source>Changing the way you work improves your health</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer votre façon de travailler améliore votre santé</translation>
     </message>
     <message>
         <source>Pausaro helps you learn a new way of working</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous aide à apprendre une nouvelle façon de travailler</translation>
     </message>
     <message>
         <source>Changing your work routine for better health</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer vos habitudes de travail pour votre santé</translation>
     </message>
     <message>
         <source>Pausaro reminds you to take regular breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous rappelle de faire des pauses régulières</translation>
     </message>
     <message>
         <source>Make your computer screen more ergonomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre votre écran plus ergonomique</translation>
     </message>
     <message>
         <source>Make your keyboard more ergonomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre votre clavier plus ergonomique</translation>
     </message>
     <message>
         <source>Pausaro protects you from keyboard injuries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège des troubles liés au clavier</translation>
     </message>
     <message>
         <source>Make your chair more ergonomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre votre siège plus ergonomique</translation>
     </message>
     <message>
         <source>Pausaro protects you from postural pains</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège des douleurs posturales</translation>
     </message>
     <message>
         <source>Make your work space more ergonomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre votre poste de travail plus ergonomique</translation>
     </message>
     <message>
         <source>Pausaro helps you help yourself</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous aide à vous aider vous-même</translation>
     </message>
     <message>
         <source>Avoiding glare and reflections</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter l&apos;éblouissement et les reflets</translation>
     </message>
     <message>
         <source>Pausaro provides health and safety information to your screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro affiche à l&apos;écran des informations de santé et de sécurité</translation>
     </message>
     <message>
         <source>Make your mouse more ergonomic</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendre votre souris plus ergonomique</translation>
     </message>
     <message>
         <source>You can make Pausaro hide using your mouse or keyboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez masquer Pausaro avec la souris ou le clavier</translation>
     </message>
     <message>
         <source>Computer injuries and how to avoid them</source>
-        <translation type="unfinished"></translation>
+        <translation>Les troubles liés au travail sur écran et comment les éviter</translation>
     </message>
     <message>
         <source>Pausaro helps you avoid computer related injuries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous aide à éviter les troubles liés au travail sur écran</translation>
     </message>
     <message>
         <source>Avoiding &apos;RSI&apos; and &apos;WRULDs&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter les TMS (« RSI » et « WRULD »)</translation>
     </message>
     <message>
         <source>Pausaro protects you from RSI and WRULDs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège des TMS</translation>
     </message>
     <message>
         <source>Avoiding back and neck pain</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter le mal de dos et de nuque</translation>
     </message>
     <message>
         <source>Pausaro protects you from back and neck pain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège du mal de dos et de nuque</translation>
     </message>
     <message>
         <source>Avoiding eye-strain, stress and headaches</source>
-        <translation type="unfinished"></translation>
+        <translation>Éviter la fatigue visuelle, le stress et les maux de tête</translation>
     </message>
     <message>
         <source>Pausaro protects you from eye strain and stress</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège de la fatigue visuelle et du stress</translation>
     </message>
     <message>
         <source>Eye tests</source>
-        <translation type="unfinished"></translation>
+        <translation>Examens de la vue</translation>
     </message>
     <message>
         <source>Pausaro protects you from eye-strain</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous protège de la fatigue visuelle</translation>
     </message>
     <message>
         <source>How does Pausaro help you stay healthy?</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment Pausaro vous aide-t-il à rester en bonne santé ?</translation>
     </message>
     <message>
         <source>Pausaro changes the way you work and keeps you healthy</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro change votre façon de travailler et préserve votre santé</translation>
     </message>
     <message>
         <source>A brief guide to the UK regulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Guide succinct de la réglementation britannique</translation>
     </message>
     <message>
         <source>This program gives access to relevant health &amp;&amp; safety information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce programme donne accès aux informations utiles de santé et de sécurité</translation>
     </message>
     <message>
         <source>Do you have any further questions or problems?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez d&apos;autres questions ou des problèmes ?</translation>
     </message>
     <message>
         <source>Pausaro reduces the risk of injuries into the future</source>
+        <translation>Pausaro réduit les risques de troubles pour l&apos;avenir</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro</name>
+    <message>
+        <source>Pausaro is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>pausaro::saver::BlankScreen</name>
+    <name>pausaro::core</name>
     <message>
-        <source>Pausaro screen saver</source>
+        <source>Align on left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Align on right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal shape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>These timings have been set across the network:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing and duration of prompts</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>pausaro::saver::Password</name>
+    <name>pausaro::core::BreakCycle</name>
     <message>
-        <source>Pausaro screen saver password</source>
+        <source>A %1 minute break in one minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Please enter a password for this screen saver.  This password is specifically for this screen saver. Please remember it or you will have to stop using this screen saver.  You should use the same password which you use for your other screen savers.</source>
+        <source>A break in one minute</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Old Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Password:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>New Password Retyped:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cancel</source>
+        <source>Time for a break</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>pausaro::saver::SetupForm</name>
+    <name>pausaro::core::MainWindowState</name>
     <message>
-        <source>Pausaro screen saver</source>
+        <source>Pausaro</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Pausaro Exercise Screen Saver</source>
+        <source>Pausaro, guarding your health at work</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Set/change Password</source>
+        <source>&amp;Link to Safety document</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Timer set to 600 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking breaks protects from injury</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>pausaro::viewer::frmTraining</name>
+    <name>pausaro::core::Reminder</name>
     <message>
-        <source>You are 0% through this training program</source>
+        <source>Beware of over-use injuries</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Go back to the &amp;Previous screen</source>
+        <source>Look away and rest your eyes</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Move to the &amp;Next screen</source>
+        <source>Stretching is good for you</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>&amp;Jump to a specific page &gt;&gt;</source>
+        <source>Sitting still for too long can hurt</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Jump to a specific page</source>
+        <source>Taking breaks protects from injury</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::core::texts</name>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro is paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your break is now over</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;uspend</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Take a %1 minute break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set to 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set to %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set to %1 mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::exercises</name>
+    <message>
+        <source>Good posture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finger stretches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wrist stretches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eye relaxation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Back exercises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neck stretches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shoulder rolls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short walk</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::exercises::frmStretchText</name>
+    <message>
+        <source>Do this short set of exercises to protect you from pain and injury:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border of the time remaining</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Border of the details button</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click or press F1 for details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Company picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time remaining for exercises:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;More exercise details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -375,111 +547,1238 @@ The &quot;Training&quot; section of PSARO.INI beside the program sets how often 
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page text</source>
+        <source>Exercise time is over</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your exercise time is now over.  You may return to your work.  Would you like to stop exercising?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::Statistics</name>
+    <message>
+        <source>Error, please delete log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistical results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>January</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>February</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>March</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>April</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>June</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>July</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>August</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>September</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>October</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>November</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>December</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day of the month and the name of its month: &quot;21 March&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours used in 1 run, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 hours used in %2 runs, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not used, </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 day used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 days used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, %1 hours a day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, most on %1 (%2 hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, most in %1 (%2 hours a day)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, most cancelled on %1 (%2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, most cancelled in %1 (%2 %)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No period chosen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::UsageChart</name>
+    <message>
+        <source>Jan</source>
+        <extracomment>The short name of a month under its bar.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apr</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>May</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jun</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Jul</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aug</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Oct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nov</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage chart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hours a day used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No chart: choose a period with a month and a year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>24 h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No use recorded on this day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> h</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No use recorded in this month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No use recorded in this year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No use recorded in these years</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::log::frmLog</name>
+    <message>
+        <source>This file is used to save your break statistics.  If you want to change this please enter a valid directory and a filename (based on your User ID or name) which must end in &apos;.LOG&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A specific day:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A specific month:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Last year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A specific year:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logging statistics for Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Monitor use of Pausaro (uses a log file:)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setting the Time Criteria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a length of time over which to analyse the log record:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date criterion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select the time period to look at:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Statistical Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percentage cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average daily use (hrs)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Number of days used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your log file:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log files which are above your danger levels:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::mainwindow</name>
+    <message>
+        <source>Time for a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspended for 1 more minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspended for %1 more minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break in less than a minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break in 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next break in %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::mainwindow::frmPausaro</name>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Restart Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart Timer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Link to Safety document</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taking breaks protects from injury</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set to 600 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;F1&apos; for Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>When set up on a network, this button will provide a link to your company safety document. Alternatively this button can be hidden. Please use the Administrator program to set this up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No current link set up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program link to see additional information is invalid, Please contact your network administrator to correct it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bad program link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide &amp;Me</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ergovana</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Count time &amp;away as a break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Change Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;tretch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help on Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quick Tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Show Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro has been set up so that you cannot stop it from running.  Please contact your network administrator if this causes you a problem.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot stop Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want to exit Pausaro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::saver::BlankScreen</name>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation>Économiseur d&apos;écran Pausaro</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::saver::Password</name>
+    <message>
+        <source>Pausaro screen saver password</source>
+        <translation>Mot de passe de l&apos;économiseur d&apos;écran Pausaro</translation>
+    </message>
+    <message>
+        <source>Please enter a password for this screen saver.  This password is specifically for this screen saver. Please remember it or you will have to stop using this screen saver.  You should use the same password which you use for your other screen savers.</source>
+        <translation>Veuillez saisir un mot de passe pour cet économiseur d&apos;écran. Ce mot de passe sert uniquement à cet économiseur d&apos;écran. Retenez-le bien, sinon vous ne pourrez plus utiliser cet économiseur d&apos;écran. Utilisez de préférence le même mot de passe que pour vos autres économiseurs d&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Old Password:</source>
+        <translation>Ancien mot de passe :</translation>
+    </message>
+    <message>
+        <source>New Password:</source>
+        <translation>Nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>New Password Retyped:</source>
+        <translation>Confirmer le nouveau mot de passe :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::saver::SetupForm</name>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation>Économiseur d&apos;écran Pausaro</translation>
+    </message>
+    <message>
+        <source>Pausaro Exercise Screen Saver</source>
+        <translation>Économiseur d&apos;écran d&apos;exercices Pausaro</translation>
+    </message>
+    <message>
+        <source>Set/change Password</source>
+        <translation>Définir ou modifier le mot de passe</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>This screen saver reminds you to do stretching exercises to reduce injuries and stress.</source>
+        <translation>Cet économiseur d&apos;écran vous rappelle de faire des exercices d&apos;étirement pour réduire les troubles et le stress.</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::AutoStartSetup</name>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do you want %1 to start up every time you open Windows?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An icon has been added to your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An icon has been deleted from your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::SettingsLogic</name>
+    <message>
+        <source>You have just deactivated the sound option. It is possible that you miss some reminders because of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You have just deactivated the option which places Pausaro on top of other programs. It is possible that you miss some reminders because of it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Time, must be between 1 and 240 mins (4 hours)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timer set to 1 minute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::settings::frmSettings</name>
+    <message>
+        <source>Pausaro Settings (Press F1 for help)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Timing and duration of prompts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breaks at regular intervals</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Increasingly long breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a break frequency and duration here (mins):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time between breaks:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time between breaks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of break:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Duration of break</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes every 20 mins</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes every hour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes every 2 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes every 4 hours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View exercises</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use warning sounds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide immediately on start up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Appear on Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximise when activated</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Change Screen Colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>De-activate for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>minutes when &quot;Suspend&quot; option is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minutes to de-activate when Suspend is pressed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hold breaks during full-screen programs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>While a presentation, video or game fills the screen, a break that falls due waits until it ends, at most 30 minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Announce breaks with desktop notifications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A desktop notification one minute before each break and when it starts, seen on every monitor and workspace.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auto Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;K</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please select a colour:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK, apply the colour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colour %1: red %2, green %3, blue %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Current screen colour: red %1, green %2, blue %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour</name>
+    <message>
+        <source>Version: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Note that none of the screens actually work while this tour is running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welcome to Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This short tour shows you around Pausaro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Continue&apos; to go to the next page and &apos;Back&apos; to see the previous one again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Working at a computer for hours without a pause can lead to injuries of:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  1. the fingers and wrists,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  2. the back and neck,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  3. the eyes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>They are easy to prevent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active protection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The most important protection is to take short breaks regularly.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A few minutes away from the keyboard and the screen let your muscles and eyes recover.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pro-active prompts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It can also show you stretching exercises to do during the break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>What is Pausaro?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The window shown is Pausaro&apos;s main window.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It comes up by itself when a break is due and tells you how long the break is.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Using Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pausaro options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The menus of the main window:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Settings, Change Settings: how often and how long the breaks are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Settings, Break Statistics: how well you take your breaks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Stretch: the exercises, whenever you want them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Suspend: switches the reminder off for a while.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Align: docks the window as a strip at the side of the screen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Help: explains every part of Pausaro.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  Ergovana: the computer-safety training, when it is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tour of Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The tour now moves on to the settings, where you choose how Pausaro reminds you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Settings Screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Type the timings into the boxes: the minutes between breaks and how long each break lasts.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can also choose breaks that grow longer through the day.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The options choose whether a break shows the exercise screen, fills the whole screen and plays a sound.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the exercise screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exercise screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Each picture is an exercise you can do at your desk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The &apos;Settings, Break Statistics&apos; menu records when you use Pausaro and analyses the breaks you took and those you cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log analysis screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First switch monitoring on, so that Pausaro records your breaks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Then choose a period to see how your breaks went.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Summary of Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro helps you to stay healthy by reminding you to rest.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set it up the way you work: the breaks help most when they suit you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>We recommend the Pausaro screen saver as well: it shows the exercises and short messages while you are away.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>End of tour</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro is free software: you may share and change it under the GNU General Public Licence, version 3 or later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Look after yourself!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Thank you for taking the tour.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can see it again at any time with &apos;Help, Quick Tour&apos;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Now check the settings and change them to suit you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour::frmAbout</name>
+    <message>
+        <source>About Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guarding your health at work</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro logo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Pausaro developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trademark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL, version 3 or later</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::tour::frmTour</name>
+    <message>
+        <source>Quick Tour of Pausaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Continue &gt;&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arrow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::viewer::frmTraining</name>
+    <message>
+        <source>You are 0% through this training program</source>
+        <translation>Vous avez parcouru 0 % de cette formation</translation>
+    </message>
+    <message>
+        <source>Go back to the &amp;Previous screen</source>
+        <translation>Revenir à l&apos;écran &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Move to the &amp;Next screen</source>
+        <translation>Passer à l&apos;écran &amp;suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Jump to a specific page &gt;&gt;</source>
+        <translation>&amp;Aller à une page précise &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>Jump to a specific page</source>
+        <translation>Aller à une page précise</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Page text</source>
+        <translation>Texte de la page</translation>
     </message>
     <message>
         <source>Illustration</source>
-        <translation type="unfinished"></translation>
+        <translation>Illustration</translation>
     </message>
     <message>
         <source>Please work through this short training package on computer safety. This training will tell you how you can protect yourself from computer related injuries and discomforts. You will learn how to use computer in a safe way so that you feel and work better.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez suivre cette courte formation à la sécurité sur écran. Elle vous explique comment vous protéger des troubles et des gênes liés au travail sur ordinateur. Vous apprendrez à utiliser l&apos;ordinateur en toute sécurité, pour vous sentir mieux et mieux travailler.</translation>
     </message>
     <message>
         <source>Press here to &amp;start the training</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour &amp;commencer la formation</translation>
     </message>
     <message>
         <source>Press here to do the training &amp;later</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ici pour faire la formation plus &amp;tard</translation>
     </message>
     <message>
         <source>Training complete, thank you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Formation terminée, merci.</translation>
     </message>
     <message>
         <source>Thank you for completing this training</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avoir suivi cette formation</translation>
     </message>
     <message>
         <source>Please press the &apos;Exit&apos; button to return to your work.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez cliquer sur le bouton « Quitter » pour reprendre votre travail.</translation>
     </message>
     <message>
         <source>Pausaro - active protection from computer injuries</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro - protection active contre les troubles liés au travail sur écran</translation>
     </message>
     <message>
         <source>Registering your completion of this training</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement de votre participation à la formation</translation>
     </message>
     <message>
         <source>You should now register that you have completed and understood this training, please enter your name in the box below. It is important that you register or you may be asked to repeat the training.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez maintenant enregistrer que vous avez suivi et compris cette formation : veuillez saisir votre nom dans la zone ci-dessous. Il est important de vous enregistrer, sinon il pourra vous être demandé de suivre la formation de nouveau.</translation>
     </message>
     <message>
         <source>I have completed and understood this computer training.</source>
-        <translation type="unfinished"></translation>
+        <translation>J&apos;ai suivi et compris cette formation sur le travail sur écran.</translation>
     </message>
     <message>
         <source>Your &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre &amp;nom :</translation>
     </message>
     <message>
         <source>Your name</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre nom</translation>
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre &amp;identifiant (nom de connexion) :</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre identifiant (nom de connexion)</translation>
     </message>
     <message>
         <source>&amp;Your group/department:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre &amp;groupe ou service :</translation>
     </message>
     <message>
         <source>Your group/department</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre groupe ou service</translation>
     </message>
     <message>
         <source>Register and exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer et quitter</translation>
     </message>
     <message>
         <source>Filled in with your log-on name</source>
-        <translation type="unfinished"></translation>
+        <translation>Rempli avec votre nom de connexion</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
 </context>
 <context>
     <name>pausaro::widgets::HelpViewer</name>
     <message>
         <source>Pausaro Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pausaro</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>So&amp;mmaire</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
 </context>
 </TS>
