@@ -476,7 +476,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Wrist stretches</source>
-        <translation>Handgelenkdehnung</translation>
+        <translation>Handgelenksdehnung</translation>
     </message>
     <message>
         <source>Eye relaxation</source>
@@ -496,7 +496,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Short walk</source>
-        <translation>Kleiner Spaziergang</translation>
+        <translation>Kurzer Spaziergang</translation>
     </message>
 </context>
 <context>
