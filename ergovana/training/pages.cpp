@@ -2,7 +2,9 @@
 #include "pages.h"
 
 #include "platform/text/text.h"
+#include "platform/text/translation.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cmath>
@@ -20,34 +22,55 @@ struct BuiltInPage
 
 // Titles, pictures and slogan lines of the built-in training, in page order.
 constexpr BuiltInPage BuiltIn[] = {
-    {"Why is computer safety important to you?", 1, "Pausaro provides instant access to safety information"},
-    {"Introduction", 2, "Pausaro guides you through this easy to use training"},
-    {"Contents of this training program", 0, "Information gives you the power to change the way you work"},
-    {"What is good posture?", 3, "Use Pausaro to stop the slide into bad posture"},
-    {"How can you obtain a good posture?", 2, "Pausaro helps you obtain a good posture"},
-    {"Changing the way you work improves your health", 2, "Pausaro helps you learn a new way of working"},
-    {"Changing your work routine for better health", 7, "Pausaro reminds you to take regular breaks"},
-    {"Make your computer screen more ergonomic", 1, "Pausaro provides instant access to safety information"},
-    {"Make your keyboard more ergonomic", 4, "Pausaro protects you from keyboard injuries"},
-    {"Make your chair more ergonomic", 2, "Pausaro protects you from postural pains"},
-    {"Make your work space more ergonomic", 8, "Pausaro helps you help yourself"},
-    {"Avoiding glare and reflections", 0, "Pausaro provides health and safety information to your screen"},
-    {"Make your mouse more ergonomic", 8, "You can make Pausaro hide using your mouse or keyboard"},
-    {"Computer injuries and how to avoid them", 1, "Pausaro helps you avoid computer related injuries"},
-    {"Avoiding 'RSI' and 'WRULDs'", 4, "Pausaro protects you from RSI and WRULDs"},
-    {"Avoiding back and neck pain", 1, "Pausaro protects you from back and neck pain"},
-    {"Avoiding eye-strain, stress and headaches", 6, "Pausaro protects you from eye strain and stress"},
-    {"Eye tests", 5, "Pausaro protects you from eye-strain"},
-    {"How does Pausaro help you stay healthy?", 2, "Pausaro changes the way you work and keeps you healthy"},
-    {"A brief guide to the UK regulations", 0, "This program gives access to relevant health && safety information"},
-    {"Do you have any further questions or problems?", 0, "Pausaro reduces the risk of injuries into the future"},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Why is computer safety important to you?"), 1,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro provides instant access to safety information")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Introduction"), 2,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro guides you through this easy to use training")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Contents of this training program"), 0,
+     QT_TRANSLATE_NOOP("TrainingPages", "Information gives you the power to change the way you work")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "What is good posture?"), 3,
+     QT_TRANSLATE_NOOP("TrainingPages", "Use Pausaro to stop the slide into bad posture")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "How can you obtain a good posture?"), 2,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro helps you obtain a good posture")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Changing the way you work improves your health"), 2,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro helps you learn a new way of working")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Changing your work routine for better health"), 7,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro reminds you to take regular breaks")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Make your computer screen more ergonomic"), 1,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro provides instant access to safety information")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Make your keyboard more ergonomic"), 4,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from keyboard injuries")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Make your chair more ergonomic"), 2,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from postural pains")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Make your work space more ergonomic"), 8,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro helps you help yourself")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Avoiding glare and reflections"), 0,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro provides health and safety information to your screen")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Make your mouse more ergonomic"), 8,
+     QT_TRANSLATE_NOOP("TrainingPages", "You can make Pausaro hide using your mouse or keyboard")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Computer injuries and how to avoid them"), 1,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro helps you avoid computer related injuries")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Avoiding 'RSI' and 'WRULDs'"), 4,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from RSI and WRULDs")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Avoiding back and neck pain"), 1,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from back and neck pain")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Avoiding eye-strain, stress and headaches"), 6,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from eye strain and stress")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Eye tests"), 5,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro protects you from eye-strain")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "How does Pausaro help you stay healthy?"), 2,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro changes the way you work and keeps you healthy")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "A brief guide to the UK regulations"), 0,
+     QT_TRANSLATE_NOOP("TrainingPages", "This program gives access to relevant health && safety information")},
+    {QT_TRANSLATE_NOOP("TrainingPages", "Do you have any further questions or problems?"), 0,
+     QT_TRANSLATE_NOOP("TrainingPages", "Pausaro reduces the risk of injuries into the future")},
 };
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QString body(int page)
+QString body(const QString &folder, const QString &language, int page)
 {
-    QFile file(QStringLiteral(":/ergovana/pages/%1.txt").arg(page, 2, 10, QLatin1Char('0')));
+    QFile file(text::localisedFile(folder, QStringLiteral("%1.txt").arg(page, 2, 10, QLatin1Char('0')), language));
     if (!file.open(QIODevice::ReadOnly))
         return QString();
     QString text = QString::fromUtf8(file.readAll()).trimmed();
@@ -58,12 +81,13 @@ QString body(int page)
 
 } // namespace
 
-QList<TrainingPage> LoadTrainingPages()
+QList<TrainingPage> LoadTrainingPages(const QString &folder, const QString &language)
 {
     QList<TrainingPage> pages;
     int number = 1;
     for (const BuiltInPage &p : BuiltIn) {
-        pages.append({QString::fromUtf8(p.title), body(number), p.picture, QString::fromUtf8(p.slogan)});
+        pages.append({QCoreApplication::translate("TrainingPages", p.title), body(folder, language, number), p.picture,
+                      QCoreApplication::translate("TrainingPages", p.slogan)});
         ++number;
     }
     return pages;
@@ -86,7 +110,7 @@ int Navigator::FillPageList()
     m_count = k - 1;
     if (m_count == 0)
         return 0;
-    m_gotoEntries.append(QStringLiteral("End"));
+    m_gotoEntries.append(QCoreApplication::translate("Training", "End"));
     m_visited = QList<bool>(m_count + 2, false);
     m_current = 0;
     UpdateProgress();
@@ -155,6 +179,15 @@ bool Navigator::AllPagesVisited() const
     return m_count > 0;
 }
 
+namespace {
+
+QString progressCaption(const QString &perCent)
+{
+    return QCoreApplication::translate("Training", "You are %1% through this training program.").arg(perCent);
+}
+
+} // namespace
+
 Progress Navigator::progressFor(int p, int n)
 {
     Progress out;
@@ -162,15 +195,13 @@ Progress Navigator::progressFor(int p, int n)
     const std::optional<qint16> whole = text::toInt16(exact);
     if (!whole || *whole > 100) {
         out.gaugeTwips = GaugeTwips;
-        out.caption = QStringLiteral("You are 100.0% through this training program.");
+        out.caption = progressCaption(QStringLiteral("100.0"));
     } else if (*whole < 0) {
         out.gaugeTwips = 0;
-        out.caption = QStringLiteral("You are 0.0% through this training program.");
+        out.caption = progressCaption(QStringLiteral("0.0"));
     } else {
         out.gaugeTwips = *whole * 28.8;
-        out.caption = *whole == 100
-            ? QStringLiteral("You are 99.9% through this training program.")
-            : QStringLiteral("You are ") + text::format0_0(exact) + QStringLiteral("% through this training program.");
+        out.caption = progressCaption(*whole == 100 ? QStringLiteral("99.9") : text::format0_0(exact));
     }
     return out;
 }

@@ -7,6 +7,8 @@
 //   nav.next(Navigator::Next);               // from the start screen to page 1
 //   nav.progress().caption                   // "You are 0.0% through this training program."
 
+#include "platform/text/translation.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -23,9 +25,11 @@ struct TrainingPage
     QString slogan;
 };
 
-// The built-in pages: titles, pictures and slogans here, bodies from the program's resources
-// (":/ergovana/pages/NN.txt"), so that writers can edit them.
-QList<TrainingPage> LoadTrainingPages();
+// The built-in pages: titles, pictures and slogans here (translated like the other texts), bodies from
+// the program's resources (":/ergovana/pages/NN.txt"), so that writers can edit them. A body is taken
+// from <folder>/<language>/NN.txt when that exists, else from <folder>/NN.txt.
+QList<TrainingPage> LoadTrainingPages(const QString &folder = QStringLiteral(":/ergovana/pages"),
+                                      const QString &language = text::currentLanguage());
 
 // "Contents of this training program": the page whose body lists the later pages.
 constexpr int ContentsPage = 3;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "helpviewer.h"
 
+#include "platform/text/translation.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
@@ -82,9 +84,10 @@ HelpViewer &HelpViewer::instance()
 HelpViewer::HelpViewer(QWidget *parent)
     : QWidget(parent, Qt::Window)
     , m_root(QStringLiteral(":/help/psaro"))
+    , m_language(text::currentLanguage())
 {
     setObjectName(QStringLiteral("helpViewer"));
-    setWindowTitle(QStringLiteral("Pausaro Help"));
+    setWindowTitle(tr("Pausaro Help"));
     setAccessibleName(windowTitle());
 
     // The desktop's icons where it has a theme, the style's own otherwise.
@@ -96,11 +99,10 @@ HelpViewer::HelpViewer(QWidget *parent)
         addAction(a);
         return a;
     };
-    QAction *back = makeAction(QStringLiteral("&Back"), "go-previous", QStyle::SP_ArrowBack,
-                               QKeySequence(Qt::ALT | Qt::Key_Left));
-    QAction *forward = makeAction(QStringLiteral("&Forward"), "go-next", QStyle::SP_ArrowForward,
+    QAction *back = makeAction(tr("&Back"), "go-previous", QStyle::SP_ArrowBack, QKeySequence(Qt::ALT | Qt::Key_Left));
+    QAction *forward = makeAction(tr("&Forward"), "go-next", QStyle::SP_ArrowForward,
                                   QKeySequence(Qt::ALT | Qt::Key_Right));
-    QAction *contents = makeAction(QStringLiteral("&Contents"), "go-home", QStyle::SP_FileDialogContentsView,
+    QAction *contents = makeAction(tr("&Contents"), "go-home", QStyle::SP_FileDialogContentsView,
                                    QKeySequence(Qt::ALT | Qt::Key_Home));
     back->setEnabled(false);
     forward->setEnabled(false);
@@ -111,7 +113,7 @@ HelpViewer::HelpViewer(QWidget *parent)
 
     m_browser = new QTextBrowser(this);
     m_browser->setObjectName(QStringLiteral("helpBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Help page"));
+    m_browser->setAccessibleName(tr("Help page"));
     // Every click comes to followLink, which decides where a link may open.
     m_browser->setOpenLinks(false);
     m_browser->setOpenExternalLinks(false);
@@ -161,6 +163,11 @@ HelpViewer::HelpViewer(QWidget *parent)
     resize(640, 540);
 }
 
+void HelpViewer::setLanguage(const QString &language)
+{
+    m_language = language;
+}
+
 void HelpViewer::setRoot(const QString &resourceFolder)
 {
     m_root = QDir::cleanPath(resourceFolder);
@@ -178,10 +185,11 @@ QUrl HelpViewer::topicUrl(const QString &topic) const
     if (name.endsWith(PageSuffix, Qt::CaseInsensitive))
         name.chop(PageSuffix.size());
 
+    // The page in the viewer's language when its folder holds it, else the English one.
     auto pageUrl = [this](const QString &page) {
         QUrl url;
         url.setScheme(QStringLiteral("qrc"));
-        url.setPath(m_root.mid(1) + QLatin1Char('/') + page + PageSuffix);
+        url.setPath(text::localisedFile(m_root, page + PageSuffix, m_language).mid(1));
         return url;
     };
     if (pageName.match(name).hasMatch()) {
@@ -247,8 +255,16 @@ void HelpViewer::followLink(const QUrl &url)
     }
     if (url.scheme() != QLatin1String("qrc"))
         return; // file:, data: and the like are never followed
-    // A link to a page that is missing shows the contents rather than an empty window.
-    m_browser->setSource(isPage(url) ? url : topicUrl(ContentsTopic));
+    // A link to a page that is missing shows the page of that name in English, or else the contents,
+    // rather than an empty window.
+    if (isPage(url)) {
+        m_browser->setSource(url);
+        return;
+    }
+    QString topic = QFileInfo(url.path()).completeBaseName();
+    if (url.hasFragment())
+        topic += QLatin1Char('#') + url.fragment();
+    m_browser->setSource(topicUrl(topic));
 }
 
 void HelpViewer::bringToFront(QWidget *over)

@@ -35,6 +35,11 @@ public:
     void setRoot(const QString &resourceFolder);
     QString root() const { return m_root; }
 
+    // The language of the pages: a page is taken from <set>/<language>/ when that folder holds it, else
+    // from the set itself (English). Starts as the language of the program's translation.
+    void setLanguage(const QString &language);
+    QString language() const { return m_language; }
+
     // Shows the topic's page of the help set (the contents page when there is none), then shows
     // the window above `over` (top-most when `over` is), brings it to the front and gives it the
     // focus.
@@ -67,6 +72,7 @@ private:
     bool isPage(const QUrl &url) const;
 
     QString m_root;
+    QString m_language;
     QHash<int, QString> m_contexts;
     QTextBrowser *m_browser = nullptr;
     QToolButton *m_back = nullptr;

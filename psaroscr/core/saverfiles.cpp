@@ -29,14 +29,28 @@ QString readSaverValue(const QString &file, const QString &section, const QStrin
     return profile::readValueFromData(*data, section, key);
 }
 
-SaverFiles readSaverFiles(const QString &programDir)
+namespace {
+
+// MESSAGES.de.INI beside a MESSAGES.INI, when it is a file.
+QString messagesInLanguage(const QString &messages, const QString &language)
+{
+    if (language.isEmpty() || messages.isEmpty())
+        return messages;
+    const QFileInfo english(messages);
+    const QString translated = english.path() + QStringLiteral("/MESSAGES.") + language + QStringLiteral(".INI");
+    return QFileInfo(translated).isFile() ? translated : messages;
+}
+
+} // namespace
+
+SaverFiles readSaverFiles(const QString &programDir, const QString &language)
 {
     SaverFiles files;
     const QString settings = desktop::administratorFile(programDir, SettingsFile);
 
     files.messageFile = readSaverValue(settings, QStringLiteral("Message Filename"), QStringLiteral("Filename"));
     if (files.messageFile.isEmpty() || !QFileInfo(files.messageFile).isFile())
-        files.messageFile = desktop::administratorFile(programDir, DefaultMessages);
+        files.messageFile = messagesInLanguage(desktop::administratorFile(programDir, DefaultMessages), language);
     if (files.messageFile.isEmpty())
         files.messageFile = programDir + QLatin1Char('/') + DefaultMessages;
     // Out of range (the original's overflow) leaves the count at 0.

@@ -7,6 +7,8 @@
 //   saver::MessageSource messages(files.messageFile, files.messageCount, random);
 //   lblMessage->setText(messages.NextMessage());
 
+#include "platform/text/translation.h"
+
 #include <QString>
 
 namespace pausaro::saver {
@@ -21,7 +23,10 @@ struct SaverFiles
     QString replacementPicture; // SCRNSVR.BMP in pictureDir when a file of exactly that name is there, else ""
 };
 
-SaverFiles readSaverFiles(const QString &programDir);
+// The default message file (no "Message Filename" in SCRNSVR.INI, or none at the path it names) comes in
+// the user's language: MESSAGES.<language>.INI beside the MESSAGES.INI found (MESSAGES.de.INI), when
+// there is one; else MESSAGES.INI itself.
+SaverFiles readSaverFiles(const QString &programDir, const QString &language = text::currentLanguage());
 
 // A value of an INI file beside the saver: the INI reading rule with a 255-character buffer, cut at
 // the first NUL, trailing blanks removed. A file that is missing, not a regular file or over 1 MiB

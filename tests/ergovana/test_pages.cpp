@@ -3,6 +3,9 @@
 
 #include "ergovana/training/pages.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace pausaro::training;
@@ -13,6 +16,8 @@ class TestPages : public QObject
 
 private slots:
     void builtInPagesHaveBodies();
+    void bodiesInTheLanguage_data();
+    void bodiesInTheLanguage();
     void pagesHoldInEveryMode();
     void pageListAndContents();
     void progressCaptions_data();
@@ -40,6 +45,45 @@ void TestPages::builtInPagesHaveBodies()
 
 // What the pages say holds wherever the training runs: the end page registers only where the
 // training was made compulsory, and the eye-test duties are those of the UK regulations.
+void TestPages::bodiesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("first");  // page 1's body
+    QTest::addColumn<QString>("second"); // page 2's body
+    QTest::newRow("German page, then English") << "de"
+                                               << "Deutsch"
+                                               << "English two";
+    QTest::newRow("French: none, English") << "fr"
+                                           << "English one"
+                                           << "English two";
+    QTest::newRow("English") << ""
+                             << "English one"
+                             << "English two";
+}
+
+void TestPages::bodiesInTheLanguage()
+{
+    // A language's folder holds the pages written so far; the others come in English.
+    QFETCH(QString, language);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("de")));
+    const auto write = [&dir](const QString &name, const QByteArray &text) {
+        QFile file(dir.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("01.txt"), "English one\r\n");
+    write(QStringLiteral("02.txt"), "English two\r\n");
+    write(QStringLiteral("de/01.txt"), "Deutsch\r\n");
+    const QList<TrainingPage> pages = LoadTrainingPages(dir.path(), language);
+    QCOMPARE(pages.size(), 21);
+    QCOMPARE(pages.at(0).body, first);
+    QCOMPARE(pages.at(1).body, second);
+    QCOMPARE(pages.at(2).body, QString());
+}
+
 void TestPages::pagesHoldInEveryMode()
 {
     const QList<TrainingPage> pages = LoadTrainingPages();

@@ -56,6 +56,9 @@ check_tree() {
     grep -q '^Exec=ergovana /register$' "$root/usr/share/pausaro/examples/ergovana-register.desktop" \
         || fail "the example entry does not run ergovana /register"
     grep -q '^Number=20' "$root/$messages/MESSAGES.INI" || fail "no MESSAGES.INI in $messages"
+    for lang in de fr; do
+        grep -q '^Number=20' "$root/$messages/MESSAGES.$lang.INI" || fail "no MESSAGES.$lang.INI in $messages"
+    done
 }
 
 # Starts psaro through its link in bin with a PSARO.INI beside the real program and asks the running
@@ -80,11 +83,15 @@ check_program_folder() {
 }
 
 # The unpacked package's psaro with no PSARO.INI beside it reads <unpacked>/etc/pausaro/PSARO.INI; with
-# one beside it, that one. The message file the package ships in /etc is a configuration file.
+# one beside it, that one. The message files the package ships in /etc are configuration files.
 check_system_folder() {
     local root="$1" home="$work/home-system" status=""
     [ ! -e "$root/usr/lib/pausaro/MESSAGES.INI" ] || fail "the package has a MESSAGES.INI beside the programs"
-    [ "$(cat "$work/control/conffiles")" = /etc/pausaro/MESSAGES.INI ] || fail "conffiles: $(cat "$work/control/conffiles")"
+    [ "$(sort "$work/control/conffiles")" = "$(printf '/etc/pausaro/MESSAGES.%s\n' INI de.INI fr.INI)" ] \
+        || fail "conffiles: $(cat "$work/control/conffiles")"
+    for f in $(cat "$work/control/conffiles"); do
+        [ -f "$root$f" ] || fail "the package has no $f"
+    done
     mkdir -p "$home/run" && chmod 700 "$home/run"
     export HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_RUNTIME_DIR="$home/run"
     printf 'PauseTime=17\r\n' >"$root/etc/pausaro/PSARO.INI"

@@ -94,6 +94,8 @@ private slots:
     void messageFiles_data();
     void messageFiles();
     void systemFolderWhenNoneIsBeside();
+    void messagesInTheLanguage_data();
+    void messagesInTheLanguage();
     void pictureFolder_data();
     void pictureFolder();
 };
@@ -503,6 +505,51 @@ void TestSaverLogic::systemFolderWhenNoneIsBeside()
     ScriptedRandom random;
     MessageSource source(files.messageFile, files.messageCount, random);
     QCOMPARE(source.NextMessage(), u("beside"));
+}
+
+void TestSaverLogic::messagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("folder");   // where MESSAGES.INI and MESSAGES.de.INI lie: "beside" or "system"
+    QTest::addColumn<bool>("named");       // SCRNSVR.INI names the administrator's own message file
+    QTest::addColumn<QString>("expected"); // the first message
+    QTest::newRow("German beside") << "de"
+                                   << "beside" << false << "deutsch";
+    QTest::newRow("German in the system folder") << "de"
+                                                 << "system" << false << "deutsch";
+    QTest::newRow("French: none, English") << "fr"
+                                           << "beside" << false << "english";
+    QTest::newRow("English") << ""
+                             << "beside" << false << "english";
+    QTest::newRow("the administrator's own file") << "de"
+                                                  << "beside" << true << "own";
+}
+
+void TestSaverLogic::messagesInTheLanguage()
+{
+    // The language's file is taken only beside the default MESSAGES.INI found, never in place of a
+    // message file the administrator named.
+    QFETCH(QString, language);
+    QFETCH(QString, folder);
+    QFETCH(bool, named);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QString programs = root.filePath(u("usr/lib/pausaro"));
+    const QString system = root.filePath(u("etc/pausaro"));
+    QVERIFY(QDir().mkpath(programs));
+    QVERIFY(QDir().mkpath(system));
+    const QString messages = folder == QLatin1String("system") ? system : programs;
+    writeFile(messages + u("/MESSAGES.INI"), "[Message]\r\nNumber=0\r\n1=english\r\n");
+    writeFile(messages + u("/MESSAGES.de.INI"), "[Message]\r\nNumber=0\r\n1=deutsch\r\n");
+    if (named) {
+        writeFile(programs + u("/OWN.INI"), "[Message]\r\nNumber=0\r\n1=own\r\n");
+        writeFile(programs + u("/SCRNSVR.INI"),
+                  "[Message Filename]\r\nFilename=" + QFile::encodeName(programs) + "/OWN.INI\r\n");
+    }
+    const SaverFiles files = readSaverFiles(programs, language);
+    ScriptedRandom random;
+    MessageSource source(files.messageFile, files.messageCount, random);
+    QCOMPARE(source.NextMessage(), expected);
 }
 
 void TestSaverLogic::pictureFolder_data()

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +116,8 @@ private slots:
     void clickedLinks_data();
     void clickedLinks();
     void keyboard();
+    void pagesInTheLanguage_data();
+    void pagesInTheLanguage();
 
 private:
     UrlRecorder m_desktop;
@@ -362,6 +365,57 @@ void TestHelpViewer::clickedLinks()
         QCOMPARE(m_desktop.opened, QList<QUrl>{QUrl(external)});
         QCOMPARE(opened.count(), 1);
     }
+}
+
+void TestHelpViewer::pagesInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("href"); // a link clicked on the page shown, "" for none
+    QTest::addColumn<QString>("shownPath");
+    QTest::newRow("translated page") << "de"
+                                     << "links"
+                                     << ""
+                                     << "/testhelp/pages/de/links.html";
+    QTest::newRow("untranslated page in English") << "de"
+                                                  << "other"
+                                                  << ""
+                                                  << "/testhelp/pages/other.html";
+    QTest::newRow("contents in English") << "de"
+                                         << "nosuchpage"
+                                         << ""
+                                         << "/testhelp/pages/contents.html";
+    QTest::newRow("link to an untranslated page") << "de"
+                                                  << "links"
+                                                  << "other.html#part"
+                                                  << "/testhelp/pages/other.html";
+    QTest::newRow("language without pages") << "fr"
+                                            << "links"
+                                            << ""
+                                            << "/testhelp/pages/links.html";
+    QTest::newRow("English") << ""
+                             << "links"
+                             << ""
+                             << "/testhelp/pages/links.html";
+}
+
+void TestHelpViewer::pagesInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, topic);
+    QFETCH(QString, href);
+    QFETCH(QString, shownPath);
+    HelpViewer &viewer = HelpViewer::instance();
+    const auto english = qScopeGuard([&viewer] { viewer.setLanguage(QString()); });
+    viewer.setLanguage(language);
+    viewer.showTopic(FixtureRoot, topic, nullptr);
+    if (!href.isEmpty()) {
+        const QPoint at = anchorPoint(viewer.browser(), href);
+        QVERIFY2(at.x() >= 0, "link not found on the page");
+        QTest::mouseClick(viewer.browser()->viewport(), Qt::LeftButton, {}, at);
+    }
+    QCOMPARE(viewer.browser()->source().path(), shownPath);
+    QVERIFY(!viewer.browser()->toPlainText().trimmed().isEmpty());
 }
 
 void TestHelpViewer::keyboard()
