@@ -17,6 +17,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -29,9 +30,16 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     {
         QTextStream out(stdout);
+        // The usage text in the user's language: a translation needs an application object.
+        std::optional<QCoreApplication> core;
+        if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+            core.emplace(argc, argv);
+            text::installTranslations(*core);
+        }
         if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("ergovana"), training::usageText(),
                                                        out))
             return *status;
+        core.reset();
         // The administrator's report reads the completion file and ends, with no display.
         QTextStream err(stderr);
         if (const auto status = training::report::run(arguments, desktop::programDir(), out, err))

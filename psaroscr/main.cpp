@@ -14,6 +14,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <optional>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +24,12 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     {
         QTextStream out(stdout);
+        // The usage text in the user's language: a translation needs an application object.
+        std::optional<QCoreApplication> core;
+        if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+            core.emplace(argc, argv);
+            text::installTranslations(*core);
+        }
         if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("psaroscr"), saver::usageText(), out))
             return *status;
     }

@@ -29,8 +29,7 @@ SetupForm::SetupForm(const StoredPassword &password, const desktop::KeyboardLayo
     heading.setPointSizeF(heading.pointSizeF() * 1.4);
     heading.setBold(true);
     Label2->setFont(heading);
-    Label1 = new QLabel(QStringLiteral(
-                            "This screen saver reminds you to do stretching exercises to reduce injuries and stress."),
+    Label1 = new QLabel(tr("This screen saver reminds you to do stretching exercises to reduce injuries and stress."),
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);

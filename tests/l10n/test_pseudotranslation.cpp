@@ -1,0 +1,198 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The windows shown with a pseudo translation, in which every text is "⟦" + its English + "⟧": a text
+// a user sees without the marks never went through the translation (or is missing from the .ts files:
+// `cmake --build <folder> --target update_translations`).
+//
+// Windows checked: the training (start screen, a content page, the end screen, the registration screen),
+// the saver's settings and password dialogs and its blank cover, the help viewer.
+// Not yet checked: the break reminder's windows.
+#include "ergovana/app.h"
+#include "ergovana/viewer/frmtraining.h"
+#include "platform/desktop/keyboardlayout.h"
+#include "platform/widgets/helpviewer.h"
+#include "psaroscr/core/password.h"
+#include "psaroscr/windows/blankscreen.h"
+#include "psaroscr/windows/passworddialog.h"
+#include "psaroscr/windows/setupform.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakestore.h"
+#include "tests/support/messagerecorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+using namespace pausaro;
+
+namespace {
+
+// What a text may hold besides marked texts: product names, figures, signs, and a shortcut's keys in a
+// tool tip ("(Alt+Left)", which Qt's own translation gives).
+bool isMarked(const QString &text)
+{
+    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e7]*\u27e7"));
+    static const QRegularExpression keys(QStringLiteral("\\((Alt|Ctrl|Shift|Meta)\\+[^)]*\\)"));
+    static const QRegularExpression names(QStringLiteral("\\b(Pausaro|Psaro|Ergovana|psaro|ergovana|psaroscr)\\b"));
+    QString rest = text;
+    rest.remove(marked).remove(names).remove(keys);
+    for (const QChar c : rest) {
+        if (c.isLetter())
+            return false;
+    }
+    return true;
+}
+
+// Every text of the window's visible widgets that lacks the marks, as "object: what: text".
+QStringList unmarkedTexts(QWidget *window)
+{
+    QStringList found;
+    const auto check = [&found](const QWidget *w, const char *what, const QString &text) {
+        if (!isMarked(text))
+            found << QStringLiteral("%1 %2: \"%3\"").arg(w->objectName(), QLatin1String(what), text);
+    };
+    QList<QWidget *> widgets{window};
+    widgets += window->findChildren<QWidget *>();
+    for (const QWidget *w : widgets) {
+        if (!w->isVisibleTo(window) && w != window)
+            continue;
+        check(w, "window title", w->isWindow() ? w->windowTitle() : QString());
+        check(w, "tool tip", w->toolTip());
+        check(w, "accessible name", w->accessibleName());
+        check(w, "accessible description", w->accessibleDescription());
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            check(w, "text", label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            check(w, "text", button->text());
+        else if (const auto *box = qobject_cast<const QGroupBox *>(w))
+            check(w, "title", box->title());
+        else if (const auto *line = qobject_cast<const QLineEdit *>(w))
+            check(w, "placeholder", line->placeholderText());
+        else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
+            for (int i = 0; i < combo->count(); ++i)
+                check(w, "item", combo->itemText(i));
+        }
+    }
+    return found;
+}
+
+} // namespace
+
+class TestPseudoTranslation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void marks();
+    void training_data();
+    void training();
+    void saverWindows();
+    void helpViewer();
+
+private:
+    QTranslator m_pseudo;
+    QTemporaryDir m_dir;
+};
+
+void TestPseudoTranslation::initTestCase()
+{
+    QVERIFY2(m_pseudo.load(QStringLiteral(PAUSARO_PSEUDO_QM)), PAUSARO_PSEUDO_QM);
+    QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
+    QCOMPARE(QCoreApplication::translate("pausaro::widgets::HelpViewer", "&Back"), QStringLiteral("\u27e6&Back\u27e7"));
+}
+
+void TestPseudoTranslation::marks()
+{
+    // The check itself: what passes and what does not.
+    QVERIFY(isMarked(QString()));
+    QVERIFY(isMarked(QStringLiteral("\u27e6You are 0.0% through\u27e7")));
+    QVERIFY(isMarked(QStringLiteral("Pausaro")));
+    QVERIFY(isMarked(QStringLiteral("12:05")));
+    QVERIFY(!isMarked(QStringLiteral("Exit")));
+    QVERIFY(!isMarked(QStringLiteral("\u27e6Version: %1\u27e7 beta")));
+}
+
+void TestPseudoTranslation::training_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<int>("clicks"); // Next after Start; -1 for the start screen, 99 for the end
+    QTest::newRow("start screen") << "" << -1;
+    QTest::newRow("first page") << "" << 0;
+    QTest::newRow("contents page") << "" << 2;
+    QTest::newRow("end screen") << "" << 99;
+    QTest::newRow("registration screen") << "/register" << 99;
+}
+
+void TestPseudoTranslation::training()
+{
+    QFETCH(QString, mode);
+    QFETCH(int, clicks);
+    test::FakeStore store;
+    test::FakeClock clock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    test::MessageRecorder messages;
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    app::ErgovanaApp::Seams seams;
+    seams.messages = &messages;
+    seams.store = &store;
+    seams.clock = &clock;
+    seams.programDir = m_dir.path();
+    seams.locale = &gb;
+    QStringList arguments{QStringLiteral("ergovana")};
+    if (!mode.isEmpty())
+        arguments << mode;
+    app::ErgovanaApp app(arguments, seams);
+    QVERIFY(app.checkDue());
+    QVERIFY(app.start());
+    viewer::frmTraining &w = *app.window();
+    if (clicks >= 0) {
+        QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+        for (int i = 0; i < clicks && w.cmdNext[1]->isEnabled(); ++i)
+            QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
+    }
+    const QStringList unmarked = unmarkedTexts(&w);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    for (const auto &m : messages.shown)
+        QVERIFY2(isMarked(m.text) && isMarked(m.title), qPrintable(m.text));
+}
+
+void TestPseudoTranslation::saverWindows()
+{
+    test::MessageRecorder messages;
+    const desktop::KeyboardLayout layout;
+    const saver::StoredPassword none;
+    saver::SetupForm setup(none, layout, messages);
+    setup.show();
+    saver::Password password(saver::StoredPassword::fromText(QStringLiteral("OLD")), layout, messages);
+    password.show();
+    QWidget saverWindow;
+    saver::BlankScreen cover(&saverWindow, QRect(0, 0, 200, 100));
+    cover.show();
+    for (QWidget *w : std::initializer_list<QWidget *>{&setup, &password, &cover}) {
+        const QStringList unmarked = unmarkedTexts(w);
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+    }
+    for (const saver::ChangeOutcome outcome :
+         {saver::ChangeOutcome::OldIncorrect, saver::ChangeOutcome::RetypeMismatch, saver::ChangeOutcome::TooLong})
+        QVERIFY2(isMarked(saver::changeMessage(outcome)), qPrintable(saver::changeMessage(outcome)));
+}
+
+void TestPseudoTranslation::helpViewer()
+{
+    widgets::HelpViewer &viewer = widgets::HelpViewer::instance();
+    viewer.showTopic(QStringLiteral(":/help/ergovana"), QStringLiteral("training"), nullptr);
+    const QStringList unmarked = unmarkedTexts(&viewer);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+}
+
+QTEST_MAIN(TestPseudoTranslation)
+#include "test_pseudotranslation.moc"
