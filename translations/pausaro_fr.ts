@@ -327,368 +327,368 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <name>pausaro</name>
     <message>
         <source>Pausaro is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro est déjà lancé</translation>
     </message>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core</name>
     <message>
         <source>Align on left</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Align on right</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Normal shape</source>
-        <translation type="unfinished"></translation>
+        <translation>Forme normale</translation>
     </message>
     <message>
         <source>These timings have been set across the network:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ces durées ont été fixées pour tout le réseau :</translation>
     </message>
     <message>
         <source>Timing and duration of prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence et durée des pauses</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core::BreakCycle</name>
     <message>
         <source>A %1 minute break in one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause de %1 minutes dans une minute</translation>
     </message>
     <message>
         <source>A break in one minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Une pause dans une minute</translation>
     </message>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure de la pause</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core::MainWindowState</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Pausaro, guarding your health at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro, pour préserver votre santé au travail</translation>
     </message>
     <message>
         <source>&amp;Link to Safety document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lien vers le document de sécurité</translation>
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur 600 minutes.</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des pauses protège des blessures</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core::Reminder</name>
     <message>
         <source>Beware of over-use injuries</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention aux troubles musculosquelettiques</translation>
     </message>
     <message>
         <source>Look away and rest your eyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Détournez le regard et reposez vos yeux</translation>
     </message>
     <message>
         <source>Stretching is good for you</source>
-        <translation type="unfinished"></translation>
+        <translation>Les étirements vous font du bien</translation>
     </message>
     <message>
         <source>Sitting still for too long can hurt</source>
-        <translation type="unfinished"></translation>
+        <translation>Rester immobile trop longtemps fait mal</translation>
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des pauses protège des blessures</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core::texts</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Pausaro is paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro est suspendu</translation>
     </message>
     <message>
         <source>Your break is now over</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre pause est terminée</translation>
     </message>
     <message>
         <source>S&amp;uspend</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;uspendre</translation>
     </message>
     <message>
         <source>&amp;Restart</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reprendre</translation>
     </message>
     <message>
         <source>Take a %1 minute break</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites une pause de %1 minutes</translation>
     </message>
     <message>
         <source>Timer set to 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur 1 minute</translation>
     </message>
     <message>
         <source>Timer set to %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur %1 minutes</translation>
     </message>
     <message>
         <source>Timer set to %1 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur %1 min</translation>
     </message>
 </context>
 <context>
     <name>pausaro::exercises</name>
     <message>
         <source>Good posture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonne posture</translation>
     </message>
     <message>
         <source>Finger stretches</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirements des doigts</translation>
     </message>
     <message>
         <source>Wrist stretches</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirements des poignets</translation>
     </message>
     <message>
         <source>Eye relaxation</source>
-        <translation type="unfinished"></translation>
+        <translation>Détente des yeux</translation>
     </message>
     <message>
         <source>Back exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices pour le dos</translation>
     </message>
     <message>
         <source>Neck stretches</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirements du cou</translation>
     </message>
     <message>
         <source>Shoulder rolls</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotations des épaules</translation>
     </message>
     <message>
         <source>Short walk</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite marche</translation>
     </message>
 </context>
 <context>
     <name>pausaro::exercises::frmStretchText</name>
     <message>
         <source>Do this short set of exercises to protect you from pain and injury:</source>
-        <translation type="unfinished"></translation>
+        <translation>Faites cette courte série d&apos;exercices pour vous protéger des douleurs et des blessures :</translation>
     </message>
     <message>
         <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirements avec Pausaro%1 (ne regardez pas votre écran pendant les étirements)</translation>
     </message>
     <message>
         <source>Exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Exercices</translation>
     </message>
     <message>
         <source>Border of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre de %1</translation>
     </message>
     <message>
         <source>Border of the time remaining</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre du temps restant</translation>
     </message>
     <message>
         <source>Border of the details button</source>
-        <translation type="unfinished"></translation>
+        <translation>Cadre du bouton des détails</translation>
     </message>
     <message>
         <source>Double-click or press F1 for details</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez ou appuyez sur F1 pour les détails</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F1 ou double-cliquez sur une illustration pour plus d&apos;informations et de détails.</translation>
     </message>
     <message>
         <source>Company picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Image de l&apos;entreprise</translation>
     </message>
     <message>
         <source>Time remaining for exercises:</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps restant pour les exercices :</translation>
     </message>
     <message>
         <source>&amp;More exercise details</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plus de détails sur les exercices</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
-        <translation type="unfinished"></translation>
+        <translation>Le temps d&apos;exercice est écoulé</translation>
     </message>
     <message>
         <source>Your exercise time is now over.  You may return to your work.  Would you like to stop exercising?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre temps d&apos;exercice est écoulé. Vous pouvez reprendre votre travail. Voulez-vous arrêter les exercices ?</translation>
     </message>
     <message>
         <source>Question</source>
-        <translation type="unfinished"></translation>
+        <translation>Question</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oui</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>
     <name>pausaro::log::Statistics</name>
     <message>
         <source>Error, please delete log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur, veuillez supprimer le fichier journal</translation>
     </message>
     <message>
         <source>Statistical results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>January</source>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A day of the month and the name of its month: &quot;21 March&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>1 break</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pause</translation>
     </message>
     <message>
         <source>%1 breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pauses</translation>
     </message>
     <message>
         <source>, %1 cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>, annulées : %1</translation>
     </message>
     <message>
         <source>%1 hours used in 1 run, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures d&apos;utilisation en 1 session, </translation>
     </message>
     <message>
         <source>%1 hours used in %2 runs, </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures d&apos;utilisation en %2 sessions, </translation>
     </message>
     <message>
         <source>not used, </source>
-        <translation type="unfinished"></translation>
+        <translation>aucune utilisation, </translation>
     </message>
     <message>
         <source>%1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>de %1 à %2</translation>
     </message>
     <message>
         <source>1 day used</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour d&apos;utilisation</translation>
     </message>
     <message>
         <source>%1 days used</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 jours d&apos;utilisation</translation>
     </message>
     <message>
         <source>, %1 hours a day</source>
-        <translation type="unfinished"></translation>
+        <translation>, %1 heures par jour</translation>
     </message>
     <message>
         <source>, most on %1 (%2 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>, maximum le %1 (%2 heures)</translation>
     </message>
     <message>
         <source>, most in %1 (%2 hours a day)</source>
-        <translation type="unfinished"></translation>
+        <translation>, maximum en %1 (%2 heures par jour)</translation>
     </message>
     <message>
         <source>, most cancelled on %1 (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus d&apos;annulations le %1 (%2 %)</translation>
     </message>
     <message>
         <source>, most cancelled in %1 (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>, plus d&apos;annulations en %1 (%2 %)</translation>
     </message>
     <message>
         <source>No period chosen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune période choisie</translation>
     </message>
 </context>
 <context>
@@ -696,388 +696,388 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <message>
         <source>Jan</source>
         <extracomment>The short name of a month under its bar.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>janv.</translation>
     </message>
     <message>
         <source>Feb</source>
-        <translation type="unfinished"></translation>
+        <translation>févr.</translation>
     </message>
     <message>
         <source>Mar</source>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>Apr</source>
-        <translation type="unfinished"></translation>
+        <translation>avr.</translation>
     </message>
     <message>
         <source>May</source>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>Jun</source>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>Jul</source>
-        <translation type="unfinished"></translation>
+        <translation>juil.</translation>
     </message>
     <message>
         <source>Aug</source>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>Sep</source>
-        <translation type="unfinished"></translation>
+        <translation>sept.</translation>
     </message>
     <message>
         <source>Oct</source>
-        <translation type="unfinished"></translation>
+        <translation>oct.</translation>
     </message>
     <message>
         <source>Nov</source>
-        <translation type="unfinished"></translation>
+        <translation>nov.</translation>
     </message>
     <message>
         <source>Dec</source>
-        <translation type="unfinished"></translation>
+        <translation>déc.</translation>
     </message>
     <message>
         <source>Usage chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;utilisation</translation>
     </message>
     <message>
         <source>Hours used</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures d&apos;utilisation</translation>
     </message>
     <message>
         <source>Break</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>Hours a day used</source>
-        <translation type="unfinished"></translation>
+        <translation>Heures d&apos;utilisation par jour</translation>
     </message>
     <message>
         <source>Breaks taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses prises</translation>
     </message>
     <message>
         <source>No chart: choose a period with a month and a year</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de graphique : choisissez une période d&apos;un mois ou d&apos;une année</translation>
     </message>
     <message>
         <source>24 h</source>
-        <translation type="unfinished"></translation>
+        <translation>24 h</translation>
     </message>
     <message>
         <source>No use recorded on this day</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation enregistrée ce jour-là</translation>
     </message>
     <message>
         <source> h</source>
-        <translation type="unfinished"></translation>
+        <translation> h</translation>
     </message>
     <message>
         <source>No use recorded in this month</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation enregistrée ce mois-ci</translation>
     </message>
     <message>
         <source>No use recorded in this year</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation enregistrée cette année</translation>
     </message>
     <message>
         <source>No use recorded in these years</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune utilisation enregistrée ces années-là</translation>
     </message>
 </context>
 <context>
     <name>pausaro::log::frmLog</name>
     <message>
         <source>This file is used to save your break statistics.  If you want to change this please enter a valid directory and a filename (based on your User ID or name) which must end in &apos;.LOG&apos;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier enregistre les statistiques de vos pauses. Pour le changer, veuillez saisir un dossier valable et un nom de fichier (d&apos;après votre identifiant ou votre nom) qui doit se terminer par « .LOG »</translation>
     </message>
     <message>
         <source>Today</source>
-        <translation type="unfinished"></translation>
+        <translation>Aujourd&apos;hui</translation>
     </message>
     <message>
         <source>Yesterday</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>A specific day:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jour précis :</translation>
     </message>
     <message>
         <source>This month</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>Last month</source>
-        <translation type="unfinished"></translation>
+        <translation>Le mois dernier</translation>
     </message>
     <message>
         <source>A specific month:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mois précis :</translation>
     </message>
     <message>
         <source>This year</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette année</translation>
     </message>
     <message>
         <source>Last year</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;année dernière</translation>
     </message>
     <message>
         <source>A specific year:</source>
-        <translation type="unfinished"></translation>
+        <translation>Une année précise :</translation>
     </message>
     <message>
         <source>Logging statistics for Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques d&apos;utilisation de Pausaro</translation>
     </message>
     <message>
         <source>Monitor use of Pausaro (uses a log file:)</source>
-        <translation type="unfinished"></translation>
+        <translation>Suivre l&apos;utilisation de Pausaro (dans un fichier journal :)</translation>
     </message>
     <message>
         <source>Log file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier journal</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Setting the Time Criteria</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix de la période</translation>
     </message>
     <message>
         <source>Please select a length of time over which to analyse the log record:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la durée sur laquelle analyser le journal :</translation>
     </message>
     <message>
         <source>1 Day</source>
-        <translation type="unfinished"></translation>
+        <translation>1 jour</translation>
     </message>
     <message>
         <source>1 Month</source>
-        <translation type="unfinished"></translation>
+        <translation>1 mois</translation>
     </message>
     <message>
         <source>1 Year</source>
-        <translation type="unfinished"></translation>
+        <translation>1 an</translation>
     </message>
     <message>
         <source>Date criterion</source>
-        <translation type="unfinished"></translation>
+        <translation>Période</translation>
     </message>
     <message>
         <source>Please select the time period to look at:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir la période à examiner :</translation>
     </message>
     <message>
         <source>Day</source>
-        <translation type="unfinished"></translation>
+        <translation>Jour</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished"></translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Year</source>
-        <translation type="unfinished"></translation>
+        <translation>Année</translation>
     </message>
     <message>
         <source>Statistical Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Number of breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de pauses</translation>
     </message>
     <message>
         <source>Percentage cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage d&apos;annulations</translation>
     </message>
     <message>
         <source>Average daily use (hrs)</source>
-        <translation type="unfinished"></translation>
+        <translation>Utilisation moyenne par jour (h)</translation>
     </message>
     <message>
         <source>Number of days used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de jours d&apos;utilisation</translation>
     </message>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Your log file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre fichier journal :</translation>
     </message>
     <message>
         <source>Log files which are above your danger levels:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers journaux au-dessus de vos seuils d&apos;alerte :</translation>
     </message>
 </context>
 <context>
     <name>pausaro::mainwindow</name>
     <message>
         <source>Time for a break</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est l&apos;heure de la pause</translation>
     </message>
     <message>
         <source>Suspended for 1 more minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu encore 1 minute</translation>
     </message>
     <message>
         <source>Suspended for %1 more minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspendu encore %1 minutes</translation>
     </message>
     <message>
         <source>Next break in less than a minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine pause dans moins d&apos;une minute</translation>
     </message>
     <message>
         <source>Next break in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine pause dans 1 minute</translation>
     </message>
     <message>
         <source>Next break in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>Prochaine pause dans %1 minutes</translation>
     </message>
 </context>
 <context>
     <name>pausaro::mainwindow::frmPausaro</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>&amp;Restart Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer le &amp;minuteur</translation>
     </message>
     <message>
         <source>Restart Timer</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer le minuteur</translation>
     </message>
     <message>
         <source>&amp;Link to Safety document</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lien vers le document de sécurité</translation>
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation type="unfinished"></translation>
+        <translation>Faire des pauses protège des blessures</translation>
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur 600 minutes.</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur F1 pour l&apos;aide</translation>
     </message>
     <message>
         <source>Welcome</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue</translation>
     </message>
     <message>
         <source>When set up on a network, this button will provide a link to your company safety document. Alternatively this button can be hidden. Please use the Administrator program to set this up.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur un réseau, ce bouton peut ouvrir le document de sécurité de votre entreprise. Il peut aussi être masqué. Veuillez utiliser le programme d&apos;administration pour le configurer.</translation>
     </message>
     <message>
         <source>No current link set up</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun lien configuré</translation>
     </message>
     <message>
         <source>The program link to see additional information is invalid, Please contact your network administrator to correct it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le lien vers le programme d&apos;informations complémentaires n&apos;est pas valable. Veuillez contacter votre administrateur réseau pour le corriger.</translation>
     </message>
     <message>
         <source>Bad program link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lien de programme non valable</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>Hide &amp;Me</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Masquer la fenêtre</translation>
     </message>
     <message>
         <source>Ergovana</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergovana</translation>
     </message>
     <message>
         <source>Stretch</source>
-        <translation type="unfinished"></translation>
+        <translation>Étirements</translation>
     </message>
     <message>
         <source>Count time &amp;away as a break</source>
-        <translation type="unfinished"></translation>
+        <translation>Compter l&apos;&amp;absence comme une pause</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>&amp;Change Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les paramètres</translation>
     </message>
     <message>
         <source>Breaks statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des pauses</translation>
     </message>
     <message>
         <source>S&amp;tretch</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;tirements</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Help on Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Pausaro</translation>
     </message>
     <message>
         <source>About Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pausaro</translation>
     </message>
     <message>
         <source>Quick Tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite guidée</translation>
     </message>
     <message>
         <source>&amp;Show Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher Pausaro</translation>
     </message>
     <message>
         <source>Pausaro has been set up so that you cannot stop it from running.  Please contact your network administrator if this causes you a problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro a été configuré de façon à ne pas pouvoir être arrêté. Si cela vous pose problème, veuillez contacter votre administrateur réseau.</translation>
     </message>
     <message>
         <source>Cannot stop Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;arrêter Pausaro</translation>
     </message>
     <message>
         <source>Do you want to exit Pausaro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter Pausaro ?</translation>
     </message>
     <message>
         <source>Please confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
 </context>
 <context>
@@ -1145,506 +1145,506 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <name>pausaro::settings::AutoStartSetup</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Do you want %1 to start up every time you open Windows?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous que %1 démarre chaque fois que vous ouvrez Windows ?</translation>
     </message>
     <message>
         <source>An icon has been added to your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Une icône a été ajoutée à votre groupe Démarrage. Si le dossier du groupe Démarrage s&apos;affiche, veuillez le fermer et continuer à configurer Pausaro</translation>
     </message>
     <message>
         <source>An icon has been deleted from your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Une icône a été supprimée de votre groupe Démarrage. Si le dossier du groupe Démarrage s&apos;affiche, veuillez le fermer et continuer à configurer Pausaro</translation>
     </message>
 </context>
 <context>
     <name>pausaro::settings::SettingsLogic</name>
     <message>
         <source>You have just deactivated the sound option. It is possible that you miss some reminders because of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous venez de désactiver les signaux sonores. Vous risquez de ce fait de manquer certains rappels.</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>You have just deactivated the option which places Pausaro on top of other programs. It is possible that you miss some reminders because of it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous venez de désactiver l&apos;option qui place Pausaro au premier plan. Vous risquez de ce fait de manquer certains rappels.</translation>
     </message>
     <message>
         <source>Selected</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnée</translation>
     </message>
     <message>
         <source>Invalid Time, must be between 1 and 240 mins (4 hours)</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée non valable : elle doit être comprise entre 1 et 240 min (4 heures)</translation>
     </message>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Timer set to 1 minute.</source>
-        <translation type="unfinished"></translation>
+        <translation>Minuteur réglé sur 1 minute.</translation>
     </message>
 </context>
 <context>
     <name>pausaro::settings::frmSettings</name>
     <message>
         <source>Pausaro Settings (Press F1 for help)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de Pausaro (F1 pour l&apos;aide)</translation>
     </message>
     <message>
         <source>Timing and duration of prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Fréquence et durée des pauses</translation>
     </message>
     <message>
         <source>Breaks at regular intervals</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses à intervalles réguliers</translation>
     </message>
     <message>
         <source>Increasingly long breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Pauses de plus en plus longues</translation>
     </message>
     <message>
         <source>Enter a break frequency and duration here (mins):</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez ici la fréquence et la durée des pauses (min) :</translation>
     </message>
     <message>
         <source>Time between breaks:</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle entre les pauses :</translation>
     </message>
     <message>
         <source>Time between breaks</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle entre les pauses</translation>
     </message>
     <message>
         <source>Duration of break:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la pause :</translation>
     </message>
     <message>
         <source>Duration of break</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de la pause</translation>
     </message>
     <message>
         <source>minutes every 20 mins</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes toutes les 20 min</translation>
     </message>
     <message>
         <source>minutes every hour</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes toutes les heures</translation>
     </message>
     <message>
         <source>minutes every 2 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes toutes les 2 heures</translation>
     </message>
     <message>
         <source>minutes every 4 hours</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes toutes les 4 heures</translation>
     </message>
     <message>
         <source>Break %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause %1</translation>
     </message>
     <message>
         <source>and</source>
-        <translation type="unfinished"></translation>
+        <translation>et</translation>
     </message>
     <message>
         <source>Other settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres paramètres</translation>
     </message>
     <message>
         <source>View exercises</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les exercices</translation>
     </message>
     <message>
         <source>Use warning sounds</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser des signaux sonores</translation>
     </message>
     <message>
         <source>Hide immediately on start up</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer dès le démarrage</translation>
     </message>
     <message>
         <source>Appear on Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Toujours au premier plan</translation>
     </message>
     <message>
         <source>Maximise when activated</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximiser à l&apos;activation</translation>
     </message>
     <message>
         <source>Change Screen Colour</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>De-activate for</source>
-        <translation type="unfinished"></translation>
+        <translation>Désactiver pendant</translation>
     </message>
     <message>
         <source>minutes when &quot;Suspend&quot; option is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>minutes quand « Suspendre » est choisi</translation>
     </message>
     <message>
         <source>Minutes to de-activate when Suspend is pressed</source>
-        <translation type="unfinished"></translation>
+        <translation>Minutes de désactivation quand « Suspendre » est choisi</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs</source>
-        <translation type="unfinished"></translation>
+        <translation>Différer les pauses pendant les programmes en plein écran</translation>
     </message>
     <message>
         <source>While a presentation, video or game fills the screen, a break that falls due waits until it ends, at most 30 minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tant qu&apos;une présentation, une vidéo ou un jeu occupe tout l&apos;écran, une pause qui arrive attend la fin, 30 minutes au plus.</translation>
     </message>
     <message>
         <source>Announce breaks with desktop notifications</source>
-        <translation type="unfinished"></translation>
+        <translation>Annoncer les pauses par des notifications du bureau</translation>
     </message>
     <message>
         <source>A desktop notification one minute before each break and when it starts, seen on every monitor and workspace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une notification du bureau une minute avant chaque pause et à son début, visible sur chaque écran et chaque espace de travail.</translation>
     </message>
     <message>
         <source>Auto Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrage automatique</translation>
     </message>
     <message>
         <source>O&amp;K</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;K</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Please select a colour:</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez choisir une couleur :</translation>
     </message>
     <message>
         <source>OK, apply the colour</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, appliquer la couleur</translation>
     </message>
     <message>
         <source>Colour %1: red %2, green %3, blue %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur %1 : rouge %2, vert %3, bleu %4</translation>
     </message>
     <message>
         <source>Current screen colour: red %1, green %2, blue %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur actuelle de l&apos;écran : rouge %1, vert %2, bleu %3</translation>
     </message>
 </context>
 <context>
     <name>pausaro::tour</name>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version : </translation>
     </message>
     <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Notez qu&apos;aucun des écrans ne fonctionne vraiment pendant la visite.</translation>
     </message>
     <message>
         <source>Welcome to Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Bienvenue dans Pausaro</translation>
     </message>
     <message>
         <source>This short tour shows you around Pausaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cette courte visite vous fait découvrir Pausaro.</translation>
     </message>
     <message>
         <source>Press &apos;Continue&apos; to go to the next page and &apos;Back&apos; to see the previous one again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Continuer » pour passer à la page suivante et sur « Précédent » pour revoir la précédente.</translation>
     </message>
     <message>
         <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez sur « Annuler » à tout moment pour terminer la visite.</translation>
     </message>
     <message>
         <source>Working at a computer for hours without a pause can lead to injuries of:</source>
-        <translation type="unfinished"></translation>
+        <translation>Travailler des heures sur ordinateur sans faire de pause peut provoquer des troubles :</translation>
     </message>
     <message>
         <source>  1. the fingers and wrists,</source>
-        <translation type="unfinished"></translation>
+        <translation>  1. des doigts et des poignets,</translation>
     </message>
     <message>
         <source>  2. the back and neck,</source>
-        <translation type="unfinished"></translation>
+        <translation>  2. du dos et de la nuque,</translation>
     </message>
     <message>
         <source>  3. the eyes.</source>
-        <translation type="unfinished"></translation>
+        <translation>  3. des yeux.</translation>
     </message>
     <message>
         <source>They are easy to prevent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ils sont faciles à prévenir.</translation>
     </message>
     <message>
         <source>Active protection</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection active</translation>
     </message>
     <message>
         <source>The most important protection is to take short breaks regularly.</source>
-        <translation type="unfinished"></translation>
+        <translation>La protection la plus importante consiste à faire régulièrement de courtes pauses.</translation>
     </message>
     <message>
         <source>A few minutes away from the keyboard and the screen let your muscles and eyes recover.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelques minutes loin du clavier et de l&apos;écran permettent à vos muscles et à vos yeux de récupérer.</translation>
     </message>
     <message>
         <source>Pro-active prompts</source>
-        <translation type="unfinished"></translation>
+        <translation>Des rappels qui viennent à vous</translation>
     </message>
     <message>
         <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous le rappelle : il apparaît à intervalles réguliers et vous invite à faire une pause.</translation>
     </message>
     <message>
         <source>It can also show you stretching exercises to do during the break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il peut aussi vous montrer des exercices d&apos;étirement à faire pendant la pause.</translation>
     </message>
     <message>
         <source>What is Pausaro?</source>
-        <translation type="unfinished"></translation>
+        <translation>Qu&apos;est-ce que Pausaro ?</translation>
     </message>
     <message>
         <source>The window shown is Pausaro&apos;s main window.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fenêtre affichée est la fenêtre principale de Pausaro.</translation>
     </message>
     <message>
         <source>It comes up by itself when a break is due and tells you how long the break is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elle apparaît d&apos;elle-même quand une pause est due et vous indique la durée de la pause.</translation>
     </message>
     <message>
         <source>Using Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser Pausaro</translation>
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Après votre pause, cliquez sur « Relancer le minuteur » : la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour la faire réapparaître à tout moment, double-cliquez sur l&apos;icône de Pausaro dans la zone de notification.</translation>
     </message>
     <message>
         <source>The Pausaro options</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options de Pausaro</translation>
     </message>
     <message>
         <source>The menus of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les menus de la fenêtre principale :</translation>
     </message>
     <message>
         <source>  Settings, Change Settings: how often and how long the breaks are.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Paramètres, Modifier les paramètres : la fréquence et la durée des pauses.</translation>
     </message>
     <message>
         <source>  Settings, Break Statistics: how well you take your breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Paramètres, Statistiques des pauses : comment vous prenez vos pauses.</translation>
     </message>
     <message>
         <source>  Stretch: the exercises, whenever you want them.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Étirements : les exercices, quand vous le souhaitez.</translation>
     </message>
     <message>
         <source>Other options</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres options</translation>
     </message>
     <message>
         <source>  Suspend: switches the reminder off for a while.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Suspendre : désactive le rappel pendant un moment.</translation>
     </message>
     <message>
         <source>  Align: docks the window as a strip at the side of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Aligner : ancre la fenêtre en bande sur le bord de l&apos;écran.</translation>
     </message>
     <message>
         <source>  Help: explains every part of Pausaro.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Aide : explique chaque partie de Pausaro.</translation>
     </message>
     <message>
         <source>  Ergovana: the computer-safety training, when it is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>  Ergovana : la formation à la sécurité sur écran, si elle est installée.</translation>
     </message>
     <message>
         <source>Tour of Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite de Pausaro</translation>
     </message>
     <message>
         <source>The tour now moves on to the settings, where you choose how Pausaro reminds you.</source>
-        <translation type="unfinished"></translation>
+        <translation>La visite passe maintenant aux paramètres, où vous choisissez comment Pausaro vous rappelle vos pauses.</translation>
     </message>
     <message>
         <source>Settings Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des paramètres</translation>
     </message>
     <message>
         <source>Type the timings into the boxes: the minutes between breaks and how long each break lasts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les durées dans les zones : les minutes entre deux pauses et la durée de chaque pause.</translation>
     </message>
     <message>
         <source>You can also choose breaks that grow longer through the day.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez aussi choisir des pauses qui s&apos;allongent au fil de la journée.</translation>
     </message>
     <message>
         <source>The options choose whether a break shows the exercise screen, fills the whole screen and plays a sound.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options indiquent si une pause affiche la fenêtre des exercices, occupe tout l&apos;écran et émet un signal sonore.</translation>
     </message>
     <message>
         <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous choisissez ici la couleur des fenêtres de Pausaro et le nombre de minutes pendant lesquelles « Suspendre » désactive le rappel.</translation>
     </message>
     <message>
         <source>Show the exercise screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la fenêtre des exercices</translation>
     </message>
     <message>
         <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu « Étirements » de la fenêtre principale affiche la fenêtre des exercices à tout moment, pas seulement pendant une pause.</translation>
     </message>
     <message>
         <source>Exercise screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre des exercices</translation>
     </message>
     <message>
         <source>Each picture is an exercise you can do at your desk.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaque illustration est un exercice que vous pouvez faire à votre bureau.</translation>
     </message>
     <message>
         <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez-en une et cliquez sur « Plus de détails sur les exercices » pour voir comment le faire.</translation>
     </message>
     <message>
         <source>Break Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des pauses</translation>
     </message>
     <message>
         <source>The &apos;Settings, Break Statistics&apos; menu records when you use Pausaro and analyses the breaks you took and those you cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le menu « Paramètres, Statistiques des pauses » enregistre quand vous utilisez Pausaro et analyse les pauses que vous avez prises et celles que vous avez annulées.</translation>
     </message>
     <message>
         <source>Log analysis screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre d&apos;analyse du journal</translation>
     </message>
     <message>
         <source>First switch monitoring on, so that Pausaro records your breaks.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activez d&apos;abord le suivi, pour que Pausaro enregistre vos pauses.</translation>
     </message>
     <message>
         <source>Then choose a period to see how your breaks went.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez ensuite une période pour voir comment se sont passées vos pauses.</translation>
     </message>
     <message>
         <source>Summary of Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro en résumé</translation>
     </message>
     <message>
         <source>Pausaro helps you to stay healthy by reminding you to rest.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro vous aide à rester en bonne santé en vous rappelant de vous reposer.</translation>
     </message>
     <message>
         <source>Set it up the way you work: the breaks help most when they suit you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réglez-le selon votre façon de travailler : les pauses sont plus utiles quand elles vous conviennent.</translation>
     </message>
     <message>
         <source>Pausaro screen saver</source>
-        <translation type="unfinished"></translation>
+        <translation>Économiseur d&apos;écran Pausaro</translation>
     </message>
     <message>
         <source>We recommend the Pausaro screen saver as well: it shows the exercises and short messages while you are away.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nous vous recommandons aussi l&apos;économiseur d&apos;écran Pausaro : il affiche les exercices et de courts messages pendant votre absence.</translation>
     </message>
     <message>
         <source>End of tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin de la visite</translation>
     </message>
     <message>
         <source>Pausaro is free software: you may share and change it under the GNU General Public Licence, version 3 or later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Look after yourself!</source>
-        <translation type="unfinished"></translation>
+        <translation>Prenez soin de vous !</translation>
     </message>
     <message>
         <source>Thank you for taking the tour.</source>
-        <translation type="unfinished"></translation>
+        <translation>Merci d&apos;avoir suivi la visite.</translation>
     </message>
     <message>
         <source>You can see it again at any time with &apos;Help, Quick Tour&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez la revoir à tout moment avec « Aide, Visite guidée ».</translation>
     </message>
     <message>
         <source>Now check the settings and change them to suit you.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez maintenant les paramètres et adaptez-les à vos besoins.</translation>
     </message>
 </context>
 <context>
     <name>pausaro::tour::frmAbout</name>
     <message>
         <source>About Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Pausaro</translation>
     </message>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro</translation>
     </message>
     <message>
         <source>Guarding your health at work</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour préserver votre santé au travail</translation>
     </message>
     <message>
         <source>Pausaro logo</source>
-        <translation type="unfinished"></translation>
+        <translation>Logo de Pausaro</translation>
     </message>
     <message>
         <source>The Pausaro developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Les développeurs de Pausaro</translation>
     </message>
     <message>
         <source>Trademark</source>
-        <translation type="unfinished"></translation>
+        <translation>Marque</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licence : GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
     <name>pausaro::tour::frmTour</name>
     <message>
         <source>Quick Tour of Pausaro</source>
-        <translation type="unfinished"></translation>
+        <translation>Visite guidée de Pausaro</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Précédent</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Continue &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer &gt;&gt;</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flèche</translation>
     </message>
 </context>
 <context>
