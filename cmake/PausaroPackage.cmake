@@ -29,7 +29,8 @@ set(CPACK_STRIP_FILES ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see it: the X11 platform plugin. The SVG icon and image
 # plugins come with libqt6svg6, which dpkg-shlibdeps names since the programs link it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver")
+# Qt's own translations give the standard buttons (OK, Cancel) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xscreensaver, qt6-translations-l10n")
 # Everything `cmake --install` installs, except that the saver's message file goes to /etc/pausaro, where
 # the programs find it when none lies beside them (components messages_beside and messages_etc).
 set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/"
