@@ -961,7 +961,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>&amp;Restart Timer</source>
-        <translation>Relancer le &amp;minuteur</translation>
+        <translation>&amp;Relancer le minuteur</translation>
     </message>
     <message>
         <source>Restart Timer</source>
