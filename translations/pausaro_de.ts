@@ -50,6 +50,18 @@ Maximum length  %1 chars</source>
         <translation>Das neue Passwort ist zu lang
 Höchstlänge  %1 Zeichen</translation>
     </message>
+    <message>
+        <source>Need Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Invalid  </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Training</name>
@@ -338,6 +350,213 @@ Schulung fällig ist.
     </message>
 </context>
 <context>
+    <name>pausaro::app::PsaroApp</name>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished">Pausaro</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::control</name>
+    <message>
+        <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: psaro [options] [MINUTES]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the minutes to the next break, whether a break is on and whether the reminder is suspended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --status: print it as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring the reminder&apos;s window to the front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --report: print it as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro break reminder. Without options it starts the reminder; the options below
+control a copy that is already running for this user, and --report reads a
+folder of break logs.
+Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
+be read, 3 refused or busy, 4 no display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --suspend: the minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --report FOLDER, with --csv at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report needs a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MINUTES must be a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --status, --restart-timer, --suspend [MINUTES] or --show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Try &quot;psaro --help&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: Pausaro is busy; try again in a moment.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the running copy gave no status.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: Pausaro is already suspended.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the suspend time is 0 minutes, so there is nothing to suspend.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next break in 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next break in %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, a break is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, no break on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, not suspended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, suspended for 1 more minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, suspended for %1 more minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Monat</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Abgebrochen</translation>
+    </message>
+    <message>
+        <source>% cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no breaks or use recorded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break logs in %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: cannot read the folder of logs %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: cannot read the log %1; left out
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pausaro::core</name>
     <message>
         <source>Align on left</source>
@@ -373,6 +592,10 @@ Schulung fällig ist.
     <message>
         <source>Time for a break</source>
         <translation>Zeit für eine Pause</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,6 +720,13 @@ Schulung fällig ist.
     <message>
         <source>Short walk</source>
         <translation>Kurzer Spaziergang</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::exercises::ExerciseCountdown</name>
+    <message>
+        <source> %1 minute(s) left </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1091,6 +1321,17 @@ Schulung fällig ist.
     </message>
 </context>
 <context>
+    <name>pausaro::saver::Mosaiko</name>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation type="unfinished">Pausaro-Bildschirmschoner</translation>
+    </message>
+    <message>
+        <source> This is where the quotes and messages go </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pausaro::saver::Password</name>
     <message>
         <source>Pausaro screen saver password</source>
@@ -1345,7 +1586,7 @@ Schulung fällig ist.
     <name>pausaro::tour</name>
     <message>
         <source>Version: </source>
-        <translation>Version: </translation>
+        <translation type="vanished">Version: </translation>
     </message>
     <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
@@ -1586,6 +1827,10 @@ Schulung fällig ist.
     <message>
         <source>Now check the settings and change them to suit you.</source>
         <translation>Prüfen Sie jetzt die Einstellungen und passen Sie sie an Ihre Bedürfnisse an.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished">Version: %1</translation>
     </message>
 </context>
 <context>

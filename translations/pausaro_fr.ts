@@ -21,14 +21,14 @@ Pausaro&apos;s screen saver of moving exercise pictures.
 
 Anything else ends at once.
 </source>
-        <translation>Usage : psaroscr /s | /c | -root [-window-id ID]
+        <translation>Usage&#xa0;: psaroscr /s | /c | -root [-window-id ID]
 L&apos;économiseur d&apos;écran de Pausaro, aux illustrations d&apos;exercices en mouvement.
 
   /s             lance l&apos;économiseur sur tous les écrans, les illustrations sur
                  l&apos;écran du pointeur
   /c             les paramètres de l&apos;économiseur (son mot de passe)
   -root          dessine dans la fenêtre fournie par XScreenSaver
-                 ($XSCREENSAVER_WINDOW, ou -window-id ID) ; sans elle, refuse
+                 ($XSCREENSAVER_WINDOW, ou -window-id ID)&#xa0;; sans elle, refuse
   -h, --help     affiche cette aide
   -v, --version  affiche la version
 
@@ -47,7 +47,19 @@ Toute autre option termine aussitôt le programme.
         <source>New password too long
 Maximum length  %1 chars</source>
         <translation>Nouveau mot de passe trop long
-Longueur maximale : %1 caractères</translation>
+Longueur maximale&#xa0;: %1 caractères</translation>
+    </message>
+    <message>
+        <source>Need Password</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Password Invalid  </source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -58,11 +70,11 @@ Longueur maximale : %1 caractères</translation>
     </message>
     <message>
         <source>You are %1% through this training program.</source>
-        <translation>Vous avez parcouru %1 % de cette formation.</translation>
+        <translation>Vous avez parcouru %1&#xa0;% de cette formation.</translation>
     </message>
     <message>
         <source>You were not able to write to the file which records that you have done the training (%1) and will need to go through it again. Please inform your computer department of this problem.</source>
-        <translation>Le fichier qui enregistre que vous avez suivi la formation (%1) n&apos;a pas pu être écrit : vous devrez la suivre de nouveau. Veuillez signaler ce problème à votre service informatique.</translation>
+        <translation>Le fichier qui enregistre que vous avez suivi la formation (%1) n&apos;a pas pu être écrit&#xa0;: vous devrez la suivre de nouveau. Veuillez signaler ce problème à votre service informatique.</translation>
     </message>
     <message>
         <source>Thank you for doing this training, %1.</source>
@@ -78,7 +90,7 @@ Longueur maximale : %1 caractères</translation>
     </message>
     <message>
         <source>Version: %1.%2</source>
-        <translation>Version : %1.%2</translation>
+        <translation>Version&#xa0;: %1.%2</translation>
     </message>
     <message>
         <source>This is the fifth day you have been prompted to do this training. This program will remain on your screen until you register that you have done the training. Please do it now, it will not take long.</source>
@@ -98,15 +110,15 @@ Longueur maximale : %1 caractères</translation>
     </message>
     <message>
         <source>You have not yet completed this training package. Do you want to exit anyway?</source>
-        <translation>Vous n&apos;avez pas encore terminé cette formation. Voulez-vous quand même quitter ?</translation>
+        <translation>Vous n&apos;avez pas encore terminé cette formation. Voulez-vous quand même quitter&#xa0;?</translation>
     </message>
     <message>
         <source>You have completed this training package but have not registered it. Do you want to exit without registering?</source>
-        <translation>Vous avez terminé cette formation, mais vous ne l&apos;avez pas enregistrée. Voulez-vous quitter sans l&apos;enregistrer ?</translation>
+        <translation>Vous avez terminé cette formation, mais vous ne l&apos;avez pas enregistrée. Voulez-vous quitter sans l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>You have not completed all of this training. Do you want to register anyway?</source>
-        <translation>Vous n&apos;avez pas suivi toute la formation. Voulez-vous quand même l&apos;enregistrer ?</translation>
+        <translation>Vous n&apos;avez pas suivi toute la formation. Voulez-vous quand même l&apos;enregistrer&#xa0;?</translation>
     </message>
     <message>
         <source>File successfully saved. This program will now be closed down.  Thank you for completing this training.</source>
@@ -134,25 +146,25 @@ Without arguments the training is shown to browse; nothing is recorded.
 
 The &quot;Training&quot; section of PSARO.INI beside the program sets how often it is due.
 </source>
-        <translation>Usage : ergovana [/register]
+        <translation>Usage&#xa0;: ergovana [/register]
         ergovana --report [FICHIER] [--csv] [--expected LISTE]
 La formation de Pausaro à la sécurité sur écran.
 
-Sans argument, la formation s&apos;affiche pour être parcourue ; rien n&apos;est enregistré.
-  /register           la formation obligatoire lancée à l&apos;ouverture de session :
+Sans argument, la formation s&apos;affiche pour être parcourue&#xa0;; rien n&apos;est enregistré.
+  /register           la formation obligatoire lancée à l&apos;ouverture de session&#xa0;:
                       affichée seulement quand elle est due, reportable quatre jours
                       au plus, et enregistrée dans le fichier des participations
   --report [FICHIER]  affiche qui a suivi la formation, par groupe, d&apos;après FICHIER
-                      ou le fichier des participations que désigne PSARO.INI ; le
+                      ou le fichier des participations que désigne PSARO.INI&#xa0;; le
                       fichier est seulement lu
   --csv               le rapport au format CSV (status,group,name,user_id,date)
-  --expected LISTE    indique aussi qui ne l&apos;a pas suivie : LISTE est un fichier
+  --expected LISTE    indique aussi qui ne l&apos;a pas suivie&#xa0;: LISTE est un fichier
                       d&apos;identifiants, un par ligne, ou group:NOM pour les membres
                       d&apos;un groupe Unix
   -h, --help          affiche cette aide
   -v, --version       affiche la version
 
-La section « Training » de PSARO.INI, à côté du programme, fixe sa fréquence.
+La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe sa fréquence.
 </translation>
     </message>
 </context>
@@ -160,7 +172,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <name>TrainingPages</name>
     <message>
         <source>Why is computer safety important to you?</source>
-        <translation>Pourquoi la sécurité sur écran est-elle importante pour vous ?</translation>
+        <translation>Pourquoi la sécurité sur écran est-elle importante pour vous&#xa0;?</translation>
     </message>
     <message>
         <source>Pausaro provides instant access to safety information</source>
@@ -184,7 +196,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>What is good posture?</source>
-        <translation>Qu&apos;est-ce qu&apos;une bonne posture ?</translation>
+        <translation>Qu&apos;est-ce qu&apos;une bonne posture&#xa0;?</translation>
     </message>
     <message>
         <source>Use Pausaro to stop the slide into bad posture</source>
@@ -192,7 +204,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>How can you obtain a good posture?</source>
-        <translation>Comment adopter une bonne posture ?</translation>
+        <translation>Comment adopter une bonne posture&#xa0;?</translation>
     </message>
     <message>
         <source>Pausaro helps you obtain a good posture</source>
@@ -268,7 +280,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Avoiding &apos;RSI&apos; and &apos;WRULDs&apos;</source>
-        <translation>Éviter les TMS (« RSI » et « WRULD »)</translation>
+        <translation>Éviter les TMS («&#xa0;RSI&#xa0;» et «&#xa0;WRULD&#xa0;»)</translation>
     </message>
     <message>
         <source>Pausaro protects you from RSI and WRULDs</source>
@@ -300,7 +312,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>How does Pausaro help you stay healthy?</source>
-        <translation>Comment Pausaro vous aide-t-il à rester en bonne santé ?</translation>
+        <translation>Comment Pausaro vous aide-t-il à rester en bonne santé&#xa0;?</translation>
     </message>
     <message>
         <source>Pausaro changes the way you work and keeps you healthy</source>
@@ -316,7 +328,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Do you have any further questions or problems?</source>
-        <translation>Vous avez d&apos;autres questions ou des problèmes ?</translation>
+        <translation>Vous avez d&apos;autres questions ou des problèmes&#xa0;?</translation>
     </message>
     <message>
         <source>Pausaro reduces the risk of injuries into the future</source>
@@ -335,6 +347,213 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
 </context>
 <context>
+    <name>pausaro::app::PsaroApp</name>
+    <message>
+        <source>Pausaro</source>
+        <translation type="unfinished">Pausaro</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::control</name>
+    <message>
+        <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: psaro [options] [MINUTES]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print the minutes to the next break, whether a break is on and whether the reminder is suspended.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --status: print it as JSON.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bring the reminder&apos;s window to the front.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --report: print it as CSV.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pausaro break reminder. Without options it starts the reminder; the options below
+control a copy that is already running for this user, and --report reads a
+folder of break logs.
+Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
+be read, 3 refused or busy, 4 no display.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With --suspend: the minutes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give --report FOLDER, with --csv at most.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--report needs a folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MINUTES must be a whole number from 1 to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>give one of --status, --restart-timer, --suspend [MINUTES] or --show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Try &quot;psaro --help&quot;.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: Pausaro is busy; try again in a moment.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the running copy gave no status.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: Pausaro is already suspended.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: the suspend time is 0 minutes, so there is nothing to suspend.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next break in 1 minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>next break in %1 minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> of counting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, a break is on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, no break on</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, not suspended</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, suspended for 1 more minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>, suspended for %1 more minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no such folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation type="unfinished">Mois</translation>
+    </message>
+    <message>
+        <source>Taken</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation type="unfinished">Annulée</translation>
+    </message>
+    <message>
+        <source>% cancelled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Days used</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(no breaks or use recorded)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Break logs in %1
+
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No logs.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: cannot read the folder of logs %1: %2
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>psaro: cannot read the log %1; left out
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pausaro::core</name>
     <message>
         <source>Align on left</source>
@@ -350,7 +569,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>These timings have been set across the network:</source>
-        <translation>Ces durées ont été fixées pour tout le réseau :</translation>
+        <translation>Ces durées ont été fixées pour tout le réseau&#xa0;:</translation>
     </message>
     <message>
         <source>Timing and duration of prompts</source>
@@ -370,6 +589,10 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <message>
         <source>Time for a break</source>
         <translation>C&apos;est l&apos;heure de la pause</translation>
+    </message>
+    <message>
+        <source>%1 minutes left</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -497,10 +720,17 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
 </context>
 <context>
+    <name>pausaro::exercises::ExerciseCountdown</name>
+    <message>
+        <source> %1 minute(s) left </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pausaro::exercises::frmStretchText</name>
     <message>
         <source>Do this short set of exercises to protect you from pain and injury:</source>
-        <translation>Faites cette courte série d&apos;exercices pour vous protéger des douleurs et des blessures :</translation>
+        <translation>Faites cette courte série d&apos;exercices pour vous protéger des douleurs et des blessures&#xa0;:</translation>
     </message>
     <message>
         <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
@@ -536,7 +766,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Time remaining for exercises:</source>
-        <translation>Temps restant pour les exercices :</translation>
+        <translation>Temps restant pour les exercices&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;More exercise details</source>
@@ -552,7 +782,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Your exercise time is now over.  You may return to your work.  Would you like to stop exercising?</source>
-        <translation>Votre temps d&apos;exercice est écoulé. Vous pouvez reprendre votre travail. Voulez-vous arrêter les exercices ?</translation>
+        <translation>Votre temps d&apos;exercice est écoulé. Vous pouvez reprendre votre travail. Voulez-vous arrêter les exercices&#xa0;?</translation>
     </message>
     <message>
         <source>Question</source>
@@ -628,7 +858,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <message>
         <source>%1 %2</source>
         <extracomment>A day of the month and the name of its month: &quot;21 March&quot;.</extracomment>
-        <translation>%1 %2</translation>
+        <translation>%1&#xa0;%2</translation>
     </message>
     <message>
         <source>1 break</source>
@@ -640,7 +870,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>, %1 cancelled</source>
-        <translation>, annulées : %1</translation>
+        <translation>, annulées&#xa0;: %1</translation>
     </message>
     <message>
         <source>%1 hours used in 1 run, </source>
@@ -680,11 +910,11 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>, most cancelled on %1 (%2 %)</source>
-        <translation>, plus d&apos;annulations le %1 (%2 %)</translation>
+        <translation>, plus d&apos;annulations le %1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>, most cancelled in %1 (%2 %)</source>
-        <translation>, plus d&apos;annulations en %1 (%2 %)</translation>
+        <translation>, plus d&apos;annulations en %1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No period chosen</source>
@@ -768,7 +998,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>No chart: choose a period with a month and a year</source>
-        <translation>Pas de graphique : choisissez une période d&apos;un mois ou d&apos;une année</translation>
+        <translation>Pas de graphique&#xa0;: choisissez une période d&apos;un mois ou d&apos;une année</translation>
     </message>
     <message>
         <source>24 h</source>
@@ -799,7 +1029,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <name>pausaro::log::frmLog</name>
     <message>
         <source>This file is used to save your break statistics.  If you want to change this please enter a valid directory and a filename (based on your User ID or name) which must end in &apos;.LOG&apos;</source>
-        <translation>Ce fichier enregistre les statistiques de vos pauses. Pour le changer, veuillez saisir un dossier valable et un nom de fichier (d&apos;après votre identifiant ou votre nom) qui doit se terminer par « .LOG »</translation>
+        <translation>Ce fichier enregistre les statistiques de vos pauses. Pour le changer, veuillez saisir un dossier valable et un nom de fichier (d&apos;après votre identifiant ou votre nom) qui doit se terminer par «&#xa0;.LOG&#xa0;»</translation>
     </message>
     <message>
         <source>Today</source>
@@ -811,7 +1041,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>A specific day:</source>
-        <translation>Un jour précis :</translation>
+        <translation>Un jour précis&#xa0;:</translation>
     </message>
     <message>
         <source>This month</source>
@@ -823,7 +1053,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>A specific month:</source>
-        <translation>Un mois précis :</translation>
+        <translation>Un mois précis&#xa0;:</translation>
     </message>
     <message>
         <source>This year</source>
@@ -835,7 +1065,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>A specific year:</source>
-        <translation>Une année précise :</translation>
+        <translation>Une année précise&#xa0;:</translation>
     </message>
     <message>
         <source>Logging statistics for Pausaro</source>
@@ -843,7 +1073,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Monitor use of Pausaro (uses a log file:)</source>
-        <translation>Suivre l&apos;utilisation de Pausaro (dans un fichier journal :)</translation>
+        <translation>Suivre l&apos;utilisation de Pausaro (dans un fichier journal&#xa0;:)</translation>
     </message>
     <message>
         <source>Log file</source>
@@ -859,7 +1089,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Please select a length of time over which to analyse the log record:</source>
-        <translation>Veuillez choisir la durée sur laquelle analyser le journal :</translation>
+        <translation>Veuillez choisir la durée sur laquelle analyser le journal&#xa0;:</translation>
     </message>
     <message>
         <source>1 Day</source>
@@ -879,7 +1109,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Please select the time period to look at:</source>
-        <translation>Veuillez choisir la période à examiner :</translation>
+        <translation>Veuillez choisir la période à examiner&#xa0;:</translation>
     </message>
     <message>
         <source>Day</source>
@@ -919,11 +1149,11 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Your log file:</source>
-        <translation>Votre fichier journal :</translation>
+        <translation>Votre fichier journal&#xa0;:</translation>
     </message>
     <message>
         <source>Log files which are above your danger levels:</source>
-        <translation>Fichiers journaux au-dessus de vos seuils d&apos;alerte :</translation>
+        <translation>Fichiers journaux au-dessus de vos seuils d&apos;alerte&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1073,7 +1303,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Do you want to exit Pausaro?</source>
-        <translation>Voulez-vous quitter Pausaro ?</translation>
+        <translation>Voulez-vous quitter Pausaro&#xa0;?</translation>
     </message>
     <message>
         <source>Please confirm</source>
@@ -1088,6 +1318,17 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
 </context>
 <context>
+    <name>pausaro::saver::Mosaiko</name>
+    <message>
+        <source>Pausaro screen saver</source>
+        <translation type="unfinished">Économiseur d&apos;écran Pausaro</translation>
+    </message>
+    <message>
+        <source> This is where the quotes and messages go </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>pausaro::saver::Password</name>
     <message>
         <source>Pausaro screen saver password</source>
@@ -1099,15 +1340,15 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Old Password:</source>
-        <translation>Ancien mot de passe :</translation>
+        <translation>Ancien mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>New Password:</source>
-        <translation>Nouveau mot de passe :</translation>
+        <translation>Nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>New Password Retyped:</source>
-        <translation>Confirmer le nouveau mot de passe :</translation>
+        <translation>Confirmer le nouveau mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1149,7 +1390,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Do you want %1 to start up every time you open Windows?</source>
-        <translation>Voulez-vous que %1 démarre chaque fois que vous ouvrez Windows ?</translation>
+        <translation>Voulez-vous que %1 démarre chaque fois que vous ouvrez Windows&#xa0;?</translation>
     </message>
     <message>
         <source>An icon has been added to your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
@@ -1180,7 +1421,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Invalid Time, must be between 1 and 240 mins (4 hours)</source>
-        <translation>Durée non valable : elle doit être comprise entre 1 et 240 min (4 heures)</translation>
+        <translation>Durée non valable&#xa0;: elle doit être comprise entre 1 et 240 min (4 heures)</translation>
     </message>
     <message>
         <source>Pausaro</source>
@@ -1211,11 +1452,11 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Enter a break frequency and duration here (mins):</source>
-        <translation>Saisissez ici la fréquence et la durée des pauses (min) :</translation>
+        <translation>Saisissez ici la fréquence et la durée des pauses (min)&#xa0;:</translation>
     </message>
     <message>
         <source>Time between breaks:</source>
-        <translation>Intervalle entre les pauses :</translation>
+        <translation>Intervalle entre les pauses&#xa0;:</translation>
     </message>
     <message>
         <source>Time between breaks</source>
@@ -1223,7 +1464,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Duration of break:</source>
-        <translation>Durée de la pause :</translation>
+        <translation>Durée de la pause&#xa0;:</translation>
     </message>
     <message>
         <source>Duration of break</source>
@@ -1287,11 +1528,11 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>minutes when &quot;Suspend&quot; option is pressed</source>
-        <translation>minutes quand « Suspendre » est choisi</translation>
+        <translation>minutes quand «&#xa0;Suspendre&#xa0;» est choisi</translation>
     </message>
     <message>
         <source>Minutes to de-activate when Suspend is pressed</source>
-        <translation>Minutes de désactivation quand « Suspendre » est choisi</translation>
+        <translation>Minutes de désactivation quand «&#xa0;Suspendre&#xa0;» est choisi</translation>
     </message>
     <message>
         <source>Hold breaks during full-screen programs</source>
@@ -1323,7 +1564,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Please select a colour:</source>
-        <translation>Veuillez choisir une couleur :</translation>
+        <translation>Veuillez choisir une couleur&#xa0;:</translation>
     </message>
     <message>
         <source>OK, apply the colour</source>
@@ -1331,18 +1572,18 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Colour %1: red %2, green %3, blue %4</source>
-        <translation>Couleur %1 : rouge %2, vert %3, bleu %4</translation>
+        <translation>Couleur %1&#xa0;: rouge %2, vert %3, bleu %4</translation>
     </message>
     <message>
         <source>Current screen colour: red %1, green %2, blue %3</source>
-        <translation>Couleur actuelle de l&apos;écran : rouge %1, vert %2, bleu %3</translation>
+        <translation>Couleur actuelle de l&apos;écran&#xa0;: rouge %1, vert %2, bleu %3</translation>
     </message>
 </context>
 <context>
     <name>pausaro::tour</name>
     <message>
         <source>Version: </source>
-        <translation>Version : </translation>
+        <translation type="vanished">Version&#xa0;: </translation>
     </message>
     <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
@@ -1358,15 +1599,15 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Press &apos;Continue&apos; to go to the next page and &apos;Back&apos; to see the previous one again.</source>
-        <translation>Cliquez sur « Continuer » pour passer à la page suivante et sur « Précédent » pour revoir la précédente.</translation>
+        <translation>Cliquez sur «&#xa0;Continuer&#xa0;» pour passer à la page suivante et sur «&#xa0;Précédent&#xa0;» pour revoir la précédente.</translation>
     </message>
     <message>
         <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
-        <translation>Cliquez sur « Annuler » à tout moment pour terminer la visite.</translation>
+        <translation>Cliquez sur «&#xa0;Annuler&#xa0;» à tout moment pour terminer la visite.</translation>
     </message>
     <message>
         <source>Working at a computer for hours without a pause can lead to injuries of:</source>
-        <translation>Travailler des heures sur ordinateur sans faire de pause peut provoquer des troubles :</translation>
+        <translation>Travailler des heures sur ordinateur sans faire de pause peut provoquer des troubles&#xa0;:</translation>
     </message>
     <message>
         <source>  1. the fingers and wrists,</source>
@@ -1402,7 +1643,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
-        <translation>Pausaro vous le rappelle : il apparaît à intervalles réguliers et vous invite à faire une pause.</translation>
+        <translation>Pausaro vous le rappelle&#xa0;: il apparaît à intervalles réguliers et vous invite à faire une pause.</translation>
     </message>
     <message>
         <source>It can also show you stretching exercises to do during the break.</source>
@@ -1410,7 +1651,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>What is Pausaro?</source>
-        <translation>Qu&apos;est-ce que Pausaro ?</translation>
+        <translation>Qu&apos;est-ce que Pausaro&#xa0;?</translation>
     </message>
     <message>
         <source>The window shown is Pausaro&apos;s main window.</source>
@@ -1426,7 +1667,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation>Après votre pause, cliquez sur « Relancer le minuteur » : la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
+        <translation>Après votre pause, cliquez sur «&#xa0;Relancer le minuteur&#xa0;»&#xa0;: la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
@@ -1438,19 +1679,19 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>The menus of the main window:</source>
-        <translation>Les menus de la fenêtre principale :</translation>
+        <translation>Les menus de la fenêtre principale&#xa0;:</translation>
     </message>
     <message>
         <source>  Settings, Change Settings: how often and how long the breaks are.</source>
-        <translation>  Paramètres, Modifier les paramètres : la fréquence et la durée des pauses.</translation>
+        <translation>  Paramètres, Modifier les paramètres&#xa0;: la fréquence et la durée des pauses.</translation>
     </message>
     <message>
         <source>  Settings, Break Statistics: how well you take your breaks.</source>
-        <translation>  Paramètres, Statistiques des pauses : comment vous prenez vos pauses.</translation>
+        <translation>  Paramètres, Statistiques des pauses&#xa0;: comment vous prenez vos pauses.</translation>
     </message>
     <message>
         <source>  Stretch: the exercises, whenever you want them.</source>
-        <translation>  Étirements : les exercices, quand vous le souhaitez.</translation>
+        <translation>  Étirements&#xa0;: les exercices, quand vous le souhaitez.</translation>
     </message>
     <message>
         <source>Other options</source>
@@ -1458,19 +1699,19 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>  Suspend: switches the reminder off for a while.</source>
-        <translation>  Suspendre : désactive le rappel pendant un moment.</translation>
+        <translation>  Suspendre&#xa0;: désactive le rappel pendant un moment.</translation>
     </message>
     <message>
         <source>  Align: docks the window as a strip at the side of the screen.</source>
-        <translation>  Aligner : ancre la fenêtre en bande sur le bord de l&apos;écran.</translation>
+        <translation>  Aligner&#xa0;: ancre la fenêtre en bande sur le bord de l&apos;écran.</translation>
     </message>
     <message>
         <source>  Help: explains every part of Pausaro.</source>
-        <translation>  Aide : explique chaque partie de Pausaro.</translation>
+        <translation>  Aide&#xa0;: explique chaque partie de Pausaro.</translation>
     </message>
     <message>
         <source>  Ergovana: the computer-safety training, when it is installed.</source>
-        <translation>  Ergovana : la formation à la sécurité sur écran, si elle est installée.</translation>
+        <translation>  Ergovana&#xa0;: la formation à la sécurité sur écran, si elle est installée.</translation>
     </message>
     <message>
         <source>Tour of Pausaro</source>
@@ -1486,7 +1727,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Type the timings into the boxes: the minutes between breaks and how long each break lasts.</source>
-        <translation>Saisissez les durées dans les zones : les minutes entre deux pauses et la durée de chaque pause.</translation>
+        <translation>Saisissez les durées dans les zones&#xa0;: les minutes entre deux pauses et la durée de chaque pause.</translation>
     </message>
     <message>
         <source>You can also choose breaks that grow longer through the day.</source>
@@ -1498,7 +1739,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
-        <translation>Vous choisissez ici la couleur des fenêtres de Pausaro et le nombre de minutes pendant lesquelles « Suspendre » désactive le rappel.</translation>
+        <translation>Vous choisissez ici la couleur des fenêtres de Pausaro et le nombre de minutes pendant lesquelles «&#xa0;Suspendre&#xa0;» désactive le rappel.</translation>
     </message>
     <message>
         <source>Show the exercise screen</source>
@@ -1506,7 +1747,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
-        <translation>Le menu « Étirements » de la fenêtre principale affiche la fenêtre des exercices à tout moment, pas seulement pendant une pause.</translation>
+        <translation>Le menu «&#xa0;Étirements&#xa0;» de la fenêtre principale affiche la fenêtre des exercices à tout moment, pas seulement pendant une pause.</translation>
     </message>
     <message>
         <source>Exercise screen</source>
@@ -1518,7 +1759,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
-        <translation>Choisissez-en une et cliquez sur « Plus de détails sur les exercices » pour voir comment le faire.</translation>
+        <translation>Choisissez-en une et cliquez sur «&#xa0;Plus de détails sur les exercices&#xa0;» pour voir comment le faire.</translation>
     </message>
     <message>
         <source>Break Statistics</source>
@@ -1526,7 +1767,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>The &apos;Settings, Break Statistics&apos; menu records when you use Pausaro and analyses the breaks you took and those you cancelled.</source>
-        <translation>Le menu « Paramètres, Statistiques des pauses » enregistre quand vous utilisez Pausaro et analyse les pauses que vous avez prises et celles que vous avez annulées.</translation>
+        <translation>Le menu «&#xa0;Paramètres, Statistiques des pauses&#xa0;» enregistre quand vous utilisez Pausaro et analyse les pauses que vous avez prises et celles que vous avez annulées.</translation>
     </message>
     <message>
         <source>Log analysis screen</source>
@@ -1550,7 +1791,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Set it up the way you work: the breaks help most when they suit you.</source>
-        <translation>Réglez-le selon votre façon de travailler : les pauses sont plus utiles quand elles vous conviennent.</translation>
+        <translation>Réglez-le selon votre façon de travailler&#xa0;: les pauses sont plus utiles quand elles vous conviennent.</translation>
     </message>
     <message>
         <source>Pausaro screen saver</source>
@@ -1558,7 +1799,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>We recommend the Pausaro screen saver as well: it shows the exercises and short messages while you are away.</source>
-        <translation>Nous vous recommandons aussi l&apos;économiseur d&apos;écran Pausaro : il affiche les exercices et de courts messages pendant votre absence.</translation>
+        <translation>Nous vous recommandons aussi l&apos;économiseur d&apos;écran Pausaro&#xa0;: il affiche les exercices et de courts messages pendant votre absence.</translation>
     </message>
     <message>
         <source>End of tour</source>
@@ -1566,11 +1807,11 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Pausaro is free software: you may share and change it under the GNU General Public Licence, version 3 or later.</source>
-        <translation>Pausaro est un logiciel libre : vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure.</translation>
+        <translation>Pausaro est un logiciel libre&#xa0;: vous pouvez le partager et le modifier selon les termes de la licence publique générale GNU (GPL), version 3 ou ultérieure.</translation>
     </message>
     <message>
         <source>Look after yourself!</source>
-        <translation>Prenez soin de vous !</translation>
+        <translation>Prenez soin de vous&#xa0;!</translation>
     </message>
     <message>
         <source>Thank you for taking the tour.</source>
@@ -1578,11 +1819,15 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>You can see it again at any time with &apos;Help, Quick Tour&apos;.</source>
-        <translation>Vous pouvez la revoir à tout moment avec « Aide, Visite guidée ».</translation>
+        <translation>Vous pouvez la revoir à tout moment avec «&#xa0;Aide, Visite guidée&#xa0;».</translation>
     </message>
     <message>
         <source>Now check the settings and change them to suit you.</source>
         <translation>Vérifiez maintenant les paramètres et adaptez-les à vos besoins.</translation>
+    </message>
+    <message>
+        <source>Version: %1</source>
+        <translation type="unfinished">Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1621,7 +1866,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation>Licence : GNU GPL, version 3 ou ultérieure</translation>
+        <translation>Licence&#xa0;: GNU GPL, version 3 ou ultérieure</translation>
     </message>
 </context>
 <context>
@@ -1651,7 +1896,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     <name>pausaro::viewer::frmTraining</name>
     <message>
         <source>You are 0% through this training program</source>
-        <translation>Vous avez parcouru 0 % de cette formation</translation>
+        <translation>Vous avez parcouru 0&#xa0;% de cette formation</translation>
     </message>
     <message>
         <source>Go back to the &amp;Previous screen</source>
@@ -1703,7 +1948,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Please press the &apos;Exit&apos; button to return to your work.</source>
-        <translation>Veuillez cliquer sur le bouton « Quitter » pour reprendre votre travail.</translation>
+        <translation>Veuillez cliquer sur le bouton «&#xa0;Quitter&#xa0;» pour reprendre votre travail.</translation>
     </message>
     <message>
         <source>Pausaro - active protection from computer injuries</source>
@@ -1715,7 +1960,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>You should now register that you have completed and understood this training, please enter your name in the box below. It is important that you register or you may be asked to repeat the training.</source>
-        <translation>Vous devez maintenant enregistrer que vous avez suivi et compris cette formation : veuillez saisir votre nom dans la zone ci-dessous. Il est important de vous enregistrer, sinon il pourra vous être demandé de suivre la formation de nouveau.</translation>
+        <translation>Vous devez maintenant enregistrer que vous avez suivi et compris cette formation&#xa0;: veuillez saisir votre nom dans la zone ci-dessous. Il est important de vous enregistrer, sinon il pourra vous être demandé de suivre la formation de nouveau.</translation>
     </message>
     <message>
         <source>I have completed and understood this computer training.</source>
@@ -1723,7 +1968,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Your &amp;name:</source>
-        <translation>Votre &amp;nom :</translation>
+        <translation>Votre &amp;nom&#xa0;:</translation>
     </message>
     <message>
         <source>Your name</source>
@@ -1731,7 +1976,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation>Votre &amp;identifiant (nom de connexion) :</translation>
+        <translation>Votre &amp;identifiant (nom de connexion)&#xa0;:</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>
@@ -1739,7 +1984,7 @@ La section « Training » de PSARO.INI, à côté du programme, fixe sa fréqu
     </message>
     <message>
         <source>&amp;Your group/department:</source>
-        <translation>Votre &amp;groupe ou service :</translation>
+        <translation>Votre &amp;groupe ou service&#xa0;:</translation>
     </message>
     <message>
         <source>Your group/department</source>

@@ -24,6 +24,11 @@ qsizetype length(const QString &s)
 
 } // namespace
 
+QString prompt(const QString &caption)
+{
+    return QCoreApplication::translate("Saver", caption.toUtf8().constData());
+}
+
 SaverInput::SaverInput(StoredPassword password, std::function<void()> beep, Checker checker)
     : m_password(std::move(password))
     , m_beep(std::move(beep))
@@ -92,7 +97,7 @@ void SaverInput::wrongPassword()
     m_beep();
     if (!m_typed.isEmpty())
         return;
-    m_caption = PromptInvalid;
+    m_caption = prompt(PromptInvalid);
     m_promptVisible = !m_inKeyDown;
 }
 
@@ -133,7 +138,7 @@ SaverInput::Result SaverInput::keyDown(char32_t c)
             return End;
         // Being checked: its stars go, and keys typed meanwhile start a new entry.
         if (checking())
-            m_caption = PromptPassword;
+            m_caption = prompt(PromptPassword);
         return Continue;
     }
     if (c == 8) {
@@ -147,7 +152,7 @@ SaverInput::Result SaverInput::keyDown(char32_t c)
         const char32_t upper = QChar::toUpper(c);
         m_typed += QString::fromUcs4(&upper, 1);
     }
-    m_caption = PromptPassword + QString(length(m_typed), QLatin1Char('*'));
+    m_caption = prompt(PromptPassword) + QString(length(m_typed), QLatin1Char('*'));
     return Continue;
 }
 

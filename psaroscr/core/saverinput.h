@@ -29,9 +29,11 @@
 
 namespace pausaro::saver {
 
-inline const QString PromptCaption = QStringLiteral("Need Password");
-inline const QString PromptPassword = QStringLiteral("Password: ");
-inline const QString PromptInvalid = QStringLiteral("Password Invalid  ");
+// The prompt's captions as written; prompt() gives one in the user's language.
+inline const QString PromptCaption = QStringLiteral(QT_TRANSLATE_NOOP("Saver", "Need Password"));
+inline const QString PromptPassword = QStringLiteral(QT_TRANSLATE_NOOP("Saver", "Password: "));
+inline const QString PromptInvalid = QStringLiteral(QT_TRANSLATE_NOOP("Saver", "Password Invalid  "));
+QString prompt(const QString &caption);
 
 class SaverInput
 {
@@ -75,7 +77,7 @@ private:
     StoredPassword m_password;
     std::function<void()> m_beep;
     QString m_typed; // TypedPassword
-    QString m_caption = PromptCaption;
+    QString m_caption = prompt(PromptCaption);
     bool m_promptVisible = false;
     int m_tickCounter = 0;
     std::optional<int> m_lastX; // LastMouseX, LastMouseY

@@ -60,10 +60,11 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
 {
     // Laid out once: the prompt moves every tick, its box does not change.
     const QFontMetrics fm(promptFont());
-    m_promptSize = QSize(fm.horizontalAdvance(PromptPassword + QString(MaxPasswordLength, QLatin1Char('*'))) + 24,
+    m_promptSize = QSize(fm.horizontalAdvance(prompt(PromptPassword) + QString(MaxPasswordLength, QLatin1Char('*')))
+                             + 24,
                          fm.height() + 12);
     setObjectName(QStringLiteral("Mosaiko"));
-    setWindowTitle(QStringLiteral("Pausaro screen saver"));
+    setWindowTitle(tr("Pausaro screen saver"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
     setMouseTracking(true);
@@ -82,7 +83,7 @@ Mosaiko::Mosaiko(const Parts &parts, QWidget *parent)
         else
             updatePromptArea();
     });
-    setMessage(QStringLiteral(" This is where the quotes and messages go "));
+    setMessage(tr(" This is where the quotes and messages go "));
 }
 
 Mosaiko::~Mosaiko() = default;
