@@ -4,13 +4,14 @@
 // `cmake --build <folder> --target update_translations`).
 //
 // Windows checked: the training (start screen, a content page, the end screen, the registration screen),
-// the saver's settings and password dialogs and its blank cover, the help viewer.
+// the saver's settings and password dialogs, its blank cover and its prompt's captions, the help viewer.
 // Not yet checked: the break reminder's windows.
 #include "ergovana/app.h"
 #include "ergovana/viewer/frmtraining.h"
 #include "platform/desktop/keyboardlayout.h"
 #include "platform/widgets/helpviewer.h"
 #include "psaroscr/core/password.h"
+#include "psaroscr/core/saverinput.h"
 #include "psaroscr/windows/blankscreen.h"
 #include "psaroscr/windows/passworddialog.h"
 #include "psaroscr/windows/setupform.h"
@@ -184,6 +185,9 @@ void TestPseudoTranslation::saverWindows()
     for (const saver::ChangeOutcome outcome :
          {saver::ChangeOutcome::OldIncorrect, saver::ChangeOutcome::RetypeMismatch, saver::ChangeOutcome::TooLong})
         QVERIFY2(isMarked(saver::changeMessage(outcome)), qPrintable(saver::changeMessage(outcome)));
+    // The saver's prompt, which it paints.
+    for (const QString &caption : {saver::PromptCaption, saver::PromptPassword, saver::PromptInvalid})
+        QVERIFY2(isMarked(saver::prompt(caption)), qPrintable(caption));
 }
 
 void TestPseudoTranslation::helpViewer()
