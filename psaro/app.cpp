@@ -302,7 +302,7 @@ void PsaroApp::wire()
         if (!m->notifications)
             m->notifications = std::make_unique<desktop::Notifications>(QStringLiteral("Pausaro"),
                                                                         QStringLiteral("org.pausaro.Psaro"));
-        m->notifications->notify(QStringLiteral("Pausaro"), core::BreakCycle::announcementText(kind, minutes));
+        m->notifications->notify(tr("Pausaro"), core::BreakCycle::announcementText(kind, minutes));
     };
 }
 

@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     if (control::wantsCommandLine(arguments)) {
         QCoreApplication core(argc, argv);
+        text::installTranslations(core);
         QTextStream out(stdout);
         QTextStream err(stderr);
         return control::runCommandLine(arguments, out, err).value_or(0);
@@ -52,8 +53,8 @@ int main(int argc, char *argv[])
     desktop::SingleInstance instance(QStringLiteral("psaro"));
     if (!instance.tryAcquire()) {
         widgets::QtMessages messages;
-        messages.show(QStringLiteral("Pausaro is already running"), QStringLiteral("Pausaro"),
-                      desktop::MessageIcon::Information);
+        messages.show(QCoreApplication::translate("pausaro", "Pausaro is already running"),
+                      QCoreApplication::translate("pausaro", "Pausaro"), desktop::MessageIcon::Information);
         link::LinkClient client;
         if (client.initiate(names::ReminderService, names::SystemTopic))
             client.execute(names::ActivateCommand);

@@ -9,6 +9,7 @@
 #include "platform/version/version.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QTextStream>
 
 #include <algorithm>
@@ -17,8 +18,15 @@ namespace pausaro::control {
 
 namespace {
 
-const QString NotRunning = QStringLiteral("Pausaro is not running (start it with \"psaro\").");
-const QString UsageLine = QStringLiteral("Usage: psaro [options] [MINUTES]");
+QString notRunning()
+{
+    return QCoreApplication::translate("pausaro::control", "Pausaro is not running (start it with \"psaro\").");
+}
+
+QString usageLine()
+{
+    return QCoreApplication::translate("pausaro::control", "Usage: psaro [options] [MINUTES]");
+}
 
 // Qt's own options, which QGuiApplication and QApplication take from the command line themselves;
 // the ones that take a value take the next argument (or "=value").
@@ -96,36 +104,50 @@ QStringList withoutQtOptions(const QStringList &arguments)
 
 struct Options
 {
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help.")};
-    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version.")};
-    QCommandLineOption status{QStringLiteral("status"),
-                              QStringLiteral("Print the minutes to the next break, whether a break is on and "
-                                             "whether the reminder is suspended.")};
-    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --status: print it as JSON.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("pausaro::control", "Show this help.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QCoreApplication::translate("pausaro::control", "Show the version.")};
+    QCommandLineOption status{
+        QStringLiteral("status"),
+        QCoreApplication::translate("pausaro::control",
+                                    "Print the minutes to the next break, whether a break is on and "
+                                    "whether the reminder is suspended.")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QCoreApplication::translate("pausaro::control", "With --status: print it as JSON.")};
     QCommandLineOption restart{QStringLiteral("restart-timer"),
-                               QStringLiteral("Restart the timer, as \"Restart Timer\" does.")};
+                               QCoreApplication::translate("pausaro::control",
+                                                           "Restart the timer, as \"Restart Timer\" does.")};
     QCommandLineOption suspend{QStringLiteral("suspend"),
-                               QStringLiteral("Suspend the reminder for MINUTES (the settings' suspend "
-                                              "minutes when none are given), as \"Suspend\" does.")};
-    QCommandLineOption show{QStringLiteral("show"), QStringLiteral("Bring the reminder's window to the front.")};
-    QCommandLineOption report{QStringLiteral("report"),
-                              QStringLiteral("Print, for each break log in FOLDER (one per user), the breaks taken "
-                                             "and cancelled, the per cent cancelled and the days used per month. "
-                                             "Needs no running copy."),
-                              QStringLiteral("FOLDER")};
-    QCommandLineOption csv{QStringLiteral("csv"), QStringLiteral("With --report: print it as CSV.")};
+                               QCoreApplication::translate("pausaro::control",
+                                                           "Suspend the reminder for MINUTES (the settings' suspend "
+                                                           "minutes when none are given), as \"Suspend\" does.")};
+    QCommandLineOption show{QStringLiteral("show"),
+                            QCoreApplication::translate("pausaro::control",
+                                                        "Bring the reminder's window to the front.")};
+    QCommandLineOption report{
+        QStringLiteral("report"),
+        QCoreApplication::translate("pausaro::control",
+                                    "Print, for each break log in FOLDER (one per user), the breaks taken "
+                                    "and cancelled, the per cent cancelled and the days used per month. "
+                                    "Needs no running copy."),
+        QStringLiteral("FOLDER")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QCoreApplication::translate("pausaro::control", "With --report: print it as CSV.")};
 };
 
 void setUp(QCommandLineParser &parser, const Options &o)
 {
-    parser.setApplicationDescription(
-        QStringLiteral("Pausaro break reminder. Without options it starts the reminder; the options below\n"
-                       "control a copy that is already running for this user, and --report reads a\n"
-                       "folder of break logs.\n"
-                       "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot\n"
-                       "be read, 3 refused or busy, 4 no display."));
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "pausaro::control",
+        "Pausaro break reminder. Without options it starts the reminder; the options below\n"
+        "control a copy that is already running for this user, and --report reads a\n"
+        "folder of break logs.\n"
+        "Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot\n"
+        "be read, 3 refused or busy, 4 no display."));
     parser.addOptions({o.help, o.version, o.status, o.json, o.restart, o.suspend, o.show, o.report, o.csv});
-    parser.addPositionalArgument(QStringLiteral("MINUTES"), QStringLiteral("With --suspend: the minutes."),
+    parser.addPositionalArgument(QStringLiteral("MINUTES"),
+                                 QCoreApplication::translate("pausaro::control", "With --suspend: the minutes."),
                                  QStringLiteral("[MINUTES]"));
 }
 
@@ -184,9 +206,10 @@ CommandLine parseCommandLine(const QStringList &arguments)
         const QStringList folders = parser.values(o.report);
         if (commands != 1 || !parser.isSet(o.report) || folders.size() != 1 || !positional.isEmpty()
             || parser.isSet(o.json))
-            return wrongUsage(QStringLiteral("give --report FOLDER, with --csv at most."));
+            return wrongUsage(
+                QCoreApplication::translate("pausaro::control", "give --report FOLDER, with --csv at most."));
         if (folders.first().isEmpty())
-            return wrongUsage(QStringLiteral("--report needs a folder."));
+            return wrongUsage(QCoreApplication::translate("pausaro::control", "--report needs a folder."));
         c.action = CommandLine::Report;
         c.folder = folders.first();
         c.csv = parser.isSet(o.csv);
@@ -196,12 +219,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
         bool ok = false;
         const int minutes = positional[0].toInt(&ok);
         if (!ok || minutes < 1 || minutes > MaxSuspendMinutes)
-            return wrongUsage(QStringLiteral("MINUTES must be a whole number from 1 to %1.").arg(MaxSuspendMinutes));
+            return wrongUsage(
+                QCoreApplication::translate("pausaro::control", "MINUTES must be a whole number from 1 to %1.")
+                    .arg(MaxSuspendMinutes));
         c.minutes = minutes;
     }
     const bool extraArguments = positional.size() > (parser.isSet(o.suspend) ? 1 : 0);
     if (commands != 1 || extraArguments || (parser.isSet(o.json) && !parser.isSet(o.status)))
-        return wrongUsage(QStringLiteral("give one of --status, --restart-timer, --suspend [MINUTES] or --show."));
+        return wrongUsage(
+            QCoreApplication::translate("pausaro::control",
+                                        "give one of --status, --restart-timer, --suspend [MINUTES] or --show."));
 
     c.json = parser.isSet(o.json);
     c.action = parser.isSet(o.status) ? CommandLine::Status
@@ -223,8 +250,8 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     case CommandLine::RunReminder:
         return std::nullopt;
     case CommandLine::WrongUsage:
-        err << QStringLiteral("psaro: ") << c.error << QLatin1Char('\n') << UsageLine
-            << QStringLiteral("\nTry \"psaro --help\".\n");
+        err << QStringLiteral("psaro: ") << c.error << QLatin1Char('\n') << usageLine()
+            << QCoreApplication::translate("pausaro::control", "\nTry \"psaro --help\".\n");
         return ExitUsage;
     case CommandLine::Help: {
         const Options o;
@@ -233,7 +260,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         // The usage line names the program as people type it, not the path it was started by.
         QString text = parser.helpText();
         const qsizetype end = text.indexOf(QLatin1Char('\n'));
-        text.replace(0, end, UsageLine);
+        text.replace(0, end, usageLine());
         out << text;
         return ExitOk;
     }
@@ -251,10 +278,10 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     if (!client.initiate(link::names::ReminderService, link::names::SystemTopic)) {
         // A running copy at its limit of connections is not "not running".
         if (client.wasBusy()) {
-            err << QStringLiteral("psaro: Pausaro is busy; try again in a moment.\n");
+            err << QCoreApplication::translate("pausaro::control", "psaro: Pausaro is busy; try again in a moment.\n");
             return ExitRefused;
         }
-        err << NotRunning << QLatin1Char('\n');
+        err << notRunning() << QLatin1Char('\n');
         return ExitNotRunning;
     }
     const auto currentReport = [&client]() -> std::optional<Report> {
@@ -266,7 +293,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         const std::optional<QString> text = client.request(StatusItem);
         const std::optional<Report> r = text ? parseStatusJson(*text) : std::nullopt;
         if (!r) {
-            err << QStringLiteral("psaro: the running copy gave no status.\n");
+            err << QCoreApplication::translate("pausaro::control", "psaro: the running copy gave no status.\n");
             return ExitRefused;
         }
         out << (c.json ? *text : statusLine(*r)) << QLatin1Char('\n');
@@ -274,7 +301,7 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
     }
     if (c.action == CommandLine::Show) {
         if (!client.execute(link::names::ActivateCommand)) {
-            err << NotRunning << QLatin1Char('\n');
+            err << notRunning() << QLatin1Char('\n');
             return ExitNotRunning;
         }
         return ExitOk;
@@ -283,28 +310,32 @@ std::optional<int> runCommandLine(const QStringList &arguments, QTextStream &out
         if (client.execute(RestartTimerCommand))
             return ExitOk;
         if (!client.isConnected()) {
-            err << NotRunning << QLatin1Char('\n');
+            err << notRunning() << QLatin1Char('\n');
             return ExitNotRunning;
         }
-        err << QStringLiteral("psaro: \"Restart Timer\" is not available at the moment (a break is just "
-                              "starting); try again in a few seconds.\n");
+        err << QCoreApplication::translate("pausaro::control",
+                                           "psaro: \"Restart Timer\" is not available at the moment (a break is just "
+                                           "starting); try again in a few seconds.\n");
         return ExitRefused;
     }
     // --suspend
     if (client.execute(suspendCommand(minutes)))
         return ExitOk;
     if (!client.isConnected()) {
-        err << NotRunning << QLatin1Char('\n');
+        err << notRunning() << QLatin1Char('\n');
         return ExitNotRunning;
     }
     const std::optional<Report> r = currentReport();
     if (r && r->status.suspended)
-        err << QStringLiteral("psaro: Pausaro is already suspended.\n");
+        err << QCoreApplication::translate("pausaro::control", "psaro: Pausaro is already suspended.\n");
     else if (r && minutes && r->suspendLengthLocked)
-        err << QStringLiteral("psaro: the administrator has fixed the suspend time at ") << r->suspendMinutes
-            << QStringLiteral(" minutes; run \"psaro --suspend\" without minutes.\n");
+        err << QCoreApplication::translate("pausaro::control",
+                                           "psaro: the administrator has fixed the suspend time at %1 "
+                                           "minutes; run \"psaro --suspend\" without minutes.\n")
+                   .arg(r->suspendMinutes);
     else
-        err << QStringLiteral("psaro: the suspend time is 0 minutes, so there is nothing to suspend.\n");
+        err << QCoreApplication::translate("pausaro::control",
+                                           "psaro: the suspend time is 0 minutes, so there is nothing to suspend.\n");
     return ExitRefused;
 }
 

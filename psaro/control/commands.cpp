@@ -3,6 +3,7 @@
 
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -53,9 +54,9 @@ std::optional<Report> parseStatusJson(const QString &json)
 
 namespace {
 
-QString minutes(int n)
+QString said(const char *text)
 {
-    return n == 1 ? QStringLiteral("1 minute") : QString::number(n) + QStringLiteral(" minutes");
+    return QCoreApplication::translate("pausaro::control", text);
 }
 
 } // namespace
@@ -63,13 +64,20 @@ QString minutes(int n)
 QString statusLine(const Report &r)
 {
     const core::BreakCycle::Status &s = r.status;
-    QString line = QStringLiteral("next break in ") + minutes(s.minutesToBreak);
+    QString line = s.minutesToBreak == 1
+        ? said(QT_TRANSLATE_NOOP("pausaro::control", "next break in 1 minute"))
+        : said(QT_TRANSLATE_NOOP("pausaro::control", "next break in %1 minutes")).arg(s.minutesToBreak);
     if (s.suspended)
-        line += QStringLiteral(" of counting");
-    line += s.breakOn ? QStringLiteral(", a break is on") : QStringLiteral(", no break on");
-    line += s.suspended ? QStringLiteral(", suspended for ")
-            + minutes(s.suspendedMinutesLeft).replace(QLatin1Char(' '), QStringLiteral(" more "))
-                        : QStringLiteral(", not suspended");
+        line += said(QT_TRANSLATE_NOOP("pausaro::control", " of counting"));
+    line += s.breakOn ? said(QT_TRANSLATE_NOOP("pausaro::control", ", a break is on"))
+                      : said(QT_TRANSLATE_NOOP("pausaro::control", ", no break on"));
+    if (!s.suspended)
+        line += said(QT_TRANSLATE_NOOP("pausaro::control", ", not suspended"));
+    else if (s.suspendedMinutesLeft == 1)
+        line += said(QT_TRANSLATE_NOOP("pausaro::control", ", suspended for 1 more minute"));
+    else
+        line += said(QT_TRANSLATE_NOOP("pausaro::control", ", suspended for %1 more minutes"))
+                    .arg(s.suspendedMinutesLeft);
     return line;
 }
 

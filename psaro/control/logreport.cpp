@@ -3,6 +3,7 @@
 
 #include "psaro/log/statistics.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -128,11 +129,11 @@ std::optional<Report> readFolder(const QString &folder, const QDateTime &now, QS
 {
     const QFileInfo info(folder);
     if (!info.exists()) {
-        *problem = QStringLiteral("no such folder");
+        *problem = QCoreApplication::translate("pausaro::control", "no such folder");
         return std::nullopt;
     }
     if (!info.isDir()) {
-        *problem = QStringLiteral("not a folder");
+        *problem = QCoreApplication::translate("pausaro::control", "not a folder");
         return std::nullopt;
     }
     if (const QString why = folderProblem(folder); !why.isEmpty()) {
@@ -175,15 +176,20 @@ QString cancelledPercent(int breaks, int cancels)
 
 QString tableText(const QString &folder, const Report &report)
 {
-    const QStringList heads{QStringLiteral("Log"),       QStringLiteral("Month"),       QStringLiteral("Taken"),
-                            QStringLiteral("Cancelled"), QStringLiteral("% cancelled"), QStringLiteral("Days used")};
+    const QStringList heads{QCoreApplication::translate("pausaro::control", "Log"),
+                            QCoreApplication::translate("pausaro::control", "Month"),
+                            QCoreApplication::translate("pausaro::control", "Taken"),
+                            QCoreApplication::translate("pausaro::control", "Cancelled"),
+                            QCoreApplication::translate("pausaro::control", "% cancelled"),
+                            QCoreApplication::translate("pausaro::control", "Days used")};
     QList<QStringList> lines;
     for (const MonthRow &r : report.rows) {
         if (r.month.isValid())
             lines.append({oneLine(r.log), monthText(r.month), QString::number(r.taken), QString::number(r.cancels),
                           cancelledPercent(r.breaks, r.cancels), QString::number(r.daysUsed)});
         else
-            lines.append({oneLine(r.log), QStringLiteral("(no breaks or use recorded)")});
+            lines.append(
+                {oneLine(r.log), QCoreApplication::translate("pausaro::control", "(no breaks or use recorded)")});
     }
     qsizetype logWidth = heads.at(0).size();
     for (const QStringList &l : std::as_const(lines))
@@ -196,9 +202,10 @@ QString tableText(const QString &folder, const Report &report)
             line += QStringLiteral("  ") + fields.at(i).rightJustified(heads.at(i).size());
         return line.trimmed() + QLatin1Char('\n');
     };
-    QString text = QStringLiteral("Break logs in %1\n\n").arg(oneLine(QDir::toNativeSeparators(folder)));
+    QString text = QCoreApplication::translate("pausaro::control", "Break logs in %1\n\n")
+                       .arg(oneLine(QDir::toNativeSeparators(folder)));
     if (lines.isEmpty())
-        return text + QStringLiteral("No logs.\n");
+        return text + QCoreApplication::translate("pausaro::control", "No logs.\n");
     text += row(heads);
     for (const QStringList &l : std::as_const(lines))
         text += row(l);
@@ -221,13 +228,14 @@ int run(const QString &folder, bool csv, QTextStream &out, QTextStream &err)
     QString problem;
     const std::optional<Report> report = readFolder(folder, QDateTime::currentDateTime(), &problem);
     if (!report) {
-        err << QStringLiteral("psaro: cannot read the folder of logs ") << oneLine(folder) << QStringLiteral(": ")
-            << problem << QLatin1Char('\n');
+        err << QCoreApplication::translate("pausaro::control", "psaro: cannot read the folder of logs %1: %2\n")
+                   .arg(oneLine(folder), problem);
         err.flush();
         return 2;
     }
     for (const QString &unreadable : report->unreadable)
-        err << QStringLiteral("psaro: cannot read the log ") << oneLine(unreadable) << QStringLiteral("; left out\n");
+        err << QCoreApplication::translate("pausaro::control", "psaro: cannot read the log %1; left out\n")
+                   .arg(oneLine(unreadable));
     out << (csv ? csvText(*report) : tableText(folder, *report));
     out.flush();
     err.flush();

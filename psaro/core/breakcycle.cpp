@@ -6,6 +6,8 @@
 #include "platform/link/names.h"
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 namespace pausaro::core {
@@ -76,7 +78,7 @@ void BreakCycle::showIntervalHeading(const QString &text)
 void BreakCycle::setSuspended(bool suspended)
 {
     m_suspended = suspended;
-    m_view->setPauseCaption(suspended ? texts::ResumeCaption : texts::SuspendCaption);
+    m_view->setPauseCaption(suspended ? texts::resumeCaption() : texts::suspendCaption());
 }
 
 qint16 BreakCycle::settingMinutes(const QString &text) const
@@ -227,9 +229,11 @@ void BreakCycle::announce(Announcement kind, int minutes)
 QString BreakCycle::announcementText(Announcement kind, int minutes)
 {
     if (kind == Announcement::Soon)
-        return minutes > 0 ? QStringLiteral("A %1 minute break in one minute").arg(minutes)
-                           : QStringLiteral("A break in one minute");
-    return minutes > 0 ? takeABreak(minutes) : QStringLiteral("Time for a break");
+        return minutes > 0
+            ? QCoreApplication::translate("pausaro::core::BreakCycle", "A %1 minute break in one minute").arg(minutes)
+            : QCoreApplication::translate("pausaro::core::BreakCycle", "A break in one minute");
+    return minutes > 0 ? takeABreak(minutes)
+                       : QCoreApplication::translate("pausaro::core::BreakCycle", "Time for a break");
 }
 
 void BreakCycle::holdBreaks(bool hold)
@@ -362,7 +366,7 @@ void BreakCycle::startBreak()
     if (s.PromptAllowed) {
         m_promptAt = m_reminder.clock().now();
         if (s.BreakMinutes == 0)
-            setHeading(Heading::Product, texts::Product);
+            setHeading(Heading::Product, texts::product());
         else
             setHeading(Heading::Break, takeABreak(s.BreakMinutes), s.BreakMinutes);
         m_view->setResetEnabled(false);
@@ -409,9 +413,11 @@ void BreakCycle::attentionTick()
             formTag.clear();
             if (cmdResetTag == QLatin1String("X"))
                 return; // the user already cancelled this break
-            m_view->openExercises(s.HierarchyOn ? QString::number(s.BreakMinutes) + QStringLiteral(" minutes left")
-                                                : QString(),
-                                  settings.chkOnTop.checked);
+            m_view->openExercises(
+                s.HierarchyOn
+                    ? QCoreApplication::translate("pausaro::core::BreakCycle", "%1 minutes left").arg(s.BreakMinutes)
+                    : QString(),
+                settings.chkOnTop.checked);
         } else {
             if (settings.chkMaximise.checked)
                 m_view->maximiseMain();
@@ -455,7 +461,7 @@ void BreakCycle::countdownTick()
         timer3Tag = QString::number(n);
     } else if (n == s.BreakMinutes) {
         if (m_heading == Heading::Break && m_headingMinutes == 1) {
-            setHeading(Heading::BreakOver, texts::BreakOver);
+            setHeading(Heading::BreakOver, texts::breakOver());
             if (m_reminder.settings.chkBeep.checked && !m_view->isMinimised() && !m_awaySince)
                 m_view->beep();
             timer3Tag = QString::number(n);
@@ -465,7 +471,7 @@ void BreakCycle::countdownTick()
         }
     } else {
         if (m_heading == Heading::BreakOver)
-            setHeading(Heading::Product, texts::Product);
+            setHeading(Heading::Product, texts::product());
         setTimer(CycleTimer::Timer3, false);
         timer3Tag = QStringLiteral("0");
     }
@@ -534,7 +540,7 @@ void BreakCycle::beginSuspension(std::optional<qint16> minutes)
     dropFullScreenHold(); // counting resumes where it stopped, a waiting break gone with the rest
     setTimer(CycleTimer::Timer1, false);
     setTimer(CycleTimer::Timer3, true);
-    setHeading(Heading::Paused, texts::Paused);
+    setHeading(Heading::Paused, texts::paused());
     setSuspended(true);
     m_view->minimiseMain();
 }

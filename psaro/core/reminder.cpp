@@ -9,6 +9,8 @@
 #include "platform/store/store.h"
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::core {
 
 Reminder::Reminder(store::SettingsStore &store, const Clock &clock, QString programDir)
@@ -43,10 +45,11 @@ void Reminder::loadSettings(qint64 numberOfColours, PictureLoader *pictures)
 
     startCounting();
 
-    state.WarningTexts = {QStringLiteral("Beware of over-use injuries"), QStringLiteral("Look away and rest your eyes"),
-                          QStringLiteral("Stretching is good for you"),
-                          QStringLiteral("Sitting still for too long can hurt"),
-                          QStringLiteral("Taking breaks protects from injury")};
+    state.WarningTexts = {QCoreApplication::translate("pausaro::core::Reminder", "Beware of over-use injuries"),
+                          QCoreApplication::translate("pausaro::core::Reminder", "Look away and rest your eyes"),
+                          QCoreApplication::translate("pausaro::core::Reminder", "Stretching is good for you"),
+                          QCoreApplication::translate("pausaro::core::Reminder", "Sitting still for too long can hurt"),
+                          QCoreApplication::translate("pausaro::core::Reminder", "Taking breaks protects from injury")};
 }
 
 void Reminder::startCounting()

@@ -4,6 +4,7 @@
 
 #include "schedule.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -35,22 +36,25 @@ struct RuntimeState
 // What the administrator file and the stored settings change on the main window itself.
 struct MainWindowState
 {
-    QString lblPausaro = QStringLiteral("Pausaro");
+    QString lblPausaro = QCoreApplication::translate("pausaro::core::MainWindowState", "Pausaro");
     bool lblTrademark0Visible = true;
     bool lblTrademark1Visible = true;
-    QString lblCopyright = QStringLiteral("Pausaro, guarding your health at work");
+    QString lblCopyright = QCoreApplication::translate("pausaro::core::MainWindowState",
+                                                       "Pausaro, guarding your health at work");
     QString logoFile;   // picture that replaced the built-in logo, "" for none
     QString advertFile; // picture loaded into imgAdvert, "" for none
-    QString cmdPolicyCaption = QStringLiteral("&Link to Safety document");
+    QString cmdPolicyCaption = QCoreApplication::translate("pausaro::core::MainWindowState",
+                                                           "&Link to Safety document");
     QString cmdPolicyTag;
     bool cmdPolicyVisible = false;
     bool cmdPolicyEnabled = false;
     bool mnuExitEnabled = true;
     bool mnuLoggingVisible = true;
     bool trainingItemsVisible = false;
-    QString lblSetTime = QStringLiteral("Timer set to 600 minutes.");
-    QString Label2 = QStringLiteral("Welcome");
-    QString lblWarning = QStringLiteral("Taking breaks protects from injury");
+    QString lblSetTime = QCoreApplication::translate("pausaro::core::MainWindowState", "Timer set to 600 minutes.");
+    QString Label2 = QCoreApplication::translate("pausaro::core::MainWindowState", "Welcome");
+    QString lblWarning = QCoreApplication::translate("pausaro::core::MainWindowState",
+                                                     "Taking breaks protects from injury");
 };
 
 } // namespace pausaro::core

@@ -3,6 +3,8 @@
 
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::core {
 
 qint16 hierarchyTimerMinutes(const SettingsModel &settings)
@@ -31,11 +33,11 @@ QString shapeMenuCaption(Shape shape)
 {
     switch (shape) {
     case Shape::Normal:
-        return QStringLiteral("Align on left");
+        return QCoreApplication::translate("pausaro::core", "Align on left");
     case Shape::StripLeft:
-        return QStringLiteral("Align on right");
+        return QCoreApplication::translate("pausaro::core", "Align on right");
     case Shape::StripRight:
-        return QStringLiteral("Normal shape");
+        return QCoreApplication::translate("pausaro::core", "Normal shape");
     }
     return {};
 }
@@ -55,21 +57,46 @@ QString shapeAlignValue(Shape shape)
 
 namespace texts {
 
+QString product()
+{
+    return QCoreApplication::translate("pausaro::core::texts", "Pausaro");
+}
+
+QString paused()
+{
+    return QCoreApplication::translate("pausaro::core::texts", "Pausaro is paused");
+}
+
+QString breakOver()
+{
+    return QCoreApplication::translate("pausaro::core::texts", "Your break is now over");
+}
+
+QString suspendCaption()
+{
+    return QCoreApplication::translate("pausaro::core::texts", "S&uspend");
+}
+
+QString resumeCaption()
+{
+    return QCoreApplication::translate("pausaro::core::texts", "&Restart");
+}
+
 QString takeABreak(int minutes)
 {
-    return QStringLiteral("Take a %1 minute break").arg(minutes);
+    return QCoreApplication::translate("pausaro::core::texts", "Take a %1 minute break").arg(minutes);
 }
 
 QString timerSetMinutes(int minutes, bool singular)
 {
     if (singular && minutes == 1)
-        return QStringLiteral("Timer set to 1 minute");
-    return QStringLiteral("Timer set to %1 minutes").arg(minutes);
+        return QCoreApplication::translate("pausaro::core::texts", "Timer set to 1 minute");
+    return QCoreApplication::translate("pausaro::core::texts", "Timer set to %1 minutes").arg(minutes);
 }
 
 QString timerSetMins(int minutes)
 {
-    return QStringLiteral("Timer set to %1 mins").arg(minutes);
+    return QCoreApplication::translate("pausaro::core::texts", "Timer set to %1 mins").arg(minutes);
 }
 
 } // namespace texts

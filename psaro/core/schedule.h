@@ -26,11 +26,12 @@ QString shapeMenuCaption(Shape shape);
 QString shapeAlignValue(Shape shape);
 
 namespace texts {
-inline const QString Product = QStringLiteral("Pausaro");
-inline const QString Paused = QStringLiteral("Pausaro is paused");
-inline const QString BreakOver = QStringLiteral("Your break is now over");
-inline const QString SuspendCaption = QStringLiteral("S&uspend");
-inline const QString ResumeCaption = QStringLiteral("&Restart");
+// In the user's language, so asked for each time they are shown.
+QString product();        // "Pausaro"
+QString paused();         // "Pausaro is paused"
+QString breakOver();      // "Your break is now over"
+QString suspendCaption(); // "S&uspend"
+QString resumeCaption();  // "&Restart"
 // "Take a 5 minute break".
 QString takeABreak(int minutes);
 // "Timer set to 30 minutes" ("Timer set to 1 minute" for one minute when singular is set).

@@ -11,6 +11,7 @@
 #include "platform/text/lines.h"
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -116,7 +117,7 @@ void SettingsModel::lockTimings(bool increasinglyLongInUse)
         c.enabled = false;
     for (auto &c : Label1)
         c.enabled = false;
-    fmeTimingCaption = QStringLiteral("These timings have been set across the network:");
+    fmeTimingCaption = QCoreApplication::translate("pausaro::core", "These timings have been set across the network:");
 }
 
 void applyAdministratorFile(const QString &programDir, LoadTarget t, PictureLoader *pictures)

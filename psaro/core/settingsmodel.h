@@ -5,6 +5,7 @@
 // the per-user step never reads its stored value. The dialog binds to this model; the rest of the
 // program reads the values here.
 
+#include <QCoreApplication>
 #include <QString>
 #include <array>
 
@@ -34,7 +35,7 @@ struct LabelControl : ControlState
 struct SettingsModel
 {
     // Timing frame.
-    QString fmeTimingCaption = QStringLiteral("Timing and duration of prompts");
+    QString fmeTimingCaption = QCoreApplication::translate("pausaro::core", "Timing and duration of prompts");
     std::array<ControlState, 2> optHierarchy; // 0 "Breaks at regular intervals", 1 "Increasingly long breaks"
     int optHierarchySelected = -1;            // none until the settings are loaded, which settle on a mode
     TextControl TimeSelect{{}, QStringLiteral("30")};

@@ -4,6 +4,8 @@
 #include "psaro/core/breakcycle.h"
 #include "psaro/core/reminder.h"
 
+#include <QCoreApplication>
+
 #include <limits>
 
 namespace pausaro::exercises {
@@ -41,7 +43,7 @@ ExerciseCountdown::ExerciseCountdown(core::Reminder &reminder, ExerciseHost &hos
 
 QString ExerciseCountdown::remainingText(int minutes)
 {
-    return QLatin1Char(' ') + QString::number(minutes) + QStringLiteral(" minute(s) left ");
+    return QCoreApplication::translate("pausaro::exercises::ExerciseCountdown", " %1 minute(s) left ").arg(minutes);
 }
 
 void ExerciseCountdown::setTimeLeft(const QString &text)

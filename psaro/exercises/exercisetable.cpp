@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "exercisetable.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::exercises {
 
 namespace {
@@ -17,6 +19,11 @@ constexpr HelpPage HelpPages[] = {
 };
 
 } // namespace
+
+QString exerciseName(const Exercise &exercise)
+{
+    return QCoreApplication::translate("pausaro::exercises", exercise.name);
+}
 
 int helpContextOf(int index)
 {

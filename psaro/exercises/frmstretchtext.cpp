@@ -37,7 +37,11 @@ namespace {
 
 const QString ExerciseHelpRoot = QStringLiteral(":/help/exercise");
 
-const QString DefaultTitle = QStringLiteral("Do this short set of exercises to protect you from pain and injury:");
+QString defaultTitle()
+{
+    return QCoreApplication::translate("pausaro::exercises::frmStretchText",
+                                       "Do this short set of exercises to protect you from pain and injury:");
+}
 
 // Client area of the window; the frame with the exercises fits inside it whatever the window
 // manager adds around it.
@@ -201,8 +205,8 @@ frmStretchText::frmStretchText(core::Reminder &reminder, ExerciseHost &host, QWi
     , m_countdown(reminder, host, *this)
 {
     setObjectName(QStringLiteral("frmStretchText"));
-    setWindowTitle(QStringLiteral("Stretch with Pausaro") + QChar(0x00AE)
-                   + QStringLiteral(" (Please do not look at your screen while stretching)"));
+    setWindowTitle(
+        tr("Stretch with Pausaro%1 (Please do not look at your screen while stretching)").arg(QChar(0x00AE)));
     setAccessibleName(windowTitle());
     setWindowIcon(QIcon(QStringLiteral(":/assets/exercises/posture.svg")));
     QFont f = font();
@@ -231,21 +235,21 @@ void frmStretchText::createControls()
     fmeSimple->setObjectName(QStringLiteral("fmeSimple"));
     fmeSimple->setFrameShape(QFrame::Box);
     fmeSimple->setFrameShadow(QFrame::Sunken);
-    fmeSimple->setAccessibleName(QStringLiteral("Exercises"));
+    fmeSimple->setAccessibleName(tr("Exercises"));
 
     // Shapes first, so the pictures and names lie above them.
     for (size_t i = 0; i < Shape1.size(); ++i) {
         Shape1[i] = new RectangleShape(fmeSimple);
         Shape1[i]->setObjectName(indexed("Shape1", i));
         Shape1[i]->setAccessibleName(i < Exercises.size()
-                                         ? QStringLiteral("Border of ") + QLatin1String(Exercises[i].name)
-                                         : QStringLiteral("Border of the time remaining"));
+                                         ? tr("Border of %1").arg(exercises::exerciseName(Exercises[i]))
+                                         : tr("Border of the time remaining"));
     }
     Shape2 = new RectangleShape(fmeSimple);
     Shape2->setObjectName(QStringLiteral("Shape2"));
-    Shape2->setAccessibleName(QStringLiteral("Border of the details button"));
+    Shape2->setAccessibleName(tr("Border of the details button"));
 
-    Label15 = makeLabel(fmeSimple, QStringLiteral("Label15"), DefaultTitle);
+    Label15 = makeLabel(fmeSimple, QStringLiteral("Label15"), defaultTitle());
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -253,12 +257,12 @@ void frmStretchText::createControls()
 
     for (size_t i = 0; i < Exercises.size(); ++i) {
         const Exercise &e = Exercises[i];
-        const QString name = QLatin1String(e.name);
+        const QString name = exercises::exerciseName(e);
         Picture1[i] = new PictureBox(QStringLiteral(":/assets/exercises/%1.svg").arg(QLatin1String(e.picture)),
                                      fmeSimple);
         Picture1[i]->setObjectName(indexed("Picture1", i));
         Picture1[i]->setAccessibleName(name);
-        Picture1[i]->setAccessibleDescription(QStringLiteral("Double-click or press F1 for details"));
+        Picture1[i]->setAccessibleDescription(tr("Double-click or press F1 for details"));
         Picture1[i]->setToolTip(name);
         connect(Picture1[i], &PictureBox::focusChanged, this, [this, i](bool on) { highlight(int(i), on); });
         connect(Picture1[i], &PictureBox::doubleClicked, this, [this, i] { showHelpContext(helpContextOf(int(i))); });
@@ -268,13 +272,13 @@ void frmStretchText::createControls()
     }
 
     lblDouble = makeLabel(fmeSimple, QStringLiteral("lblDouble"),
-                          QStringLiteral("Press 'F1'  or double-click on a picture for more information and details."),
+                          tr("Press 'F1'  or double-click on a picture for more information and details."),
                           Qt::AlignHCenter | Qt::AlignTop);
 
     imgCompanyAdvert = makeLabel(fmeSimple, QStringLiteral("imgCompanyAdvert"), QString());
-    imgCompanyAdvert->setAccessibleName(QStringLiteral("Company picture"));
+    imgCompanyAdvert->setAccessibleName(tr("Company picture"));
 
-    Label13 = makeLabel(fmeSimple, QStringLiteral("Label13"), QStringLiteral("Time remaining for exercises:"));
+    Label13 = makeLabel(fmeSimple, QStringLiteral("Label13"), tr("Time remaining for exercises:"));
     lblTimeLeft = makeLabel(fmeSimple, QStringLiteral("lblTimeLeft"), QString(), Qt::AlignHCenter | Qt::AlignVCenter);
     // The caption labels the time left, which a screen reader reads as it changes.
     Label13->setBuddy(lblTimeLeft);
@@ -285,23 +289,22 @@ void frmStretchText::createControls()
         lblTimeLeft->setPalette(p);
     }
 
-    cmdMoreExercises = makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"),
-                                  QStringLiteral("&More exercise details"));
+    cmdMoreExercises = makeButton(fmeSimple, QStringLiteral("cmdMoreExercises"), tr("&More exercise details"));
     connect(cmdMoreExercises, &QPushButton::clicked, this, &frmStretchText::showHelpContents);
-    cmdExit = makeButton(fmeSimple, QStringLiteral("cmdExit"), QStringLiteral("E&xit"));
+    cmdExit = makeButton(fmeSimple, QStringLiteral("cmdExit"), tr("E&xit"));
     connect(cmdExit, &QPushButton::clicked, this, [this] { m_countdown.exit(); });
 
     fmeStop = new QFrame(this);
     fmeStop->setObjectName(QStringLiteral("fmeStop"));
     fmeStop->setFrameShape(QFrame::Box);
     fmeStop->setFrameShadow(QFrame::Raised);
-    fmeStop->setAccessibleName(QStringLiteral("Exercise time is over"));
+    fmeStop->setAccessibleName(tr("Exercise time is over"));
     widgets::paintBackground(fmeStop, QuestionBlue);
     fmeStop->setGeometry(twipsRect(405, 480, 8640, 6195));
 
     Label3 = makeLabel(fmeStop, QStringLiteral("Label3"),
-                       QStringLiteral("Your exercise time is now over.  You may return to your work.  "
-                                      "Would you like to stop exercising?"));
+                       tr("Your exercise time is now over.  You may return to your work.  "
+                          "Would you like to stop exercising?"));
     Label3->setWordWrap(true);
     {
         QPalette p = Label3->palette();
@@ -314,7 +317,7 @@ void frmStretchText::createControls()
     Label3->setGeometry(twipsRect(3570, 2070, 3285, 1035));
 
     Image1 = makeLabel(fmeStop, QStringLiteral("Image1"), QString());
-    Image1->setAccessibleName(QStringLiteral("Question"));
+    Image1->setAccessibleName(tr("Question"));
     Image1->setGeometry(twipsRect(2850, 2190, 480, 480));
     {
         QSvgRenderer question(QStringLiteral(":/assets/exercises/question.svg"));
@@ -330,8 +333,8 @@ void frmStretchText::createControls()
         Image1->setPixmap(pixmap);
     }
 
-    cmdYesNo[0] = makeButton(fmeStop, QStringLiteral("cmdYesNo[0]"), QStringLiteral("&Yes"));
-    cmdYesNo[1] = makeButton(fmeStop, QStringLiteral("cmdYesNo[1]"), QStringLiteral("&No"));
+    cmdYesNo[0] = makeButton(fmeStop, QStringLiteral("cmdYesNo[0]"), tr("&Yes"));
+    cmdYesNo[1] = makeButton(fmeStop, QStringLiteral("cmdYesNo[1]"), tr("&No"));
     cmdYesNo[0]->setGeometry(twipsRect(3570, 3225, 1230, 480));
     cmdYesNo[1]->setGeometry(twipsRect(4845, 3225, 1230, 480));
     connect(cmdYesNo[0], &QPushButton::clicked, this, [this] { m_countdown.answerYes(); });
@@ -467,7 +470,7 @@ void frmStretchText::loadWindow()
         layOut(false);
 
     const QString title = m_reminder.administratorValue(core::keys::ExerciseTitle);
-    setTitle(title.isEmpty() ? DefaultTitle : title);
+    setTitle(title.isEmpty() ? defaultTitle() : title);
 
     m_countdown.load();
     applyColour();

@@ -41,9 +41,10 @@ constexpr int ChartTop = 6540;
 constexpr int ChartHeight = 3000;
 constexpr int ClientHeight = ChartTop + ChartHeight + 120;
 
-const QString RecordAdvice = QStringLiteral(
-    "This file is used to save your break statistics.  If you want to change this please enter a valid directory "
-    "and a filename (based on your User ID or name) which must end in '.LOG'");
+const char *const RecordAdvice = QT_TRANSLATE_NOOP(
+    "pausaro::log::frmLog",
+    "This file is used to save your break statistics.  If you want to change this please enter a "
+    "valid directory and a filename (based on your User ID or name) which must end in '.LOG'");
 
 template<typename T>
 T *place(T *w, const char *name, int l, int t, int width, int h)
@@ -57,9 +58,13 @@ struct PeriodCaptions
 {
     const char *captions[3];
 };
-constexpr PeriodCaptions Periods[3] = {{{"Today", "Yesterday", "A specific day:"}},
-                                       {{"This month", "Last month", "A specific month:"}},
-                                       {{"This year", "Last year", "A specific year:"}}};
+constexpr PeriodCaptions Periods[3] = {
+    {{QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Today"), QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Yesterday"),
+      QT_TRANSLATE_NOOP("pausaro::log::frmLog", "A specific day:")}},
+    {{QT_TRANSLATE_NOOP("pausaro::log::frmLog", "This month"), QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Last month"),
+      QT_TRANSLATE_NOOP("pausaro::log::frmLog", "A specific month:")}},
+    {{QT_TRANSLATE_NOOP("pausaro::log::frmLog", "This year"), QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Last year"),
+      QT_TRANSLATE_NOOP("pausaro::log::frmLog", "A specific year:")}}};
 
 void selectData(QComboBox *box, int data)
 {
@@ -75,7 +80,7 @@ frmLog::frmLog(core::Reminder &reminder, desktop::Messages &messages, QWidget *p
     , m_messages(messages)
 {
     setObjectName(QStringLiteral("frmLog"));
-    setWindowTitle(QStringLiteral("Logging statistics for Pausaro"));
+    setWindowTitle(tr("Logging statistics for Pausaro"));
     // The twips of the layout are made for an 8-point font.
     QFont small = font();
     small.setPointSize(8);
@@ -86,32 +91,32 @@ frmLog::frmLog(core::Reminder &reminder, desktop::Messages &messages, QWidget *p
 
 void frmLog::createControls()
 {
-    chkRecord = place(new QCheckBox(QStringLiteral("Monitor use of Pausaro (uses a log file:)"), this), "chkRecord",
-                      150, 90, 3600, 300);
+    chkRecord = place(new QCheckBox(tr("Monitor use of Pausaro (uses a log file:)"), this), "chkRecord", 150, 90, 3600,
+                      300);
     txtLogFile = place(new QLineEdit(this), "txtLogFile", 300, 525, 2895, 315);
-    txtLogFile->setAccessibleName(QStringLiteral("Log file"));
+    txtLogFile->setAccessibleName(tr("Log file"));
     txtLogFile->hide();
-    cmdExit = place(new QPushButton(QStringLiteral("E&xit"), this), "cmdExit", 3840, 135, 1275, 765);
+    cmdExit = place(new QPushButton(tr("E&xit"), this), "cmdExit", 3840, 135, 1275, 765);
 
-    fmeSearch = place(new QGroupBox(QStringLiteral("Setting the Time Criteria"), this), "fmeSearch", 120, 1005, 5025,
-                      2820);
-    Label3[0] = place(new QLabel(QStringLiteral("Please select a length of time over which to analyse the log record:"),
-                                 fmeSearch),
+    fmeSearch = place(new QGroupBox(tr("Setting the Time Criteria"), this), "fmeSearch", 120, 1005, 5025, 2820);
+    Label3[0] = place(new QLabel(tr("Please select a length of time over which to analyse the log record:"), fmeSearch),
                       "Label3[0]", 75, 270, 4875, 375);
     Label3[0]->setWordWrap(true);
     m_lengthGroup = new QButtonGroup(this);
-    const std::array<const char *, 3> lengths{"1 Day", "1 Month", "1 Year"};
+    const std::array<const char *, 3> lengths{QT_TRANSLATE_NOOP("pausaro::log::frmLog", "1 Day"),
+                                              QT_TRANSLATE_NOOP("pausaro::log::frmLog", "1 Month"),
+                                              QT_TRANSLATE_NOOP("pausaro::log::frmLog", "1 Year")};
     const std::array<int, 3> lengthX{375, 1320, 2385};
     for (int i = 0; i < 3; ++i) {
-        optLength[size_t(i)] = place(new QRadioButton(QString::fromLatin1(lengths[size_t(i)]), fmeSearch), "",
-                                     lengthX[size_t(i)], 645, 1000, 300);
+        optLength[size_t(i)] = place(new QRadioButton(tr(lengths[size_t(i)]), fmeSearch), "", lengthX[size_t(i)], 645,
+                                     1000, 300);
         optLength[size_t(i)]->setObjectName(QStringLiteral("optLength[%1]").arg(i));
         m_lengthGroup->addButton(optLength[size_t(i)], i);
     }
     txtDate = place(new QLineEdit(fmeSearch), "txtDate", 3630, 750, 1065, 315);
-    txtDate->setAccessibleName(QStringLiteral("Date criterion"));
-    Label3[1] = place(new QLabel(QStringLiteral("Please select the time period to look at:"), fmeSearch), "Label3[1]",
-                      150, 1170, 4800, 255);
+    txtDate->setAccessibleName(tr("Date criterion"));
+    Label3[1] = place(new QLabel(tr("Please select the time period to look at:"), fmeSearch), "Label3[1]", 150, 1170,
+                      4800, 255);
 
     // The period options lie on the window, over the frame.
     m_periodGroup = new QButtonGroup(this);
@@ -124,12 +129,12 @@ void frmLog::createControls()
     }
 
     cboDay = place(new QComboBox(fmeSearch), "cboDay", 765, 2205, 735, 315);
-    cboDay->setAccessibleName(QStringLiteral("Day"));
+    cboDay->setAccessibleName(tr("Day"));
     cboDay->addItem(QString(), -1);
     for (int d = 1; d <= 31; ++d)
         cboDay->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')), d);
     cboMonth = place(new QComboBox(fmeSearch), "cboMonth", 1950, 2205, 1215, 315);
-    cboMonth->setAccessibleName(QStringLiteral("Month"));
+    cboMonth->setAccessibleName(tr("Month"));
     cboMonth->addItem(QString(), -1);
     for (int m = 1; m <= 12; ++m)
         cboMonth->addItem(QLocale(QLocale::English).standaloneMonthName(m), m);
@@ -138,19 +143,20 @@ void frmLog::createControls()
     cboMonth->resize(std::max(cboMonth->width(), cboMonth->sizeHint().width()), cboMonth->height());
     cboYear = place(new QComboBox(fmeSearch), "cboYear", 3225, 2205, 915, 315);
     cboYear->move(std::max(cboYear->x(), cboMonth->geometry().right() + 1 + twips(60)), cboYear->y());
-    cboYear->setAccessibleName(QStringLiteral("Year"));
+    cboYear->setAccessibleName(tr("Year"));
     cboYear->addItem(QString(), -1);
     for (int y = 1997; y <= 2050; ++y)
         cboYear->addItem(QString::number(y), y % 100);
 
-    fmeResults = place(new QGroupBox(QStringLiteral("Statistical Results"), this), "fmeResults", 120, 3945, 5025, 2475);
+    fmeResults = place(new QGroupBox(tr("Statistical Results"), this), "fmeResults", 120, 3945, 5025, 2475);
     const std::array<int, 4> rows{330, 810, 1320, 1800};
-    const std::array<const char *, 4> captions{"Number of breaks", "Percentage cancelled", "Average daily use (hrs)",
-                                               "Number of days used"};
+    const std::array<const char *, 4> captions{QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Number of breaks"),
+                                               QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Percentage cancelled"),
+                                               QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Average daily use (hrs)"),
+                                               QT_TRANSLATE_NOOP("pausaro::log::frmLog", "Number of days used")};
     std::array<QLabel *, 4> values{};
     for (int i = 0; i < 4; ++i) {
-        auto *caption = place(new QLabel(QString::fromLatin1(captions[size_t(i)]), fmeResults), "", 840,
-                              rows[size_t(i)], 1800, 300);
+        auto *caption = place(new QLabel(tr(captions[size_t(i)]), fmeResults), "", 840, rows[size_t(i)], 1800, 300);
         caption->setObjectName(
             QStringLiteral("%1[%2]").arg(i % 2 == 0 ? QStringLiteral("Label1") : QStringLiteral("Label2")).arg(i / 2));
         (i % 2 == 0 ? Label1 : Label2)[size_t(i / 2)] = caption;
@@ -218,7 +224,7 @@ void frmLog::createControls()
     connect(chkRecord, &QCheckBox::toggled, this, &frmLog::recordingSwitch);
     connect(chkRecord, &QCheckBox::clicked, this, [this] {
         if (m_releasedByMouse && chkRecord->isChecked())
-            m_messages.show(RecordAdvice, QStringLiteral("Pausaro"), desktop::MessageIcon::Information,
+            m_messages.show(tr(RecordAdvice), tr("Pausaro"), desktop::MessageIcon::Information,
                             desktop::MessageButtons::Ok);
         m_releasedByMouse = false;
     });
@@ -274,8 +280,8 @@ void frmLog::open(bool stayOnTop)
 
 void frmLog::load()
 {
-    // Select "1 Day" and run its steps once, whether or not it was selected already: they build the
-    // criterion and compute the figures of today.
+    // Select QT_TRANSLATE_NOOP("pausaro::log::frmLog", "1 Day") and run its steps once, whether or not it was selected
+    // already: they build the criterion and compute the figures of today.
     {
         const QSignalBlocker quiet(m_lengthGroup);
         optLength[0]->setChecked(true);
@@ -299,7 +305,7 @@ void frmLog::chooseLength(int n)
 {
     m_length = Length(n);
     for (int i = 0; i < 3; ++i)
-        optPeriod[size_t(i)]->setText(QString::fromLatin1(Periods[n].captions[i]));
+        optPeriod[size_t(i)]->setText(tr(Periods[n].captions[i]));
     {
         // Selecting the first period here is part of choosing a length, not a choice of its own.
         const QSignalBlocker quiet(m_periodGroup);
@@ -399,7 +405,7 @@ void frmLog::logFileChanged()
     lstLogFiles = QStringList{text};
     computeStats();
     m_reminder.state.LogFile = logFileFromSetting(text);
-    Label5 = QStringLiteral("Your log file:");
+    Label5 = tr("Your log file:");
 }
 
 } // namespace pausaro::log

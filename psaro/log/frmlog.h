@@ -9,6 +9,7 @@
 
 #include "statistics.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QWidget>
 
@@ -69,7 +70,8 @@ public:
 
     // Outside the visible area in the design: the current log file and the caption above it.
     QStringList lstLogFiles;
-    QString Label5 = QStringLiteral("Log files which are above your danger levels:");
+    QString Label5 = QCoreApplication::translate("pausaro::log::frmLog",
+                                                 "Log files which are above your danger levels:");
 
 signals:
     void helpRequested(const QString &topic);

@@ -5,6 +5,7 @@
 
 #include "platform/profile/profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QScopeGuard>
 
@@ -186,10 +187,11 @@ public:
         } else if (line.kind == LineKind::Cancel) {
             ++summary.cancels;
         } else if (summary.runEntries.size() >= m_capacity) {
-            summary.frameCaption = QStringLiteral("Error, please delete log file");
+            summary.frameCaption = QCoreApplication::translate("pausaro::log::Statistics",
+                                                               "Error, please delete log file");
         } else {
             summary.runEntries.append(QString::fromUtf8(line.text));
-            summary.frameCaption = QStringLiteral("Statistical results");
+            summary.frameCaption = QCoreApplication::translate("pausaro::log::Statistics", "Statistical results");
         }
     }
 

@@ -6,6 +6,7 @@
 
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -19,12 +20,22 @@ namespace {
 constexpr qint64 SecondsPerDay = 86400;
 constexpr int MinutesPerDay = 1440;
 
-const char *const MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                    "July",    "August",   "September", "October", "November", "December"};
+const char *const MonthNames[12] = {QT_TRANSLATE_NOOP("pausaro::log::Statistics", "January"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "February"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "March"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "April"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "May"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "June"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "July"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "August"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "September"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "October"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "November"),
+                                    QT_TRANSLATE_NOOP("pausaro::log::Statistics", "December")};
 
 QString monthName(int month)
 {
-    return QLatin1String(MonthNames[month - 1]);
+    return QCoreApplication::translate("pausaro::log::Statistics", MonthNames[month - 1]);
 }
 
 QString twoDigits(int value)
@@ -154,7 +165,10 @@ qint64 secondsOfKey(const QString &key)
 
 QString dayAndMonth(const QDate &date)
 {
-    return QString::number(date.day()) + QLatin1Char(' ') + monthName(date.month());
+    //: A day of the month and the name of its month: "21 March".
+    return QCoreApplication::translate("pausaro::log::Statistics", "%1 %2")
+        .arg(date.day())
+        .arg(monthName(date.month()));
 }
 
 QString hoursText(double hours)
@@ -164,9 +178,10 @@ QString hoursText(double hours)
 
 QString breaksText(int breaks, int cancels)
 {
-    QString s = breaks == 1 ? QStringLiteral("1 break") : QStringLiteral("%1 breaks").arg(breaks);
+    QString s = breaks == 1 ? QCoreApplication::translate("pausaro::log::Statistics", "1 break")
+                            : QCoreApplication::translate("pausaro::log::Statistics", "%1 breaks").arg(breaks);
     if (cancels > 0)
-        s += QStringLiteral(", %1 cancelled").arg(cancels);
+        s += QCoreApplication::translate("pausaro::log::Statistics", ", %1 cancelled").arg(cancels);
     return s;
 }
 
@@ -252,13 +267,14 @@ private:
 
         // A run entry: the working list holds it, or is full.
         if (m_runEntries >= MaxRunEntries) {
-            m_stats.figures.fmeResults = QStringLiteral("Error, please delete log file");
+            m_stats.figures.fmeResults = QCoreApplication::translate("pausaro::log::Statistics",
+                                                                     "Error, please delete log file");
             return;
         }
         ++m_runEntries;
         if (matches) {
             m_matchingRunEntry = true;
-            m_stats.figures.fmeResults = QStringLiteral("Statistical results");
+            m_stats.figures.fmeResults = QCoreApplication::translate("pausaro::log::Statistics", "Statistical results");
         }
         const bool isStart = l.endsWith("Start");
         if (!isStart && !l.endsWith("Stop"))
@@ -424,12 +440,13 @@ private:
         QString s = dayAndMonth(c.first) + QLatin1Char(' ') + QString::number(c.first.year()) + QStringLiteral(": ");
         if (c.used) {
             const int runs = int(c.runs.size());
-            s += QStringLiteral("%1 hours used in %2 %3, ")
-                     .arg(hoursText(minutes / 60.0))
-                     .arg(runs)
-                     .arg(runs == 1 ? QStringLiteral("run") : QStringLiteral("runs"));
+            s += runs == 1 ? QCoreApplication::translate("pausaro::log::Statistics", "%1 hours used in 1 run, ")
+                                 .arg(hoursText(minutes / 60.0))
+                           : QCoreApplication::translate("pausaro::log::Statistics", "%1 hours used in %2 runs, ")
+                                 .arg(hoursText(minutes / 60.0))
+                                 .arg(runs);
         } else {
-            s += QStringLiteral("not used, ");
+            s += QCoreApplication::translate("pausaro::log::Statistics", "not used, ");
         }
         c.description = s + breaksText(breaks, cancels);
     }
@@ -507,21 +524,29 @@ private:
         else if (c.kind == ChartKind::Year || c.bars.size() == 1)
             s = QString::number(c.first.year());
         else
-            s = QStringLiteral("%1 to %2").arg(c.first.year()).arg(c.bars.last().date.year());
+            s = QCoreApplication::translate("pausaro::log::Statistics", "%1 to %2")
+                    .arg(c.first.year())
+                    .arg(c.bars.last().date.year());
         s += QStringLiteral(": ");
         if (daysUsed == 0) {
-            s += QStringLiteral("not used, ");
+            s += QCoreApplication::translate("pausaro::log::Statistics", "not used, ");
         } else {
-            s += daysUsed == 1 ? QStringLiteral("1 day used") : QStringLiteral("%1 days used").arg(daysUsed);
-            s += QStringLiteral(", %1 hours a day").arg(hoursText(double(total) / daysUsed / 60.0));
+            s += daysUsed == 1 ? QCoreApplication::translate("pausaro::log::Statistics", "1 day used")
+                               : QCoreApplication::translate("pausaro::log::Statistics", "%1 days used").arg(daysUsed);
+            s += QCoreApplication::translate("pausaro::log::Statistics", ", %1 hours a day")
+                     .arg(hoursText(double(total) / daysUsed / 60.0));
             if (most) {
                 const QString hours = hoursText(most->hoursPerDay());
                 if (c.kind == ChartKind::Month)
-                    s += QStringLiteral(", most on %1 (%2 hours)").arg(dayAndMonth(most->date), hours);
+                    s += QCoreApplication::translate("pausaro::log::Statistics", ", most on %1 (%2 hours)")
+                             .arg(dayAndMonth(most->date), hours);
                 else if (c.kind == ChartKind::Year)
-                    s += QStringLiteral(", most in %1 (%2 hours a day)").arg(monthName(most->date.month()), hours);
+                    s += QCoreApplication::translate("pausaro::log::Statistics", ", most in %1 (%2 hours a day)")
+                             .arg(monthName(most->date.month()), hours);
                 else
-                    s += QStringLiteral(", most in %1 (%2 hours a day)").arg(most->date.year()).arg(hours);
+                    s += QCoreApplication::translate("pausaro::log::Statistics", ", most in %1 (%2 hours a day)")
+                             .arg(most->date.year())
+                             .arg(hours);
             }
             s += QStringLiteral(", ");
         }
@@ -537,11 +562,15 @@ private:
         if (worst && c.bars.size() > 1) {
             const QString share = text::format00(worst->cancels * 100.0 / worst->breaks);
             if (c.kind == ChartKind::Month)
-                s += QStringLiteral(", most cancelled on %1 (%2 %)").arg(dayAndMonth(worst->date), share);
+                s += QCoreApplication::translate("pausaro::log::Statistics", ", most cancelled on %1 (%2 %)")
+                         .arg(dayAndMonth(worst->date), share);
             else if (c.kind == ChartKind::Year)
-                s += QStringLiteral(", most cancelled in %1 (%2 %)").arg(monthName(worst->date.month()), share);
+                s += QCoreApplication::translate("pausaro::log::Statistics", ", most cancelled in %1 (%2 %)")
+                         .arg(monthName(worst->date.month()), share);
             else
-                s += QStringLiteral(", most cancelled in %1 (%2 %)").arg(worst->date.year()).arg(share);
+                s += QCoreApplication::translate("pausaro::log::Statistics", ", most cancelled in %1 (%2 %)")
+                         .arg(worst->date.year())
+                         .arg(share);
         }
         c.description = s;
     }
@@ -551,7 +580,7 @@ private:
         ChartData &c = m_stats.chart;
         choosePeriod(c);
         if (!c.first.isValid()) {
-            c.description = QStringLiteral("No period chosen");
+            c.description = QCoreApplication::translate("pausaro::log::Statistics", "No period chosen");
             return;
         }
         if (c.kind == ChartKind::Day)

@@ -14,8 +14,14 @@ namespace pausaro::log {
 
 namespace {
 
-const std::array<const char *, 12> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+//: The short name of a month under its bar.
+const std::array<const char *, 12> MonthNames{
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Jan"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Feb"),
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Mar"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Apr"),
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "May"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Jun"),
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Jul"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Aug"),
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Sep"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Oct"),
+    QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Nov"), QT_TRANSLATE_NOOP("pausaro::log::UsageChart", "Dec")};
 
 // The first of the colours that stands out from the background as much as a graphic needs (3:1),
 // else the text colour, which always does.
@@ -66,7 +72,7 @@ UsageChart::UsageChart(QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("chtUsage"));
-    setAccessibleName(QStringLiteral("Usage chart"));
+    setAccessibleName(tr("Usage chart"));
     QFont small = font();
     small.setPointSize(8);
     setFont(small);
@@ -123,15 +129,13 @@ void UsageChart::paintEvent(QPaintEvent *)
             return [&, colour](int at, int y) { p.fillRect(QRectF(at, y - mark / 2, mark * 1.6, mark), colour); };
         };
         if (dayView) {
-            entry(QStringLiteral("Hours used"), box(bar));
-            entry(QStringLiteral("Break"),
-                  [&](int at, int y) { drawBreakMark(p, QPointF(at + mark / 2, y), mark, text); });
-            entry(QStringLiteral("Cancelled"),
-                  [&](int at, int y) { drawCancelMark(p, QPointF(at + mark / 2, y), mark, cancel); });
+            entry(tr("Hours used"), box(bar));
+            entry(tr("Break"), [&](int at, int y) { drawBreakMark(p, QPointF(at + mark / 2, y), mark, text); });
+            entry(tr("Cancelled"), [&](int at, int y) { drawCancelMark(p, QPointF(at + mark / 2, y), mark, cancel); });
         } else {
-            entry(QStringLiteral("Hours a day used"), box(bar));
-            entry(QStringLiteral("Breaks taken"), box(taken));
-            entry(QStringLiteral("Cancelled"), box(cancel));
+            entry(tr("Hours a day used"), box(bar));
+            entry(tr("Breaks taken"), box(taken));
+            entry(tr("Cancelled"), box(cancel));
         }
     }
 
@@ -142,14 +146,14 @@ void UsageChart::paintEvent(QPaintEvent *)
     if (!m_data.first.isValid()) {
         p.setPen(text);
         p.drawText(QRect(0, top, width(), bottom - top), Qt::AlignCenter | Qt::TextWordWrap,
-                   QStringLiteral("No chart: choose a period with a month and a year"));
+                   tr("No chart: choose a period with a month and a year"));
         return;
     }
 
     if (dayView) {
         // The runs as a band across a 0-24 h line, the breaks as marks above it.
         const int left = fm.horizontalAdvance(QStringLiteral("00")) / 2 + 4;
-        const int right = width() - fm.horizontalAdvance(QStringLiteral("24 h")) / 2 - 4;
+        const int right = width() - fm.horizontalAdvance(tr("24 h")) / 2 - 4;
         const double span = std::max(1, right - left);
         auto xOf = [&](int minute) { return left + span * std::clamp(minute, 0, 1440) / 1440.0; };
         const int lineY = bottom - 4;
@@ -159,7 +163,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         for (int h = 0; h <= 24; h += 3) {
             const double x = xOf(h * 60);
             p.drawLine(QPointF(x, lineY), QPointF(x, lineY + 3));
-            const QString label = h == 24 ? QStringLiteral("24 h") : QString::number(h);
+            const QString label = h == 24 ? tr("24 h") : QString::number(h);
             const int w = fm.horizontalAdvance(label);
             p.drawText(QRectF(x - w / 2.0 - 1, lineY + 2, w + 2, fh), Qt::AlignCenter, label);
         }
@@ -179,7 +183,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         if (!m_data.used && m_data.marks.isEmpty()) {
             p.setPen(text);
             p.drawText(QRect(left, bandTop, right - left, lineY - bandTop), Qt::AlignCenter,
-                       QStringLiteral("No use recorded on this day"));
+                       tr("No use recorded on this day"));
         }
         return;
     }
@@ -197,7 +201,7 @@ void UsageChart::paintEvent(QPaintEvent *)
     const int step = hourStep(mostHours);
     const int topHours = std::max(step, int(std::ceil(mostHours / step - 1e-9)) * step);
     const int topBreaks = std::max(1, mostBreaks);
-    const QString hoursLabel = QString::number(topHours) + QStringLiteral(" h");
+    const QString hoursLabel = QString::number(topHours) + tr(" h");
     const int left = std::max(fm.horizontalAdvance(hoursLabel), fm.horizontalAdvance(QString::number(topBreaks))) + 6;
     const int right = width() - 4;
     const int plotTop = top + fh / 2;
@@ -226,7 +230,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         return;
     const double slot = double(right - left) / count;
     const double barWidth = std::max(1.0, slot * 0.7);
-    const bool longNames = fm.horizontalAdvance(QStringLiteral("May")) + 2 < slot;
+    const bool longNames = fm.horizontalAdvance(tr("May")) + 2 < slot;
     const bool longYears = fm.horizontalAdvance(QStringLiteral("2026")) + 4 < slot;
     const int yearEvery = longYears
         ? 1
@@ -249,7 +253,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         QString label;
         switch (m_data.kind) {
         case ChartKind::Year: {
-            const QString name = QString::fromLatin1(MonthNames[size_t(i % 12)]);
+            const QString name = tr(MonthNames[size_t(i % 12)]);
             label = longNames ? name : name.left(1);
             break;
         }
@@ -270,11 +274,11 @@ void UsageChart::paintEvent(QPaintEvent *)
     }
     if (!anyUse && mostBreaks == 0) {
         p.setPen(text);
-        QString none = QStringLiteral("No use recorded in this month");
+        QString none = tr("No use recorded in this month");
         if (m_data.kind == ChartKind::Year)
-            none = QStringLiteral("No use recorded in this year");
+            none = tr("No use recorded in this year");
         else if (m_data.kind == ChartKind::Years)
-            none = QStringLiteral("No use recorded in these years");
+            none = tr("No use recorded in these years");
         p.drawText(QRect(left, plotTop, right - left, int(hoursHeight)), Qt::AlignCenter, none);
     }
 }

@@ -133,7 +133,7 @@ frmPausaro::frmPausaro(Reminder &reminder, BreakCycle &cycle, desktop::Messages 
 {
     m_cycle.setView(*this);
     setObjectName(QStringLiteral("frmPausaro"));
-    setWindowTitle(QStringLiteral("Pausaro"));
+    setWindowTitle(tr("Pausaro"));
     setWindowIcon(QIcon(QStringLiteral(":/assets/psaro.svg")));
     createControls();
     createMenus();
@@ -187,30 +187,30 @@ void frmPausaro::createControls()
     fmeMain->setFrameShadow(QFrame::Sunken);
     fmeMain->setAutoFillBackground(true);
 
-    cmdReset = new QPushButton(QStringLiteral("&Restart Timer"), fmeMain);
+    cmdReset = new QPushButton(tr("&Restart Timer"), fmeMain);
     cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    cmdReset->setAccessibleName(QStringLiteral("Restart Timer"));
+    cmdReset->setAccessibleName(tr("Restart Timer"));
 
-    cmdPolicy = new QPushButton(QStringLiteral("&Link to Safety document"), fmeMain);
+    cmdPolicy = new QPushButton(tr("&Link to Safety document"), fmeMain);
     cmdPolicy->setObjectName(QStringLiteral("cmdPolicy"));
     cmdPolicy->setVisible(false);
     cmdPolicy->setEnabled(false);
 
     Image2 = makeLabel(fmeMain, "Image2", QString());
     Image2->setPixmap(QIcon(QStringLiteral(":/assets/psaro.svg")).pixmap(32, 32));
-    Image2->setAccessibleName(QStringLiteral("Pausaro"));
+    Image2->setAccessibleName(tr("Pausaro"));
 
-    lblWarning = makeLabel(fmeMain, "lblWarning", QStringLiteral("Taking breaks protects from injury"));
+    lblWarning = makeLabel(fmeMain, "lblWarning", tr("Taking breaks protects from injury"));
     lblTrademark[0] = makeLabel(fmeMain, "lblTrademark[0]", QStringLiteral("\u2122"), Qt::AlignLeft);
-    lblSetTime = makeLabel(fmeMain, "lblSetTime", QStringLiteral("Timer set to 600 minutes."));
-    lblHelp = makeLabel(fmeMain, "lblHelp", QStringLiteral("Press 'F1' for Help"));
+    lblSetTime = makeLabel(fmeMain, "lblSetTime", tr("Timer set to 600 minutes."));
+    lblHelp = makeLabel(fmeMain, "lblHelp", tr("Press 'F1' for Help"));
     imgLogo[0] = makeLabel(fmeMain, "imgLogo[0]", QString(), Qt::AlignLeft);
     imgLogo[0]->setPixmap(QIcon(QStringLiteral(":/assets/logo.svg")).pixmap(32, 32));
 
-    Label2 = makeLabel(m_panel, "Label2", QStringLiteral("Welcome"));
+    Label2 = makeLabel(m_panel, "Label2", tr("Welcome"));
     lblTrademark[1] = makeLabel(m_panel, "lblTrademark[1]", QStringLiteral("\u00AE"), Qt::AlignLeft);
     lblCopyright = makeLabel(m_panel, "lblCopyright", m_reminder.window.lblCopyright);
-    lblPausaro = makeLabel(m_panel, "lblPausaro", QStringLiteral("Pausaro"));
+    lblPausaro = makeLabel(m_panel, "lblPausaro", tr("Pausaro"));
     imgAdvert = makeLabel(m_panel, "imgAdvert", QString(), Qt::AlignHCenter);
     imgAdvert->hide();
     // The product name's box reaches under the registered sign: the signs are painted on top.
@@ -220,14 +220,14 @@ void frmPausaro::createControls()
     connect(cmdPolicy, &QPushButton::clicked, this, [this] {
         const QString tag = cmdPolicy->property("tag").toString();
         if (tag.isEmpty()) {
-            m_messages.show(QStringLiteral("When set up on a network, this button will provide a link to your company "
-                                           "safety document. Alternatively this button can be hidden. Please use the "
-                                           "Administrator program to set this up."),
-                            QStringLiteral("No current link set up"), desktop::MessageIcon::Information);
+            m_messages.show(tr("When set up on a network, this button will provide a link to your company "
+                               "safety document. Alternatively this button can be hidden. Please use the "
+                               "Administrator program to set this up."),
+                            tr("No current link set up"), desktop::MessageIcon::Information);
         } else if (!desktop::startCommandLine(tag)) {
-            m_messages.show(QStringLiteral("The program link to see additional information is invalid, Please contact "
-                                           "your network administrator to correct it."),
-                            QStringLiteral("Bad program link"), desktop::MessageIcon::Information);
+            m_messages.show(tr("The program link to see additional information is invalid, Please contact "
+                               "your network administrator to correct it."),
+                            tr("Bad program link"), desktop::MessageIcon::Information);
         }
     });
 }
@@ -252,40 +252,37 @@ void frmPausaro::createMenus()
     // The panel is narrow: a compact bar keeps all five menus on it.
     menuBar()->setStyleSheet(QStringLiteral("QMenuBar { font-size: 8pt; } QMenuBar::item { padding: 2px 3px; }"));
 
-    mnuFile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuMinimise = action(mnuFile, "mnuMinimise", QStringLiteral("Hide &Me"));
-    mnuRestart = action(mnuFile, "mnuRestart", QStringLiteral("&Restart Timer"));
+    mnuMinimise = action(mnuFile, "mnuMinimise", tr("Hide &Me"));
+    mnuRestart = action(mnuFile, "mnuRestart", tr("&Restart Timer"));
     Spacer3 = separator(mnuFile, "Spacer3");
-    mnuTrainingFile = action(mnuFile, "mnuTrainingFile", QStringLiteral("Ergovana"),
-                             QKeySequence(Qt::CTRL | Qt::Key_C));
+    mnuTrainingFile = action(mnuFile, "mnuTrainingFile", tr("Ergovana"), QKeySequence(Qt::CTRL | Qt::Key_C));
     AlignSpacer = separator(mnuFile, "AlignSpacer");
     mnuStrip = action(mnuFile, "mnuStrip", core::shapeMenuCaption(Shape::Normal), QKeySequence(Qt::CTRL | Qt::Key_A));
-    mnuStretchStrip = action(mnuFile, "mnuStretchStrip", QStringLiteral("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    mnuNaturalBreaksStrip = action(mnuFile, "mnuNaturalBreaksStrip", QStringLiteral("Count time &away as a break"));
+    mnuStretchStrip = action(mnuFile, "mnuStretchStrip", tr("Stretch"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    mnuNaturalBreaksStrip = action(mnuFile, "mnuNaturalBreaksStrip", tr("Count time &away as a break"));
     mnuspace3 = separator(mnuFile, "mnuspace3");
-    mnuExit = action(mnuFile, "mnuExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    mnuExit = action(mnuFile, "mnuExit", tr("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_X));
 
-    mnuSettingTop = menuBar()->addMenu(QStringLiteral("&Settings"));
+    mnuSettingTop = menuBar()->addMenu(tr("&Settings"));
     mnuSettingTop->setObjectName(QStringLiteral("mnuSettingTop"));
-    mnuSettings = action(mnuSettingTop, "mnuSettings", QStringLiteral("&Change Settings"),
-                         QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuLogging = action(mnuSettingTop, "mnuLogging", QStringLiteral("Breaks statistics"),
-                        QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuNaturalBreaks = action(mnuSettingTop, "mnuNaturalBreaks", QStringLiteral("Count time &away as a break"));
+    mnuSettings = action(mnuSettingTop, "mnuSettings", tr("&Change Settings"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuLogging = action(mnuSettingTop, "mnuLogging", tr("Breaks statistics"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnuNaturalBreaks = action(mnuSettingTop, "mnuNaturalBreaks", tr("Count time &away as a break"));
     mnuSpacerTraining = separator(mnuSettingTop, "mnuSpacerTraining");
-    mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", QStringLiteral("Ergovana"));
+    mnuTrainingSettings = action(mnuSettingTop, "mnuTrainingSettings", tr("Ergovana"));
 
-    mnuStretch = action(nullptr, "mnuStretch", QStringLiteral("S&tretch"));
-    mnuPause = action(nullptr, "mnuPause", core::texts::SuspendCaption);
+    mnuStretch = action(nullptr, "mnuStretch", tr("S&tretch"));
+    mnuPause = action(nullptr, "mnuPause", core::texts::suspendCaption());
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelp2 = action(mnuHelp, "mnuHelp2", QStringLiteral("Help on Pausaro"));
-    mnuTraining = action(mnuHelp, "mnuTraining", QStringLiteral("Ergovana"));
-    mnuAbout = action(mnuHelp, "mnuAbout", QStringLiteral("About Pausaro"));
+    mnuHelp2 = action(mnuHelp, "mnuHelp2", tr("Help on Pausaro"));
+    mnuTraining = action(mnuHelp, "mnuTraining", tr("Ergovana"));
+    mnuAbout = action(mnuHelp, "mnuAbout", tr("About Pausaro"));
     mnuSpacerTour = separator(mnuHelp, "mnuSpacerTour");
-    mnuQuickTour = action(mnuHelp, "mnuQuickTour", QStringLiteral("Quick Tour"));
+    mnuQuickTour = action(mnuHelp, "mnuQuickTour", tr("Quick Tour"));
 
     // Shortcuts of the hidden menus still work in the strip shape: keep their actions on the window.
     for (QAction *a : {mnuSettings, mnuLogging})
@@ -574,7 +571,7 @@ void frmPausaro::createTrayMenu()
     // shape hides; the tray keeps an action of its own for it.
     trayMenu = new QMenu(this);
     trayMenu->setObjectName(QStringLiteral("trayMenu"));
-    trayShow = trayMenu->addAction(QStringLiteral("&Show Pausaro"));
+    trayShow = trayMenu->addAction(tr("&Show Pausaro"));
     trayShow->setObjectName(QStringLiteral("trayShow"));
     trayMenu->addAction(mnuRestart);
     trayPause = trayMenu->addAction(mnuPause->text());
@@ -613,7 +610,7 @@ void frmPausaro::updateTrayToolTip()
 void frmPausaro::setTrayToolTip()
 {
     const BreakCycle::Status s = m_cycle.status();
-    m_notifier->setToolTip(QStringLiteral("Pausaro"),
+    m_notifier->setToolTip(tr("Pausaro"),
                            trayToolTipText(s.minutesToBreak, s.breakOn, s.suspended, s.suspendedMinutesLeft));
 }
 
@@ -665,7 +662,7 @@ void frmPausaro::addTrayIcon()
     }
     m_tray = new QSystemTrayIcon(QIcon(QStringLiteral(":/assets/psaro.svg")), this);
     m_tray->setObjectName(QStringLiteral("trayIcon"));
-    m_tray->setToolTip(QStringLiteral("Pausaro"));
+    m_tray->setToolTip(tr("Pausaro"));
     connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         // Only a double-click restores the window; every other action on the icon is ignored.
         if (reason == QSystemTrayIcon::DoubleClick)
@@ -774,13 +771,13 @@ void frmPausaro::runQuickTour(bool firstRun)
 bool frmPausaro::confirmClose()
 {
     if (!m_reminder.state.ExitAllowed) {
-        m_messages.show(QStringLiteral("Pausaro has been set up so that you cannot stop it from running.  Please "
-                                       "contact your network administrator if this causes you a problem."),
-                        QStringLiteral("Cannot stop Pausaro"), desktop::MessageIcon::Information);
+        m_messages.show(tr("Pausaro has been set up so that you cannot stop it from running.  Please "
+                           "contact your network administrator if this causes you a problem."),
+                        tr("Cannot stop Pausaro"), desktop::MessageIcon::Information);
         return false;
     }
-    return m_messages.show(QStringLiteral("Do you want to exit Pausaro?"), QStringLiteral("Please confirm"),
-                           desktop::MessageIcon::Question, desktop::MessageButtons::YesNoCancel)
+    return m_messages.show(tr("Do you want to exit Pausaro?"), tr("Please confirm"), desktop::MessageIcon::Question,
+                           desktop::MessageButtons::YesNoCancel)
         == desktop::MessageAnswer::Yes;
 }
 

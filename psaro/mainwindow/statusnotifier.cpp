@@ -27,9 +27,9 @@ constexpr auto WatcherPath = "/StatusNotifierWatcher";
 // Hosts pick the picture nearest the size they draw.
 constexpr int IconSizes[] = {16, 22, 32, 48, 64};
 
-QString minutesText(int n)
+QString tipText(const char *text)
 {
-    return n == 1 ? QStringLiteral("1 minute") : QString::number(n) + QStringLiteral(" minutes");
+    return QCoreApplication::translate("pausaro::mainwindow", text);
 }
 
 } // namespace
@@ -37,13 +37,17 @@ QString minutesText(int n)
 QString trayToolTipText(int minutesToBreak, bool breakOn, bool suspended, int suspendedMinutesLeft)
 {
     if (breakOn)
-        return QStringLiteral("Time for a break");
+        return tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Time for a break"));
     if (suspended)
-        return QStringLiteral("Suspended for ")
-            + minutesText(suspendedMinutesLeft).replace(QLatin1Char(' '), QStringLiteral(" more "));
+        return suspendedMinutesLeft == 1
+            ? tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Suspended for 1 more minute"))
+            : tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Suspended for %1 more minutes"))
+                  .arg(suspendedMinutesLeft);
     if (minutesToBreak <= 0)
-        return QStringLiteral("Next break in less than a minute");
-    return QStringLiteral("Next break in ") + minutesText(minutesToBreak);
+        return tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Next break in less than a minute"));
+    return minutesToBreak == 1
+        ? tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Next break in 1 minute"))
+        : tipText(QT_TRANSLATE_NOOP("pausaro::mainwindow", "Next break in %1 minutes")).arg(minutesToBreak);
 }
 
 QDBusArgument &operator<<(QDBusArgument &arg, const SniPixmap &pixmap)

@@ -4,6 +4,8 @@
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/messages.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::settings {
 
 using desktop::MessageAnswer;
@@ -32,10 +34,12 @@ void AutoStartSetup::SetMousePtr(int pointer)
 
 void AutoStartSetup::run()
 {
-    const QString title = QStringLiteral("Pausaro");
-    const MessageAnswer answer = m_messages.show(QStringLiteral("Do you want ") + LinkName
-                                                     + QStringLiteral(" to start up every time you open Windows?"),
-                                                 title, MessageIcon::Question, MessageButtons::YesNoCancel);
+    const QString title = QCoreApplication::translate("pausaro::settings::AutoStartSetup", "Pausaro");
+    const MessageAnswer answer = m_messages.show(
+        QCoreApplication::translate("pausaro::settings::AutoStartSetup",
+                                    "Do you want %1 to start up every time you open Windows?")
+            .arg(LinkName),
+        title, MessageIcon::Question, MessageButtons::YesNoCancel);
     if (answer == MessageAnswer::Yes || answer == MessageAnswer::No) {
         const bool add = answer == MessageAnswer::Yes;
         // A failure is not reported: the confirmation below is shown either way.
@@ -46,11 +50,14 @@ void AutoStartSetup::run()
             m_entries.remove(LinkName);
         SetMousePtr(0);
         m_host.letEventsRun();
-        m_messages.show(add ? QStringLiteral("An icon has been added to your StartUp group.  If the StartUp group "
-                                             "folder appears, please close it down and continue setting up Pausaro")
-                            : QStringLiteral("An icon has been deleted from your StartUp group.  If the StartUp group "
-                                             "folder appears, please close it down and continue setting up Pausaro"),
-                        title, MessageIcon::Information);
+        m_messages.show(
+            add ? QCoreApplication::translate("pausaro::settings::AutoStartSetup",
+                                              "An icon has been added to your StartUp group.  If the StartUp group "
+                                              "folder appears, please close it down and continue setting up Pausaro")
+                : QCoreApplication::translate("pausaro::settings::AutoStartSetup",
+                                              "An icon has been deleted from your StartUp group.  If the StartUp group "
+                                              "folder appears, please close it down and continue setting up Pausaro"),
+            title, MessageIcon::Information);
     }
     m_host.letEventsRun();
 }

@@ -46,7 +46,7 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
     , m_logic(reminder, host, messages)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Pausaro Settings (Press F1 for help)"));
+    setWindowTitle(tr("Pausaro Settings (Press F1 for help)"));
     setFixedSize(twips(6480), twips(6000 + ExtraRows));
     // The layout's measures are made for an 8-point dialog font.
     QFont small = font();
@@ -61,25 +61,22 @@ frmSettings::frmSettings(core::Reminder &reminder, SettingsHost &host, desktop::
 
 void frmSettings::createControls()
 {
-    fmeTiming = place(new QGroupBox(QStringLiteral("Timing and duration of prompts"), this), "fmeTiming", 120, 120,
-                      6255, 2535);
-    optHierarchy[0] = place(new QRadioButton(QStringLiteral("Breaks at regular intervals"), fmeTiming),
-                            "optHierarchy[0]", 120, 320, 2655, 255);
-    optHierarchy[1] = place(new QRadioButton(QStringLiteral("Increasingly long breaks"), fmeTiming), "optHierarchy[1]",
-                            3360, 315, 2535, 255);
-    lblRecoTime = place(new QLabel(QStringLiteral("Enter a break frequency and duration here (mins):"), fmeTiming),
-                        "lblRecoTime", 360, 840, 2295, 615);
+    fmeTiming = place(new QGroupBox(tr("Timing and duration of prompts"), this), "fmeTiming", 120, 120, 6255, 2535);
+    optHierarchy[0] = place(new QRadioButton(tr("Breaks at regular intervals"), fmeTiming), "optHierarchy[0]", 120, 320,
+                            2655, 255);
+    optHierarchy[1] = place(new QRadioButton(tr("Increasingly long breaks"), fmeTiming), "optHierarchy[1]", 3360, 315,
+                            2535, 255);
+    lblRecoTime = place(new QLabel(tr("Enter a break frequency and duration here (mins):"), fmeTiming), "lblRecoTime",
+                        360, 840, 2295, 615);
     lblRecoTime->setWordWrap(true);
-    lblOwnValue = place(new QLabel(QStringLiteral("Time between breaks:"), fmeTiming), "lblOwnValue", 130, 1530, 1900,
-                        225);
+    lblOwnValue = place(new QLabel(tr("Time between breaks:"), fmeTiming), "lblOwnValue", 130, 1530, 1900, 225);
     TimeSelect = place(new QLineEdit(fmeTiming), "TimeSelect", 2200, 1500, 570, 315);
     TimeSelect->setMaxLength(3);
-    TimeSelect->setAccessibleName(QStringLiteral("Time between breaks"));
-    lblDuration = place(new QLabel(QStringLiteral("Duration of break:"), fmeTiming), "lblDuration", 130, 2060, 1900,
-                        255);
+    TimeSelect->setAccessibleName(tr("Time between breaks"));
+    lblDuration = place(new QLabel(tr("Duration of break:"), fmeTiming), "lblDuration", 130, 2060, 1900, 255);
     txtTime = place(new QLineEdit(fmeTiming), "txtTime", 2200, 2040, 570, 315);
     txtTime->setMaxLength(2);
-    txtTime->setAccessibleName(QStringLiteral("Duration of break"));
+    txtTime->setAccessibleName(tr("Duration of break"));
     lblOwnValue->setBuddy(TimeSelect);
     lblDuration->setBuddy(txtTime);
 
@@ -90,19 +87,18 @@ void frmSettings::createControls()
     static const char *const andNames[3] = {"Label1[0]", "Label1[1]", "Label1[2]"};
     const int boxTops[4] = {960, 1320, 1680, 2040};
     const int labelTops[4] = {984, 1356, 1692, 2060};
-    const QString labelTexts[4] = {QStringLiteral("minutes every 20 mins"), QStringLiteral("minutes every hour"),
-                                   QStringLiteral("minutes every 2 hours"), QStringLiteral("minutes every 4 hours")};
+    const QString labelTexts[4] = {tr("minutes every 20 mins"), tr("minutes every hour"), tr("minutes every 2 hours"),
+                                   tr("minutes every 4 hours")};
     for (int i = 0; i < 4; ++i) {
         txtHierarchy[size_t(i)] = place(new QLineEdit(fmeTiming), hierarchyNames[i], 3600, boxTops[i], 375, 285);
         txtHierarchy[size_t(i)]->setMaxLength(2);
         lblHierarchy[size_t(i)] = place(new QLabel(labelTexts[i], fmeTiming), hierarchyLabels[i], 4080, labelTops[i],
                                         2100, 255);
         lblHierarchy[size_t(i)]->setBuddy(txtHierarchy[size_t(i)]);
-        txtHierarchy[size_t(i)]->setAccessibleName(QStringLiteral("Break ") + labelTexts[i]);
+        txtHierarchy[size_t(i)]->setAccessibleName(tr("Break %1").arg(labelTexts[i]));
     }
     for (int i = 0; i < 3; ++i)
-        Label1[size_t(i)] = place(new QLabel(QStringLiteral("and"), fmeTiming), andNames[i], 3200, labelTops[i + 1],
-                                  360, 255);
+        Label1[size_t(i)] = place(new QLabel(tr("and"), fmeTiming), andNames[i], 3200, labelTops[i + 1], 360, 255);
 
     Line1[0] = place(new QFrame(fmeTiming), "Line1[0]", 120, 690, 6015, 15);
     Line1[0]->setFrameShape(QFrame::HLine);
@@ -111,48 +107,43 @@ void frmSettings::createControls()
     for (QFrame *l : Line1)
         l->setFrameShadow(QFrame::Sunken);
 
-    fmeOptions = place(new QGroupBox(QStringLiteral("Other settings"), this), "fmeOptions", 120, 2760, 6255,
-                       2475 + ExtraRows);
-    chkExercise = place(new QCheckBox(QStringLiteral("View exercises"), fmeOptions), "chkExercise", 240, 360, 2900,
+    fmeOptions = place(new QGroupBox(tr("Other settings"), this), "fmeOptions", 120, 2760, 6255, 2475 + ExtraRows);
+    chkExercise = place(new QCheckBox(tr("View exercises"), fmeOptions), "chkExercise", 240, 360, 2900, 285);
+    chkBeep = place(new QCheckBox(tr("Use warning sounds"), fmeOptions), "chkBeep", 3300, 360, 2900, 285);
+    chkMinimise = place(new QCheckBox(tr("Hide immediately on start up"), fmeOptions), "chkMinimise", 240, 830, 2960,
                         285);
-    chkBeep = place(new QCheckBox(QStringLiteral("Use warning sounds"), fmeOptions), "chkBeep", 3300, 360, 2900, 285);
-    chkMinimise = place(new QCheckBox(QStringLiteral("Hide immediately on start up"), fmeOptions), "chkMinimise", 240,
-                        830, 2960, 285);
-    chkOnTop = place(new QCheckBox(QStringLiteral("Appear on Top"), fmeOptions), "chkOnTop", 3300, 830, 2900, 285);
-    chkMaximise = place(new QCheckBox(QStringLiteral("Maximise when activated"), fmeOptions), "chkMaximise", 240, 1300,
-                        2900, 285);
+    chkOnTop = place(new QCheckBox(tr("Appear on Top"), fmeOptions), "chkOnTop", 3300, 830, 2900, 285);
+    chkMaximise = place(new QCheckBox(tr("Maximise when activated"), fmeOptions), "chkMaximise", 240, 1300, 2900, 285);
     lblShowColour = place(new QLabel(fmeOptions), "lblShowColour", 3300, 1240, 2655, 495);
-    cmdColour = place(new QPushButton(QStringLiteral("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300,
-                      2535, 375);
+    cmdColour = place(new QPushButton(tr("Change Screen Colour"), fmeOptions), "cmdColour", 3360, 1300, 2535, 375);
     // The sentence around txtPause is two captions, before and after the box (layOutPauseLine).
-    lblPause = new QLabel(QStringLiteral("De-activate for"), fmeOptions);
+    lblPause = new QLabel(tr("De-activate for"), fmeOptions);
     lblPause->setObjectName(QStringLiteral("lblPause"));
-    lblPauseEnd = new QLabel(QStringLiteral("minutes when \"Suspend\" option is pressed"), fmeOptions);
+    lblPauseEnd = new QLabel(tr("minutes when \"Suspend\" option is pressed"), fmeOptions);
     lblPauseEnd->setObjectName(QStringLiteral("lblPauseEnd"));
     txtPause = place(new QLineEdit(fmeOptions), "txtPause", 1575, 1960, 495, 285);
     txtPause->setMaxLength(2);
-    txtPause->setAccessibleName(QStringLiteral("Minutes to de-activate when Suspend is pressed"));
+    txtPause->setAccessibleName(tr("Minutes to de-activate when Suspend is pressed"));
     lblPause->setBuddy(txtPause);
     layOutPauseLine();
-    chkHoldFullScreen = place(new QCheckBox(QStringLiteral("Hold breaks during full-screen programs"), fmeOptions),
+    chkHoldFullScreen = place(new QCheckBox(tr("Hold breaks during full-screen programs"), fmeOptions),
                               "chkHoldFullScreen", 240, 2470, 5880, 285);
-    chkHoldFullScreen->setToolTip(QStringLiteral("While a presentation, video or game fills the screen, a break "
-                                                 "that falls due waits until it ends, at most 30 minutes."));
-    chkNotifications = place(new QCheckBox(QStringLiteral("Announce breaks with desktop notifications"), fmeOptions),
+    chkHoldFullScreen->setToolTip(tr("While a presentation, video or game fills the screen, a break "
+                                     "that falls due waits until it ends, at most 30 minutes."));
+    chkNotifications = place(new QCheckBox(tr("Announce breaks with desktop notifications"), fmeOptions),
                              "chkNotifications", 240, 2940, 5880, 285);
-    chkNotifications->setToolTip(QStringLiteral("A desktop notification one minute before each break and when it "
-                                                "starts, seen on every monitor and workspace."));
+    chkNotifications->setToolTip(tr("A desktop notification one minute before each break and when it "
+                                    "starts, seen on every monitor and workspace."));
     for (QCheckBox *c : {chkHoldFullScreen, chkNotifications})
         c->setAccessibleDescription(c->toolTip());
 
     const int buttonsTop = 5340 + ExtraRows;
-    cmdStartUp = place(new QPushButton(QStringLiteral("Auto Start"), this), "cmdStartUp", 120, buttonsTop, 1500, 495);
-    cmdOKSettings = place(new QPushButton(QStringLiteral("O&K"), this), "cmdOKSettings", 4875, buttonsTop, 1500, 495);
+    cmdStartUp = place(new QPushButton(tr("Auto Start"), this), "cmdStartUp", 120, buttonsTop, 1500, 495);
+    cmdOKSettings = place(new QPushButton(tr("O&K"), this), "cmdOKSettings", 4875, buttonsTop, 1500, 495);
     cmdOKSettings->setDefault(true);
-    cmdOKSettings->setAccessibleName(QStringLiteral("OK"));
+    cmdOKSettings->setAccessibleName(tr("OK"));
 
-    fmeColour = place(new QGroupBox(QStringLiteral("Please select a colour:"), this), "fmeColour", 60, 0, 6360,
-                      5910 + ExtraRows);
+    fmeColour = place(new QGroupBox(tr("Please select a colour:"), this), "fmeColour", 60, 0, 6360, 5910 + ExtraRows);
     fmeColour->setAutoFillBackground(true);
     Label2 = place(new QLabel(QStringLiteral(
                                   "Select a colour either by double-clicking it with the mouse or by pressing the "
@@ -172,8 +163,8 @@ void frmSettings::createControls()
         swatch->installEventFilter(this);
         lblColour[size_t(i)] = swatch;
     }
-    cmdColourOK = place(new QPushButton(QStringLiteral("O&K"), fmeColour), "cmdColourOK", 2505, 4965, 1500, 500);
-    cmdColourOK->setAccessibleName(QStringLiteral("OK, apply the colour"));
+    cmdColourOK = place(new QPushButton(tr("O&K"), fmeColour), "cmdColourOK", 2505, 4965, 1500, 500);
+    cmdColourOK->setAccessibleName(tr("OK, apply the colour"));
     cmdColourOK->installEventFilter(this);
     fmeColour->hide();
     fmeColour->raise();
@@ -388,7 +379,7 @@ void frmSettings::showColourState()
         swatch->setText(caption);
         const QColor c = widgets::colourFromRef(palette[size_t(i)]);
         // The name says what the swatch shows, the "Selected" mark included.
-        swatch->setAccessibleName(QStringLiteral("Colour %1: red %2, green %3, blue %4")
+        swatch->setAccessibleName(tr("Colour %1: red %2, green %3, blue %4")
                                       .arg(QString(caption).replace(QLatin1Char('\n'), QStringLiteral(", ")))
                                       .arg(c.red())
                                       .arg(c.green())
@@ -414,7 +405,7 @@ void frmSettings::applyColour(qint32 colourRef)
     widgets::paintBackground(lblShowColour, c);
     // The box shows the colour in use, and its name says which, as the swatches' names do.
     lblShowColour->setAccessibleName(
-        QStringLiteral("Current screen colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue()));
+        tr("Current screen colour: red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue()));
 }
 
 void frmSettings::open(bool stayOnTop)

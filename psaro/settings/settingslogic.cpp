@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace pausaro::settings {
 
 namespace keys = core::keys;
@@ -120,9 +122,12 @@ void SettingsLogic::checkToggled(Check box, bool checked)
         s.chkBeep.checked = checked;
         store(keys::Sound, value);
         if (!checked)
-            m_messages.show(QStringLiteral("You have just deactivated the sound option. It is possible that you miss "
-                                           "some reminders because of it."),
-                            QStringLiteral("Warning"), desktop::MessageIcon::Warning);
+            m_messages.show(
+                QCoreApplication::translate("pausaro::settings::SettingsLogic",
+                                            "You have just deactivated the sound option. It is possible that you miss "
+                                            "some reminders because of it."),
+                QCoreApplication::translate("pausaro::settings::SettingsLogic", "Warning"),
+                desktop::MessageIcon::Warning);
         st.BeepCount = checked ? 0 : 100;
         break;
     case Check::chkOnTop:
@@ -130,9 +135,12 @@ void SettingsLogic::checkToggled(Check box, bool checked)
         st.StayOnTop = checked;
         store(keys::OnTop, value);
         if (!checked)
-            m_messages.show(QStringLiteral("You have just deactivated the option which places Pausaro on top of other "
-                                           "programs. It is possible that you miss some reminders because of it."),
-                            QStringLiteral("Warning"), desktop::MessageIcon::Warning);
+            m_messages.show(
+                QCoreApplication::translate("pausaro::settings::SettingsLogic",
+                                            "You have just deactivated the option which places Pausaro on top of other "
+                                            "programs. It is possible that you miss some reminders because of it."),
+                QCoreApplication::translate("pausaro::settings::SettingsLogic", "Warning"),
+                desktop::MessageIcon::Warning);
         break;
     case Check::chkMinimise:
         s.chkMinimise.checked = checked;
@@ -159,7 +167,8 @@ void SettingsLogic::markSwatch(int index)
 {
     for (int i = 0; i < 12; ++i)
         m_captions[size_t(i)] = swatchCaption(i);
-    m_captions[size_t(index)] = swatchCaption(index) + QLatin1Char('\r') + QStringLiteral("Selected");
+    m_captions[size_t(index)] = swatchCaption(index) + QLatin1Char('\r')
+        + QCoreApplication::translate("pausaro::settings::SettingsLogic", "Selected");
     m_colourTag = QString::number(index);
 }
 
@@ -240,14 +249,17 @@ bool SettingsLogic::confirm()
         // A value too large for the counter (a pasted 9e9) is refused like any value above 240.
         const auto t = text::int16Value(s.TimeSelect.text);
         if (!t || *t <= 0 || *t > 240) {
-            m_messages.show(QStringLiteral("Invalid Time, must be between 1 and 240 mins (4 hours)"),
-                            QStringLiteral("Pausaro"), desktop::MessageIcon::None);
+            m_messages.show(QCoreApplication::translate("pausaro::settings::SettingsLogic",
+                                                        "Invalid Time, must be between 1 and 240 mins (4 hours)"),
+                            QCoreApplication::translate("pausaro::settings::SettingsLogic", "Pausaro"),
+                            desktop::MessageIcon::None);
             s.TimeSelect.text = QStringLiteral("240");
             return false;
         }
         st.TimerMinutes = *t;
-        m_reminder.window.lblSetTime = *t == 1 ? QStringLiteral("Timer set to 1 minute.")
-                                               : core::texts::timerSetMins(*t);
+        m_reminder.window.lblSetTime = *t == 1
+            ? QCoreApplication::translate("pausaro::settings::SettingsLogic", "Timer set to 1 minute.")
+            : core::texts::timerSetMins(*t);
         m_host.setIntervalCaption(m_reminder.window.lblSetTime);
     } else {
         st.TimerMinutes = core::hierarchyTimerMinutes(s);

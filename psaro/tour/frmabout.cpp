@@ -38,7 +38,7 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Pausaro"));
+    setWindowTitle(tr("About Pausaro"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(twips(3480), twips(4080));
     // The layout's measures are made for an 8-point font: the desktop's size would cut the lines.
@@ -46,15 +46,15 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     small.setPointSize(8);
     setFont(small);
 
-    lblPausaro = label(this, "lblPausaro", QStringLiteral("Pausaro"), twipsRect(135, 105, 3000, 270));
+    lblPausaro = label(this, "lblPausaro", tr("Pausaro"), twipsRect(135, 105, 3000, 270));
     QFont bold = lblPausaro->font();
     bold.setBold(true);
     lblPausaro->setFont(bold);
-    Label2 = label(this, "Label2", QStringLiteral("Guarding your health at work"), twipsRect(135, 410, 3000, 285));
+    Label2 = label(this, "Label2", tr("Guarding your health at work"), twipsRect(135, 410, 3000, 285));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->setAccessibleName(QStringLiteral("Pausaro logo"));
+    Image1->setAccessibleName(tr("Pausaro logo"));
     Image1->setGeometry(twipsRect(540, 540, 767, 638));
     {
         const int side = qMin(Image1->width(), Image1->height());
@@ -63,22 +63,21 @@ frmAbout::frmAbout(const core::RuntimeState &state, QWidget *mainWindow)
     }
 
     // The address line stands beside the logo's lower edge: bottom-aligned, it keeps clear of it.
-    Label1[0] = label(this, "Label1_0", QStringLiteral("The Pausaro developers"), twipsRect(960, 960, 2445, 960));
+    Label1[0] = label(this, "Label1_0", tr("The Pausaro developers"), twipsRect(960, 960, 2445, 960));
     Label1[0]->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     lblTrademark[0] = label(this, "lblTrademark_0", QStringLiteral("\u2122"), twipsRect(720, 1080, 210, 195));
     lblTrademark[0]->setAutoFillBackground(false);
-    lblTrademark[0]->setAccessibleName(QStringLiteral("Trademark"));
+    lblTrademark[0]->setAccessibleName(tr("Trademark"));
     lblVersion = label(this, "lblVersion", versionText(version::current), twipsRect(240, 2040, 3015, 255));
 
-    cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    cmdOK = new QPushButton(tr("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setAccessibleName(QStringLiteral("OK"));
+    cmdOK->setAccessibleName(tr("OK"));
     cmdOK->setGeometry(twipsRect(960, 2760, 1575, 555));
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::close);
 
-    Label1[1] = label(this, "Label1_1", QStringLiteral("Licence: GNU GPL, version 3 or later"),
-                      twipsRect(360, 3480, 2805, 420));
+    Label1[1] = label(this, "Label1_1", tr("Licence: GNU GPL, version 3 or later"), twipsRect(360, 3480, 2805, 420));
     Label1[1]->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (QLabel *l : {lblPausaro, Label2, lblVersion})
         l->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);

@@ -39,7 +39,7 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
     , m_stayOnTop(stayOnTop)
 {
     setObjectName(QStringLiteral("frmTour"));
-    setWindowTitle(QStringLiteral("Quick Tour of Pausaro"));
+    setWindowTitle(tr("Quick Tour of Pausaro"));
     setFixedSize(twips(4245), twips(3690));
     // The layout's measures are made for an 8-point font: the desktop's size would cut the words.
     QFont small = font();
@@ -61,13 +61,13 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
     lblWords->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblWords->setTextFormat(Qt::PlainText);
 
-    cmdBack = new QPushButton(QStringLiteral("<< &Back"), this);
+    cmdBack = new QPushButton(tr("<< &Back"), this);
     cmdBack->setObjectName(QStringLiteral("cmdBack"));
     cmdBack->setGeometry(twipsRect(555, 3000, 1170, 600));
-    cmdCancel = new QPushButton(QStringLiteral("C&ancel"), this);
+    cmdCancel = new QPushButton(tr("C&ancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setGeometry(twipsRect(1785, 3000, 750, 600));
-    cmdOK = new QPushButton(QStringLiteral("&Continue >>"), this);
+    cmdOK = new QPushButton(tr("&Continue >>"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setGeometry(twipsRect(2580, 3000, 1170, 600));
     cmdOK->setDefault(true);
@@ -77,7 +77,7 @@ frmTour::frmTour(qint16 &TourSection, bool stayOnTop, PlaceFunction place, QWidg
 
     imgArrow = new QLabel(this);
     imgArrow->setObjectName(QStringLiteral("imgArrow"));
-    imgArrow->setAccessibleName(QStringLiteral("Arrow"));
+    imgArrow->setAccessibleName(tr("Arrow"));
     imgArrow->resize(twips(ArrowTwips), twips(ArrowTwips));
     imgArrow->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgArrow->hide();

@@ -3,6 +3,8 @@
 
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
+
 namespace pausaro::tour {
 
 namespace {
@@ -61,7 +63,7 @@ qint16 lastPageOf(int section)
 
 QString versionText(const version::Number &number)
 {
-    return QStringLiteral("Version: ") + version::text(number);
+    return QCoreApplication::translate("pausaro::tour", "Version: %1").arg(version::text(number));
 }
 
 TourPages::TourPages(qint16 &TourSection)
