@@ -18,6 +18,7 @@
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
+#include "tests/support/testsupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -97,6 +98,7 @@ private slots:
     void marks();
     void training_data();
     void training();
+    void trainingRecordStaysAsWritten();
     void saverWindows();
     void helpViewer();
 
@@ -164,6 +166,39 @@ void TestPseudoTranslation::training()
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     for (const auto &m : messages.shown)
         QVERIFY2(isMarked(m.text) && isMarked(m.title), qPrintable(m.text));
+}
+
+void TestPseudoTranslation::trainingRecordStaysAsWritten()
+{
+    // What other programs read keeps its words and formats in every language: the completion record
+    // and the date in the user's store.
+    QTemporaryDir dir;
+    test::FakeStore store;
+    test::FakeClock clock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
+    test::MessageRecorder messages;
+    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
+    app::ErgovanaApp::Seams seams;
+    seams.messages = &messages;
+    seams.store = &store;
+    seams.clock = &clock;
+    seams.programDir = dir.path();
+    seams.locale = &gb;
+    app::ErgovanaApp app({QStringLiteral("ergovana"), QStringLiteral("/register")}, seams);
+    QVERIFY(app.checkDue());
+    QVERIFY(app.start());
+    viewer::frmTraining &w = *app.window();
+    QTest::mouseClick(w.cmdStart, Qt::LeftButton);
+    while (w.cmdNext[1]->isEnabled())
+        QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
+    QTest::keyClicks(w.txtYourName, QStringLiteral("Ann Example"));
+    QTest::keyClicks(w.txtUserName, QStringLiteral("ann"));
+    QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
+    QCOMPARE(test::readBytes(dir.filePath(QStringLiteral("REGISTER.TXT"))),
+             QByteArray("[Register]\r\n0=Ann Example,ann,05/03/26\r\n"));
+    QCOMPARE(store.read(QStringLiteral("PSARO.INI"), QStringLiteral("LastTraining"), QStringLiteral("Date")),
+             QStringLiteral("05/03/2026"));
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
 }
 
 void TestPseudoTranslation::saverWindows()

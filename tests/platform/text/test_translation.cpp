@@ -173,6 +173,9 @@ void TestTranslation::installsOwnAndQtTranslations()
     if (!expected.isEmpty())
         QVERIFY(QFile::exists(text::translationResource(expected)));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    // The programs' own compiled-in translation answers too.
+    const QString back = QCoreApplication::translate("pausaro::widgets::HelpViewer", "&Back");
+    QCOMPARE(back == QLatin1String("&Back"), expected.isEmpty());
     for (QTranslator *t : app.findChildren<QTranslator *>(Qt::FindDirectChildrenOnly)) {
         QCoreApplication::removeTranslator(t);
         delete t;
