@@ -52,15 +52,15 @@ Höchstlänge  %1 Zeichen</translation>
     </message>
     <message>
         <source>Need Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort erforderlich</translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort: </translation>
     </message>
     <message>
         <source>Password Invalid  </source>
-        <translation type="unfinished"></translation>
+        <translation>Passwort ungültig  </translation>
     </message>
 </context>
 <context>
@@ -353,54 +353,54 @@ Schulung fällig ist.
     <name>pausaro::app::PsaroApp</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished">Pausaro</translation>
+        <translation>Pausaro</translation>
     </message>
 </context>
 <context>
     <name>pausaro::control</name>
     <message>
         <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro läuft nicht (starten Sie es mit &quot;psaro&quot;).</translation>
     </message>
     <message>
         <source>Usage: psaro [options] [MINUTES]</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: psaro [Optionen] [MINUTES]</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe anzeigen.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version anzeigen.</translation>
     </message>
     <message>
         <source>Print the minutes to the next break, whether a break is on and whether the reminder is suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Minuten bis zur nächsten Pause ausgeben, ob gerade eine Pause läuft und ob die Erinnerung ausgesetzt ist.</translation>
     </message>
     <message>
         <source>With --status: print it as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --status: als JSON ausgeben.</translation>
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Timer neu starten, wie &quot;Timer neu starten&quot;.</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Erinnerung für MINUTES Minuten aussetzen (ohne Angabe so lange, wie die Einstellungen vorgeben), wie &quot;Aussetzen&quot;.</translation>
     </message>
     <message>
         <source>Bring the reminder&apos;s window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Fenster der Erinnerung in den Vordergrund holen.</translation>
     </message>
     <message>
         <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jedes Pausenprotokoll in FOLDER (eines pro Benutzer) je Monat die genommenen und abgebrochenen Pausen, den Anteil abgebrochener Pausen in Prozent und die Nutzungstage ausgeben. Braucht kein laufendes Pausaro.</translation>
     </message>
     <message>
         <source>With --report: print it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --report: als CSV ausgeben.</translation>
     </message>
     <message>
         <source>Pausaro break reminder. Without options it starts the reminder; the options below
@@ -408,152 +408,169 @@ control a copy that is already running for this user, and --report reads a
 folder of break logs.
 Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
 be read, 3 refused or busy, 4 no display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro-Pausenerinnerung. Ohne Optionen startet es die Erinnerung; die Optionen unten
+steuern ein Pausaro, das für diesen Benutzer schon läuft, und --report liest einen
+Ordner mit Pausenprotokollen.
+Exit-Status: 0 erledigt, 1 Pausaro läuft nicht, 2 falscher Aufruf oder ein Ordner, der
+nicht gelesen werden kann, 3 abgelehnt oder beschäftigt, 4 keine Anzeige.</translation>
     </message>
     <message>
         <source>With --suspend: the minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --suspend: die Minuten.</translation>
     </message>
     <message>
         <source>give --report FOLDER, with --csv at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie --report FOLDER an, höchstens zusammen mit --csv.</translation>
     </message>
     <message>
         <source>--report needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report braucht einen Ordner.</translation>
     </message>
     <message>
         <source>MINUTES must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>MINUTES muss eine ganze Zahl von 1 bis %1 sein.</translation>
     </message>
     <message>
         <source>give one of --status, --restart-timer, --suspend [MINUTES] or --show.</source>
-        <translation type="unfinished"></translation>
+        <translation>geben Sie eine der Optionen --status, --restart-timer, --suspend [MINUTES] oder --show an.</translation>
     </message>
     <message>
         <source>
 Try &quot;psaro --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Siehe &quot;psaro --help&quot;.
+</translation>
     </message>
     <message>
         <source>psaro: Pausaro is busy; try again in a moment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Pausaro ist beschäftigt; versuchen Sie es gleich noch einmal.
+</translation>
     </message>
     <message>
         <source>psaro: the running copy gave no status.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Das laufende Pausaro hat keinen Status geliefert.
+</translation>
     </message>
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: &quot;Timer neu starten&quot; ist gerade nicht verfügbar (eine Pause beginnt soeben); versuchen Sie es in ein paar Sekunden noch einmal.
+</translation>
     </message>
     <message>
         <source>psaro: Pausaro is already suspended.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Pausaro ist bereits ausgesetzt.
+</translation>
     </message>
     <message>
         <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Der Administrator hat die Aussetzzeit auf %1 Minuten festgelegt; rufen Sie &quot;psaro --suspend&quot; ohne Minuten auf.
+</translation>
     </message>
     <message>
         <source>psaro: the suspend time is 0 minutes, so there is nothing to suspend.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Die Aussetzzeit beträgt 0 Minuten, es gibt also nichts auszusetzen.
+</translation>
     </message>
     <message>
         <source>next break in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>nächste Pause in 1 Minute</translation>
     </message>
     <message>
         <source>next break in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>nächste Pause in %1 Minuten</translation>
     </message>
     <message>
         <source> of counting</source>
-        <translation type="unfinished"></translation>
+        <translation> Zählzeit</translation>
     </message>
     <message>
         <source>, a break is on</source>
-        <translation type="unfinished"></translation>
+        <translation>, eine Pause läuft</translation>
     </message>
     <message>
         <source>, no break on</source>
-        <translation type="unfinished"></translation>
+        <translation>, keine Pause</translation>
     </message>
     <message>
         <source>, not suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>, nicht ausgesetzt</translation>
     </message>
     <message>
         <source>, suspended for 1 more minute</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch 1 Minute ausgesetzt</translation>
     </message>
     <message>
         <source>, suspended for %1 more minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>, noch %1 Minuten ausgesetzt</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner nicht vorhanden</translation>
     </message>
     <message>
         <source>not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Monat</translation>
+        <translation>Monat</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Genommen</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Abgebrochen</translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>% cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>% abgebrochen</translation>
     </message>
     <message>
         <source>Days used</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzungstage</translation>
     </message>
     <message>
         <source>(no breaks or use recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(keine Pausen oder Nutzung aufgezeichnet)</translation>
     </message>
     <message>
         <source>Break logs in %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Pausenprotokolle in %1
+
+</translation>
     </message>
     <message>
         <source>No logs.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Protokolle.
+</translation>
     </message>
     <message>
         <source>psaro: cannot read the folder of logs %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Der Protokollordner %1 kann nicht gelesen werden: %2
+</translation>
     </message>
     <message>
         <source>psaro: cannot read the log %1; left out
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro: Das Protokoll %1 kann nicht gelesen werden; ausgelassen
+</translation>
     </message>
 </context>
 <context>
@@ -587,7 +604,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>A break in one minute</source>
-        <translation>Eine Pause in einer Minute</translation>
+        <translation>Pause in einer Minute</translation>
     </message>
     <message>
         <source>Time for a break</source>
@@ -595,7 +612,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>%1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>Noch %1 Min.</translation>
     </message>
 </context>
 <context>
@@ -606,7 +623,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Pausaro, guarding your health at work</source>
-        <translation>Pausaro, für Ihre Gesundheit am Arbeitsplatz</translation>
+        <translation>Pausaro, für Ihre Gesundheit im Büro</translation>
     </message>
     <message>
         <source>&amp;Link to Safety document</source>
@@ -614,7 +631,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Timer auf 600 Minuten gestellt.</translation>
+        <translation>Timer: 600 Minuten.</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -633,7 +650,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Look away and rest your eyes</source>
-        <translation>Schauen Sie weg und entspannen Sie Ihre Augen</translation>
+        <translation>Wegschauen und Augen entspannen</translation>
     </message>
     <message>
         <source>Stretching is good for you</source>
@@ -641,7 +658,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Sitting still for too long can hurt</source>
-        <translation>Zu langes Stillsitzen kann schaden</translation>
+        <translation>Langes Stillsitzen schadet</translation>
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
@@ -656,11 +673,11 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Pausaro is paused</source>
-        <translation>Pausaro ist angehalten</translation>
+        <translation>Pausaro ausgesetzt</translation>
     </message>
     <message>
         <source>Your break is now over</source>
-        <translation>Ihre Pause ist jetzt vorbei</translation>
+        <translation>Ihre Pause ist vorbei</translation>
     </message>
     <message>
         <source>S&amp;uspend</source>
@@ -676,15 +693,15 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Timer set to 1 minute</source>
-        <translation>Timer auf 1 Minute gestellt</translation>
+        <translation>Timer: 1 Minute</translation>
     </message>
     <message>
         <source>Timer set to %1 minutes</source>
-        <translation>Timer auf %1 Minuten gestellt</translation>
+        <translation>Timer: %1 Minuten</translation>
     </message>
     <message>
         <source>Timer set to %1 mins</source>
-        <translation>Timer auf %1 Min. gestellt</translation>
+        <translation>Timer: %1 Min.</translation>
     </message>
 </context>
 <context>
@@ -726,7 +743,7 @@ Try &quot;psaro --help&quot;.
     <name>pausaro::exercises::ExerciseCountdown</name>
     <message>
         <source> %1 minute(s) left </source>
-        <translation type="unfinished"></translation>
+        <translation> Noch %1 Min. </translation>
     </message>
 </context>
 <context>
@@ -1210,7 +1227,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Timer auf 600 Minuten gestellt.</translation>
+        <translation>Timer: 600 Minuten.</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
@@ -1324,11 +1341,11 @@ Try &quot;psaro --help&quot;.
     <name>pausaro::saver::Mosaiko</name>
     <message>
         <source>Pausaro screen saver</source>
-        <translation type="unfinished">Pausaro-Bildschirmschoner</translation>
+        <translation>Pausaro-Bildschirmschoner</translation>
     </message>
     <message>
         <source> This is where the quotes and messages go </source>
-        <translation type="unfinished"></translation>
+        <translation> Hier erscheinen Zitate und Hinweise </translation>
     </message>
 </context>
 <context>
@@ -1432,7 +1449,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Timer set to 1 minute.</source>
-        <translation>Timer auf 1 Minute gestellt.</translation>
+        <translation>Timer: 1 Minute.</translation>
     </message>
 </context>
 <context>
@@ -1606,7 +1623,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
-        <translation>Mit &apos;Abbrechen&apos; beenden Sie die Tour jederzeit.</translation>
+        <translation>Mit &apos;Beenden&apos; verlassen Sie die Tour jederzeit.</translation>
     </message>
     <message>
         <source>Working at a computer for hours without a pause can lead to injuries of:</source>
@@ -1830,7 +1847,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished">Version: %1</translation>
+        <translation>Version: %1</translation>
     </message>
 </context>
 <context>
@@ -1884,7 +1901,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation>&amp;Abbrechen</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Continue &gt;&gt;</source>
