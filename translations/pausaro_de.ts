@@ -1464,11 +1464,11 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Breaks at regular intervals</source>
-        <translation>Pausen in regelmäßigen Abständen</translation>
+        <translation>Regelmäßige Pausen</translation>
     </message>
     <message>
         <source>Increasingly long breaks</source>
-        <translation>Zunehmend längere Pausen</translation>
+        <translation>Gestaffelte Pausen</translation>
     </message>
     <message>
         <source>Enter a break frequency and duration here (mins):</source>
@@ -1476,11 +1476,11 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Time between breaks:</source>
-        <translation>Zeit zwischen den Pausen:</translation>
+        <translation>Pausenabstand:</translation>
     </message>
     <message>
         <source>Time between breaks</source>
-        <translation>Zeit zwischen den Pausen</translation>
+        <translation>Pausenabstand</translation>
     </message>
     <message>
         <source>Duration of break:</source>
