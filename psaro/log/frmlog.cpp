@@ -137,7 +137,7 @@ void frmLog::createControls()
     cboMonth->setAccessibleName(tr("Month"));
     cboMonth->addItem(QString(), -1);
     for (int m = 1; m <= 12; ++m)
-        cboMonth->addItem(QLocale(QLocale::English).standaloneMonthName(m), m);
+        cboMonth->addItem(monthName(m), m);
     // The month names need the list's full width at this font; the year list moves right only as far
     // as that takes.
     cboMonth->resize(std::max(cboMonth->width(), cboMonth->sizeHint().width()), cboMonth->height());

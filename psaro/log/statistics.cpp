@@ -33,11 +33,6 @@ const char *const MonthNames[12] = {QT_TRANSLATE_NOOP("pausaro::log::Statistics"
                                     QT_TRANSLATE_NOOP("pausaro::log::Statistics", "November"),
                                     QT_TRANSLATE_NOOP("pausaro::log::Statistics", "December")};
 
-QString monthName(int month)
-{
-    return QCoreApplication::translate("pausaro::log::Statistics", MonthNames[month - 1]);
-}
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
@@ -611,6 +606,11 @@ private:
 };
 
 } // namespace
+
+QString monthName(int month)
+{
+    return QCoreApplication::translate("pausaro::log::Statistics", MonthNames[month - 1]);
+}
 
 QDate periodDate(Length length, int period, QDate today)
 {

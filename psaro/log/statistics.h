@@ -18,6 +18,9 @@ namespace pausaro::log {
 
 enum class Length { Day, Month, Year };
 
+// The name of a month (1..12) in the user's language: "March".
+QString monthName(int month);
+
 // The date lists' selections as their item data: -1 for the empty item; day 1..31, month 1..12,
 // year as its two-digit item data (97, 98, 99, 0, 1 ... 50).
 struct DateSelection
