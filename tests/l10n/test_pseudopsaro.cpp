@@ -3,9 +3,10 @@
 // a text a user sees without the marks never went through the translation (or is missing from the .ts
 // files: `cmake --build <folder> --target update_translations`).
 //
-// Checked: the main window with its menus and the tray menu, the settings dialog, the statistics window
-// and its chart, the exercise window, the About box, every page of the Quick Tour, a message box, the
-// tray's tool tip and the desktop notifications, and the command line's help, status line and errors.
+// Checked: the main window with its menus and the tray menu (also while suspended), the settings dialog,
+// the statistics window and its chart, the exercise window, the About box, the tour's window and every
+// page of the Quick Tour, a message box, the tray's tool tip and the desktop notifications, and the
+// command line's help, status line and errors.
 #include "psaro/app.h"
 #include "psaro/control/cli.h"
 #include "psaro/control/commands.h"
@@ -16,6 +17,7 @@
 #include "psaro/mainwindow/statusnotifier.h"
 #include "psaro/settings/frmsettings.h"
 #include "psaro/tour/frmabout.h"
+#include "psaro/tour/frmtour.h"
 #include "psaro/tour/tourlogic.h"
 #include "psaro/tourwiring.h"
 
@@ -159,6 +161,11 @@ void TestPseudoPsaro::windows()
     QStringList found = unmarkedTexts(&w);
     found += unmarkedActions(w.menuBar()->actions());
     found += unmarkedActions(w.trayMenu->actions());
+    // Suspended: the heading and the menu item that ends it.
+    w.mnuPause->trigger();
+    found += unmarkedTexts(&w);
+    found += unmarkedActions(w.menuBar()->actions());
+    w.mnuPause->trigger();
 
     w.mnuSettings->trigger();
     found += unmarkedTexts(&f.app->settingsDialog());
@@ -178,6 +185,10 @@ void TestPseudoPsaro::windows()
     tour::frmAbout *about = f.app->tour().aboutBox();
     QVERIFY(about);
     found += unmarkedTexts(about);
+
+    qint16 section = 1;
+    tour::frmTour tourWindow(section, false, [](tour::Placement) { return QPoint(100, 50); });
+    found += unmarkedTexts(&tourWindow);
 
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
