@@ -716,11 +716,11 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Wrist stretches</source>
-        <translation>Handgelenksdehnung</translation>
+        <translation>Handgelenke</translation>
     </message>
     <message>
         <source>Eye relaxation</source>
-        <translation>Augenentspannung</translation>
+        <translation>Augenpause</translation>
     </message>
     <message>
         <source>Back exercises</source>
@@ -736,7 +736,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Short walk</source>
-        <translation>Kurzer Spaziergang</translation>
+        <translation>Spaziergang</translation>
     </message>
 </context>
 <context>
@@ -750,7 +750,7 @@ Siehe &quot;psaro --help&quot;.
     <name>pausaro::exercises::frmStretchText</name>
     <message>
         <source>Do this short set of exercises to protect you from pain and injury:</source>
-        <translation>Machen Sie diese kurzen Übungen, um Schmerzen und Verletzungen vorzubeugen:</translation>
+        <translation>Diese kurzen Übungen schützen Sie vor Schmerzen und Verletzungen:</translation>
     </message>
     <message>
         <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
@@ -778,7 +778,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
-        <translation>Drücken Sie &apos;F1&apos;  oder doppelklicken Sie auf ein Bild, um mehr Informationen und Details zu erhalten.</translation>
+        <translation>Drücken Sie &apos;F1&apos;  oder doppelklicken Sie auf ein Bild, um mehr zu erfahren.</translation>
     </message>
     <message>
         <source>Company picture</source>
@@ -786,7 +786,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Time remaining for exercises:</source>
-        <translation>Verbleibende Zeit für die Übungen:</translation>
+        <translation>Verbleibende Übungszeit:</translation>
     </message>
     <message>
         <source>&amp;More exercise details</source>
@@ -1093,7 +1093,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Monitor use of Pausaro (uses a log file:)</source>
-        <translation>Nutzung von Pausaro aufzeichnen (in einer Protokolldatei:)</translation>
+        <translation>Nutzung protokollieren (Datei:)</translation>
     </message>
     <message>
         <source>Log file</source>
@@ -1153,15 +1153,15 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Percentage cancelled</source>
-        <translation>Anteil abgebrochen (%)</translation>
+        <translation>Abgebrochen (%)</translation>
     </message>
     <message>
         <source>Average daily use (hrs)</source>
-        <translation>Durchschnittliche Nutzung pro Tag (Std.)</translation>
+        <translation>Nutzung pro Tag (Std.)</translation>
     </message>
     <message>
         <source>Number of days used</source>
-        <translation>Anzahl der Nutzungstage</translation>
+        <translation>Nutzungstage</translation>
     </message>
     <message>
         <source>Pausaro</source>
