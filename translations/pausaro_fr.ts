@@ -172,7 +172,7 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     <name>TrainingPages</name>
     <message>
         <source>Why is computer safety important to you?</source>
-        <translation>Pourquoi la sécurité sur écran est-elle importante pour vous&#xa0;?</translation>
+        <translation>En quoi la sécurité sur écran vous concerne-t-elle&#xa0;?</translation>
     </message>
     <message>
         <source>Pausaro provides instant access to safety information</source>
@@ -1976,7 +1976,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation>Votre &amp;identifiant (nom de connexion)&#xa0;:</translation>
+        <translation>&amp;Identifiant de connexion&#xa0;:</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>
