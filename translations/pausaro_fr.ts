@@ -51,15 +51,15 @@ Longueur maximale&#xa0;: %1 caractères</translation>
     </message>
     <message>
         <source>Need Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe requis</translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe : </translation>
     </message>
     <message>
         <source>Password Invalid  </source>
-        <translation type="unfinished"></translation>
+        <translation>Mot de passe incorrect  </translation>
     </message>
 </context>
 <context>
@@ -350,54 +350,54 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     <name>pausaro::app::PsaroApp</name>
     <message>
         <source>Pausaro</source>
-        <translation type="unfinished">Pausaro</translation>
+        <translation>Pausaro</translation>
     </message>
 </context>
 <context>
     <name>pausaro::control</name>
     <message>
         <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro n&apos;est pas lancé (lancez-le avec « psaro »).</translation>
     </message>
     <message>
         <source>Usage: psaro [options] [MINUTES]</source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : psaro [options] [MINUTES]</translation>
     </message>
     <message>
         <source>Show this help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide.</translation>
     </message>
     <message>
         <source>Show the version.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche la version.</translation>
     </message>
     <message>
         <source>Print the minutes to the next break, whether a break is on and whether the reminder is suspended.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche les minutes jusqu&apos;à la prochaine pause, si une pause est en cours et si le rappel est suspendu.</translation>
     </message>
     <message>
         <source>With --status: print it as JSON.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --status : l&apos;affiche en JSON.</translation>
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Relance le minuteur, comme « Relancer le minuteur ».</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suspend le rappel pendant MINUTES (la durée de suspension des paramètres si aucune n&apos;est indiquée), comme « Suspendre ».</translation>
     </message>
     <message>
         <source>Bring the reminder&apos;s window to the front.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fait passer la fenêtre du rappel au premier plan.</translation>
     </message>
     <message>
         <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche, pour chaque journal des pauses de FOLDER (un par utilisateur), les pauses prises et annulées, le pourcentage d&apos;annulations et les jours d&apos;utilisation par mois. Pausaro n&apos;a pas besoin d&apos;être lancé.</translation>
     </message>
     <message>
         <source>With --report: print it as CSV.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --report : l&apos;affiche en CSV.</translation>
     </message>
     <message>
         <source>Pausaro break reminder. Without options it starts the reminder; the options below
@@ -405,152 +405,169 @@ control a copy that is already running for this user, and --report reads a
 folder of break logs.
 Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
 be read, 3 refused or busy, 4 no display.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pausaro, le rappel de pauses. Sans option, il lance le rappel ; les options
+ci-dessous commandent la copie déjà lancée pour cet utilisateur, et --report lit
+un dossier de journaux des pauses.
+Code de sortie : 0 fait, 1 Pausaro n&apos;est pas lancé, 2 usage incorrect ou dossier
+illisible, 3 refusé ou occupé, 4 pas d&apos;affichage.</translation>
     </message>
     <message>
         <source>With --suspend: the minutes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --suspend : les minutes.</translation>
     </message>
     <message>
         <source>give --report FOLDER, with --csv at most.</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez --report FOLDER, avec --csv au plus.</translation>
     </message>
     <message>
         <source>--report needs a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>--report demande un dossier.</translation>
     </message>
     <message>
         <source>MINUTES must be a whole number from 1 to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>MINUTES doit être un nombre entier de 1 à %1.</translation>
     </message>
     <message>
         <source>give one of --status, --restart-timer, --suspend [MINUTES] or --show.</source>
-        <translation type="unfinished"></translation>
+        <translation>indiquez une seule option parmi --status, --restart-timer, --suspend [MINUTES] et --show.</translation>
     </message>
     <message>
         <source>
 Try &quot;psaro --help&quot;.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>
+Essayez « psaro --help ».
+</translation>
     </message>
     <message>
         <source>psaro: Pausaro is busy; try again in a moment.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : Pausaro est occupé ; réessayez dans un instant.
+</translation>
     </message>
     <message>
         <source>psaro: the running copy gave no status.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : la copie lancée n&apos;a renvoyé aucun état.
+</translation>
     </message>
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : « Relancer le minuteur » n&apos;est pas disponible pour le moment (une pause commence) ; réessayez dans quelques secondes.
+</translation>
     </message>
     <message>
         <source>psaro: Pausaro is already suspended.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : Pausaro est déjà suspendu.
+</translation>
     </message>
     <message>
         <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : l&apos;administrateur a fixé la durée de suspension à %1 minutes ; lancez « psaro --suspend » sans minutes.
+</translation>
     </message>
     <message>
         <source>psaro: the suspend time is 0 minutes, so there is nothing to suspend.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : la durée de suspension est de 0 minute, il n&apos;y a donc rien à suspendre.
+</translation>
     </message>
     <message>
         <source>next break in 1 minute</source>
-        <translation type="unfinished"></translation>
+        <translation>prochaine pause dans 1 minute</translation>
     </message>
     <message>
         <source>next break in %1 minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>prochaine pause dans %1 minutes</translation>
     </message>
     <message>
         <source> of counting</source>
-        <translation type="unfinished"></translation>
+        <translation> de décompte</translation>
     </message>
     <message>
         <source>, a break is on</source>
-        <translation type="unfinished"></translation>
+        <translation>, pause en cours</translation>
     </message>
     <message>
         <source>, no break on</source>
-        <translation type="unfinished"></translation>
+        <translation>, pas de pause en cours</translation>
     </message>
     <message>
         <source>, not suspended</source>
-        <translation type="unfinished"></translation>
+        <translation>, non suspendu</translation>
     </message>
     <message>
         <source>, suspended for 1 more minute</source>
-        <translation type="unfinished"></translation>
+        <translation>, suspendu encore 1 minute</translation>
     </message>
     <message>
         <source>, suspended for %1 more minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>, suspendu encore %1 minutes</translation>
     </message>
     <message>
         <source>no such folder</source>
-        <translation type="unfinished"></translation>
+        <translation>dossier introuvable</translation>
     </message>
     <message>
         <source>not a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
         <source>Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Month</source>
-        <translation type="unfinished">Mois</translation>
+        <translation>Mois</translation>
     </message>
     <message>
         <source>Taken</source>
-        <translation type="unfinished"></translation>
+        <translation>Prises</translation>
     </message>
     <message>
         <source>Cancelled</source>
-        <translation type="unfinished">Annulée</translation>
+        <translation>Annulées</translation>
     </message>
     <message>
         <source>% cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>% annulées</translation>
     </message>
     <message>
         <source>Days used</source>
-        <translation type="unfinished"></translation>
+        <translation>Jours utilisés</translation>
     </message>
     <message>
         <source>(no breaks or use recorded)</source>
-        <translation type="unfinished"></translation>
+        <translation>(aucune pause ni utilisation enregistrée)</translation>
     </message>
     <message>
         <source>Break logs in %1
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Journaux des pauses dans %1
+
+</translation>
     </message>
     <message>
         <source>No logs.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun journal.
+</translation>
     </message>
     <message>
         <source>psaro: cannot read the folder of logs %1: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : impossible de lire le dossier des journaux %1 : %2
+</translation>
     </message>
     <message>
         <source>psaro: cannot read the log %1; left out
 </source>
-        <translation type="unfinished"></translation>
+        <translation>psaro : impossible de lire le journal %1 ; ignoré
+</translation>
     </message>
 </context>
 <context>
@@ -592,7 +609,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>%1 minutes left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes restantes</translation>
     </message>
 </context>
 <context>
@@ -723,7 +740,7 @@ Try &quot;psaro --help&quot;.
     <name>pausaro::exercises::ExerciseCountdown</name>
     <message>
         <source> %1 minute(s) left </source>
-        <translation type="unfinished"></translation>
+        <translation> %1 minute(s) restante(s) </translation>
     </message>
 </context>
 <context>
@@ -1321,11 +1338,11 @@ Try &quot;psaro --help&quot;.
     <name>pausaro::saver::Mosaiko</name>
     <message>
         <source>Pausaro screen saver</source>
-        <translation type="unfinished">Économiseur d&apos;écran Pausaro</translation>
+        <translation>Économiseur d&apos;écran Pausaro</translation>
     </message>
     <message>
         <source> This is where the quotes and messages go </source>
-        <translation type="unfinished"></translation>
+        <translation> Ici s&apos;affichent les citations et les messages </translation>
     </message>
 </context>
 <context>
@@ -1827,7 +1844,7 @@ Try &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Version: %1</source>
-        <translation type="unfinished">Version&#xa0;: %1</translation>
+        <translation>Version : %1</translation>
     </message>
 </context>
 <context>
