@@ -1659,7 +1659,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Pro-active prompts</source>
-        <translation>Vorausschauende Erinnerungen</translation>
+        <translation>Aktive Erinnerungen</translation>
     </message>
     <message>
         <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
@@ -1695,7 +1695,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>The Pausaro options</source>
-        <translation>Die Möglichkeiten von Pausaro</translation>
+        <translation>Was Pausaro bietet</translation>
     </message>
     <message>
         <source>The menus of the main window:</source>
@@ -1715,7 +1715,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Other options</source>
-        <translation>Weitere Möglichkeiten</translation>
+        <translation>Weitere Funktionen</translation>
     </message>
     <message>
         <source>  Suspend: switches the reminder off for a while.</source>
