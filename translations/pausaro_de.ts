@@ -1964,7 +1964,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Thank you for completing this training</source>
-        <translation>Vielen Dank, dass Sie diese Schulung abgeschlossen haben</translation>
+        <translation>Vielen Dank für Ihre Teilnahme</translation>
     </message>
     <message>
         <source>Please press the &apos;Exit&apos; button to return to your work.</source>
