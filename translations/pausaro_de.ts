@@ -1862,7 +1862,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Guarding your health at work</source>
-        <translation>Für Ihre Gesundheit am Arbeitsplatz</translation>
+        <translation>Für Ihre Gesundheit im Büro</translation>
     </message>
     <message>
         <source>Pausaro logo</source>
@@ -1886,7 +1886,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Licence: GNU GPL, version 3 or later</source>
-        <translation>Lizenz: GNU GPL, Version 3 oder neuer</translation>
+        <translation>Lizenz: GNU GPL, ab Version 3</translation>
     </message>
 </context>
 <context>
