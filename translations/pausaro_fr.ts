@@ -1434,7 +1434,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Selected</source>
-        <translation>Sélectionnée</translation>
+        <translation>Choisie</translation>
     </message>
     <message>
         <source>Invalid Time, must be between 1 and 240 mins (4 hours)</source>
@@ -1461,11 +1461,11 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Breaks at regular intervals</source>
-        <translation>Pauses à intervalles réguliers</translation>
+        <translation>Pauses régulières</translation>
     </message>
     <message>
         <source>Increasingly long breaks</source>
-        <translation>Pauses de plus en plus longues</translation>
+        <translation>Pauses progressives</translation>
     </message>
     <message>
         <source>Enter a break frequency and duration here (mins):</source>
@@ -1473,7 +1473,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Time between breaks:</source>
-        <translation>Intervalle entre les pauses&#xa0;:</translation>
+        <translation>Intervalle des pauses :</translation>
     </message>
     <message>
         <source>Time between breaks</source>
@@ -1489,19 +1489,19 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>minutes every 20 mins</source>
-        <translation>minutes toutes les 20 min</translation>
+        <translation>min toutes les 20 min</translation>
     </message>
     <message>
         <source>minutes every hour</source>
-        <translation>minutes toutes les heures</translation>
+        <translation>min toutes les heures</translation>
     </message>
     <message>
         <source>minutes every 2 hours</source>
-        <translation>minutes toutes les 2 heures</translation>
+        <translation>min toutes les 2 heures</translation>
     </message>
     <message>
         <source>minutes every 4 hours</source>
-        <translation>minutes toutes les 4 heures</translation>
+        <translation>min toutes les 4 heures</translation>
     </message>
     <message>
         <source>Break %1</source>
@@ -1537,7 +1537,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Change Screen Colour</source>
-        <translation>Changer la couleur de l&apos;écran</translation>
+        <translation>Couleur de l&apos;écran</translation>
     </message>
     <message>
         <source>De-activate for</source>
@@ -1569,7 +1569,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Auto Start</source>
-        <translation>Démarrage automatique</translation>
+        <translation>Démarrage</translation>
     </message>
     <message>
         <source>O&amp;K</source>
@@ -1656,7 +1656,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Pro-active prompts</source>
-        <translation>Des rappels qui viennent à vous</translation>
+        <translation>Rappels proactifs</translation>
     </message>
     <message>
         <source>Pausaro reminds you: it comes up at regular intervals and tells you to take a break.</source>
@@ -1760,7 +1760,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Show the exercise screen</source>
-        <translation>Afficher la fenêtre des exercices</translation>
+        <translation>Afficher les exercices</translation>
     </message>
     <message>
         <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
@@ -1788,7 +1788,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Log analysis screen</source>
-        <translation>Fenêtre d&apos;analyse du journal</translation>
+        <translation>Analyse du journal</translation>
     </message>
     <message>
         <source>First switch monitoring on, so that Pausaro records your breaks.</source>
@@ -1812,7 +1812,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Pausaro screen saver</source>
-        <translation>Économiseur d&apos;écran Pausaro</translation>
+        <translation>L&apos;économiseur d&apos;écran</translation>
     </message>
     <message>
         <source>We recommend the Pausaro screen saver as well: it shows the exercises and short messages while you are away.</source>
@@ -1859,7 +1859,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Guarding your health at work</source>
-        <translation>Pour préserver votre santé au travail</translation>
+        <translation>Pour votre santé au travail</translation>
     </message>
     <message>
         <source>Pausaro logo</source>
