@@ -620,7 +620,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Pausaro, guarding your health at work</source>
-        <translation>Pausaro, pour préserver votre santé au travail</translation>
+        <translation>Pausaro, pour votre santé au travail</translation>
     </message>
     <message>
         <source>&amp;Link to Safety document</source>
@@ -628,7 +628,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur réglé sur 600 minutes.</translation>
+        <translation>Minuteur : 600 minutes.</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -636,18 +636,18 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation>Faire des pauses protège des blessures</translation>
+        <translation>Les pauses protègent des blessures</translation>
     </message>
 </context>
 <context>
     <name>pausaro::core::Reminder</name>
     <message>
         <source>Beware of over-use injuries</source>
-        <translation>Attention aux troubles musculosquelettiques</translation>
+        <translation>Attention aux gestes répétitifs</translation>
     </message>
     <message>
         <source>Look away and rest your eyes</source>
-        <translation>Détournez le regard et reposez vos yeux</translation>
+        <translation>Regardez au loin, reposez vos yeux</translation>
     </message>
     <message>
         <source>Stretching is good for you</source>
@@ -655,11 +655,11 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Sitting still for too long can hurt</source>
-        <translation>Rester immobile trop longtemps fait mal</translation>
+        <translation>Rester immobile longtemps fait mal</translation>
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation>Faire des pauses protège des blessures</translation>
+        <translation>Les pauses protègent des blessures</translation>
     </message>
 </context>
 <context>
@@ -686,19 +686,19 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Take a %1 minute break</source>
-        <translation>Faites une pause de %1 minutes</translation>
+        <translation>Prenez %1 min de pause</translation>
     </message>
     <message>
         <source>Timer set to 1 minute</source>
-        <translation>Minuteur réglé sur 1 minute</translation>
+        <translation>Minuteur : 1 minute</translation>
     </message>
     <message>
         <source>Timer set to %1 minutes</source>
-        <translation>Minuteur réglé sur %1 minutes</translation>
+        <translation>Minuteur : %1 minutes</translation>
     </message>
     <message>
         <source>Timer set to %1 mins</source>
-        <translation>Minuteur réglé sur %1 min</translation>
+        <translation>Minuteur : %1 min</translation>
     </message>
 </context>
 <context>
@@ -1208,7 +1208,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>&amp;Restart Timer</source>
-        <translation>&amp;Relancer le minuteur</translation>
+        <translation>&amp;Relancer</translation>
     </message>
     <message>
         <source>Restart Timer</source>
@@ -1220,11 +1220,11 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Taking breaks protects from injury</source>
-        <translation>Faire des pauses protège des blessures</translation>
+        <translation>Les pauses protègent des blessures</translation>
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur réglé sur 600 minutes.</translation>
+        <translation>Minuteur : 600 minutes.</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
@@ -1446,7 +1446,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 1 minute.</source>
-        <translation>Minuteur réglé sur 1 minute.</translation>
+        <translation>Minuteur : 1 minute.</translation>
     </message>
 </context>
 <context>
