@@ -381,7 +381,7 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation>Relance le minuteur, comme « Relancer le minuteur ».</translation>
+        <translation>Relance le minuteur, comme « Relancer ».</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
@@ -454,7 +454,7 @@ Essayez « psaro --help ».
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation>psaro : « Relancer le minuteur » n&apos;est pas disponible pour le moment (une pause commence) ; réessayez dans quelques secondes.
+        <translation>psaro : « Relancer » n&apos;est pas disponible pour le moment (une pause commence) ; réessayez dans quelques secondes.
 </translation>
     </message>
     <message>
@@ -628,7 +628,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur : 600 minutes.</translation>
+        <translation>Minuteur : 600 minutes.</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -690,15 +690,15 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 1 minute</source>
-        <translation>Minuteur : 1 minute</translation>
+        <translation>Minuteur : 1 minute</translation>
     </message>
     <message>
         <source>Timer set to %1 minutes</source>
-        <translation>Minuteur : %1 minutes</translation>
+        <translation>Minuteur : %1 minutes</translation>
     </message>
     <message>
         <source>Timer set to %1 mins</source>
-        <translation>Minuteur : %1 min</translation>
+        <translation>Minuteur : %1 min</translation>
     </message>
 </context>
 <context>
@@ -1224,7 +1224,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur : 600 minutes.</translation>
+        <translation>Minuteur : 600 minutes.</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
@@ -1446,7 +1446,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 1 minute.</source>
-        <translation>Minuteur : 1 minute.</translation>
+        <translation>Minuteur : 1 minute.</translation>
     </message>
 </context>
 <context>
@@ -1684,7 +1684,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation>Après votre pause, cliquez sur «&#xa0;Relancer le minuteur&#xa0;»&#xa0;: la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
+        <translation>Après votre pause, cliquez sur « Relancer » : la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
