@@ -384,7 +384,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation>Den Timer neu starten, wie &quot;Timer neu starten&quot;.</translation>
+        <translation>Den Timer neu starten, wie &quot;Timer starten&quot;.</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
@@ -457,7 +457,7 @@ Siehe &quot;psaro --help&quot;.
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation>psaro: &quot;Timer neu starten&quot; ist gerade nicht verfügbar (eine Pause beginnt soeben); versuchen Sie es in ein paar Sekunden noch einmal.
+        <translation>psaro: &quot;Timer starten&quot; ist gerade nicht verfügbar (eine Pause beginnt soeben); versuchen Sie es in ein paar Sekunden noch einmal.
 </translation>
     </message>
     <message>
@@ -1211,11 +1211,11 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>&amp;Restart Timer</source>
-        <translation>Timer neu &amp;starten</translation>
+        <translation>Timer &amp;starten</translation>
     </message>
     <message>
         <source>Restart Timer</source>
-        <translation>Timer neu starten</translation>
+        <translation>Timer starten</translation>
     </message>
     <message>
         <source>&amp;Link to Safety document</source>
@@ -1687,7 +1687,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation>Klicken Sie nach Ihrer Pause auf &apos;Timer neu starten&apos;: Das Fenster verschwindet bis zur nächsten Pause.</translation>
+        <translation>Klicken Sie nach Ihrer Pause auf &apos;Timer starten&apos;: Das Fenster verschwindet bis zur nächsten Pause.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
