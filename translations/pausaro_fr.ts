@@ -709,27 +709,27 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Finger stretches</source>
-        <translation>Étirements des doigts</translation>
+        <translation>Les doigts</translation>
     </message>
     <message>
         <source>Wrist stretches</source>
-        <translation>Étirements des poignets</translation>
+        <translation>Les poignets</translation>
     </message>
     <message>
         <source>Eye relaxation</source>
-        <translation>Détente des yeux</translation>
+        <translation>Repos des yeux</translation>
     </message>
     <message>
         <source>Back exercises</source>
-        <translation>Exercices pour le dos</translation>
+        <translation>Le dos</translation>
     </message>
     <message>
         <source>Neck stretches</source>
-        <translation>Étirements du cou</translation>
+        <translation>La nuque</translation>
     </message>
     <message>
         <source>Shoulder rolls</source>
-        <translation>Rotations des épaules</translation>
+        <translation>Les épaules</translation>
     </message>
     <message>
         <source>Short walk</source>
@@ -740,7 +740,7 @@ Essayez « psaro --help ».
     <name>pausaro::exercises::ExerciseCountdown</name>
     <message>
         <source> %1 minute(s) left </source>
-        <translation> %1 minute(s) restante(s) </translation>
+        <translation> %1 minute(s) </translation>
     </message>
 </context>
 <context>
@@ -775,7 +775,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
-        <translation>Appuyez sur F1 ou double-cliquez sur une illustration pour plus d&apos;informations et de détails.</translation>
+        <translation>Appuyez sur F1 ou double-cliquez sur une image pour plus de détails.</translation>
     </message>
     <message>
         <source>Company picture</source>
@@ -783,11 +783,11 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Time remaining for exercises:</source>
-        <translation>Temps restant pour les exercices&#xa0;:</translation>
+        <translation>Temps d&apos;exercice restant :</translation>
     </message>
     <message>
         <source>&amp;More exercise details</source>
-        <translation>&amp;Plus de détails sur les exercices</translation>
+        <translation>&amp;Détails des exercices</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1090,7 +1090,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Monitor use of Pausaro (uses a log file:)</source>
-        <translation>Suivre l&apos;utilisation de Pausaro (dans un fichier journal&#xa0;:)</translation>
+        <translation>Enregistrer l&apos;utilisation (fichier :)</translation>
     </message>
     <message>
         <source>Log file</source>
@@ -1776,7 +1776,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
-        <translation>Choisissez-en une et cliquez sur «&#xa0;Plus de détails sur les exercices&#xa0;» pour voir comment le faire.</translation>
+        <translation>Choisissez-en une et cliquez sur « Détails des exercices » pour voir comment le faire.</translation>
     </message>
     <message>
         <source>Break Statistics</source>
