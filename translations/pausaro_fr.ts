@@ -1015,7 +1015,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>No chart: choose a period with a month and a year</source>
-        <translation>Pas de graphique&#xa0;: choisissez une période d&apos;un mois ou d&apos;une année</translation>
+        <translation>Pas de graphique : choisissez une période avec un mois et une année</translation>
     </message>
     <message>
         <source>24 h</source>
