@@ -39,6 +39,9 @@ qint64 clockMs(clockid_t id)
 // A difference between the two clocks this much larger than at the previous call is a sleep; the
 // two are read a moment apart, so tiny changes are noise.
 constexpr qint64 SleepJumpMs = 2000;
+// "Now less the idle time" is read from two clocks, so the start of one absence can come out a
+// millisecond or so earlier at the next call; within this much the moment first reported stays.
+constexpr qint64 ClockRoundingMs = 10;
 // A desktop's idle interface that does not answer within this long is taken as not there this time,
 // so a stuck service cannot hold the minute tick.
 constexpr int DBusCallTimeoutMs = 500;
@@ -535,13 +538,13 @@ std::optional<Absence> DesktopAway::absence(const QDateTime &now)
     if (m_lockedSince || m_asleepSince || idleAway) {
         // An absence that goes on keeps the moment it began, even where the idle count starts later
         // (the X server does not count a sleep as idle time); input since the previous call ends it.
-        if (m_reportedSince && *m_reportedSince < *since && !inputSincePreviousCall)
+        if (m_reportedSince && *m_reportedSince < since->addMSecs(ClockRoundingMs) && !inputSincePreviousCall)
             since = m_reportedSince;
         m_reportedSince = since;
         return Absence{*since, std::nullopt};
     }
     // Over: the absence the previous call saw going on, or one that began and ended since then.
-    if (m_reportedSince && (!since || *m_reportedSince < *since))
+    if (m_reportedSince && (!since || *m_reportedSince < since->addMSecs(ClockRoundingMs)))
         since = m_reportedSince;
     m_reportedSince.reset();
     if (!since)
