@@ -116,13 +116,16 @@ void frmTour::fitButtons()
     // A caption wider than its button (a wide desktop font) widens it, with room for the button's
     // edges; the row keeps its gaps and stays inside the window.
     const std::array<QPushButton *, 3> row{cmdBack, cmdCancel, cmdOK};
+    // The gaps of the designed row, taken before any button moves or widens.
+    std::array<int, 3> gaps{};
+    for (size_t i = 1; i < row.size(); ++i)
+        gaps[i] = row[i]->x() - (row[i - 1]->x() + row[i - 1]->width());
     int right = row.front()->x();
     for (size_t i = 0; i < row.size(); ++i) {
         QPushButton *b = row[i];
         const QFontMetrics fm = b->fontMetrics();
         const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
-        const int gap = i == 0 ? 0 : b->x() - (row[i - 1]->x() + row[i - 1]->width());
-        const int left = qMax(b->x(), right + gap);
+        const int left = qMax(b->x(), right + gaps[i]);
         b->setGeometry(left, b->y(), qMax(b->width(), need), b->height());
         right = b->geometry().right() + 1;
     }

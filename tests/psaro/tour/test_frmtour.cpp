@@ -5,6 +5,7 @@
 #include "psaro/tour/frmtour.h"
 #include "psaro/tour/illustrations.h"
 
+#include "platform/text/translation.h"
 #include "platform/version/version.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/twips.h"
@@ -14,9 +15,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -29,6 +32,8 @@ class TestFrmTour : public QObject
     Q_OBJECT
 private slots:
     void window();
+    void buttonsKeepApartInEveryLanguage_data();
+    void buttonsKeepApartInEveryLanguage();
     void buttonsWalkTheSection();
     void closeBoxAndEscapeCancel();
     void arrowOnPage22();
@@ -73,6 +78,39 @@ void TestFrmTour::window()
     QCOMPARE(w.lblTitle->text(), QStringLiteral("Welcome to Pausaro"));
     QVERIFY(w.lblWords->text().contains(QStringLiteral("'Continue'")));
     QVERIFY(!w.tmrArrow->isActive());
+}
+
+void TestFrmTour::buttonsKeepApartInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << QString();
+    QTest::newRow("German") << QStringLiteral("de");
+    QTest::newRow("French") << QStringLiteral("fr");
+}
+
+// A caption that widens its button pushes the buttons after it along, keeping the design's gaps, and
+// the row stays inside the window: "Beenden" is wider than the design's Cancel button.
+void TestFrmTour::buttonsKeepApartInEveryLanguage()
+{
+    QFETCH(QString, language);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(text::translationResource(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+    }
+    const auto removeTranslator = qScopeGuard([&translator] { QCoreApplication::removeTranslator(&translator); });
+    qint16 section = 1;
+    frmTour w(section, false, fakePlace);
+    const QRect back = w.cmdBack->geometry();
+    const QRect cancel = w.cmdCancel->geometry();
+    const QRect ok = w.cmdOK->geometry();
+    QVERIFY2(back.right() < cancel.left() && cancel.right() < ok.left(),
+             qPrintable(QStringLiteral("%1 | %2 | %3").arg(w.cmdBack->text(), w.cmdCancel->text(), w.cmdOK->text())));
+    QVERIFY(back.left() >= 0 && ok.right() < w.width());
+    for (QPushButton *b : {w.cmdBack, w.cmdCancel, w.cmdOK}) {
+        const QFontMetrics fm = b->fontMetrics();
+        QVERIFY(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) < b->width());
+    }
 }
 
 void TestFrmTour::buttonsWalkTheSection()
