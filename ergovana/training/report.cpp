@@ -3,6 +3,8 @@
 
 #include "settings.h"
 
+#include "platform/text/text.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -126,26 +128,6 @@ std::optional<QStringList> groupMembers(const QString &group)
         names.append(QString::fromLocal8Bit(*m));
     names += primaryMembers(found->gr_gid);
     return names;
-}
-
-QString csvField(QString field)
-{
-    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
-        field.prepend(QLatin1Char('\''));
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
-        || field.contains(QLatin1Char('\r'))) {
-        field.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
-}
-
-QString csvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted.append(csvField(f));
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 } // namespace
@@ -306,8 +288,8 @@ QString tableText(const QString &file, const QList<Record> &records, const std::
 
 QString csvText(const QList<Record> &records, const std::optional<QStringList> &missing)
 {
-    QString text = csvLine({QStringLiteral("status"), QStringLiteral("group"), QStringLiteral("name"),
-                            QStringLiteral("user_id"), QStringLiteral("date")});
+    QString text = text::csvLine({QStringLiteral("status"), QStringLiteral("group"), QStringLiteral("name"),
+                                  QStringLiteral("user_id"), QStringLiteral("date")});
     QStringList order;
     QHash<QString, QList<const Record *>> byGroup;
     for (const Record &r : records) {
@@ -317,11 +299,11 @@ QString csvText(const QList<Record> &records, const std::optional<QStringList> &
     }
     for (const QString &g : order) {
         for (const Record *r : byGroup.value(g))
-            text += csvLine({QStringLiteral("completed"), r->group, r->name, r->userId, r->date});
+            text += text::csvLine({QStringLiteral("completed"), r->group, r->name, r->userId, r->date});
     }
     if (missing) {
         for (const QString &id : *missing)
-            text += csvLine({QStringLiteral("not completed"), QString(), QString(), id, QString()});
+            text += text::csvLine({QStringLiteral("not completed"), QString(), QString(), id, QString()});
     }
     return text;
 }

@@ -359,4 +359,20 @@ QString logTimestamp(const QDateTime &at)
     return dateDdMmYy(at.date()) + QLatin1Char(' ') + time24(at.time());
 }
 
+QString csvLine(const QStringList &fields)
+{
+    QStringList quoted;
+    for (QString field : fields) {
+        if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
+            field.prepend(QLatin1Char('\''));
+        if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
+            || field.contains(QLatin1Char('\r'))) {
+            field.replace(QLatin1String("\""), QLatin1String("\"\""));
+            field = QLatin1Char('"') + field + QLatin1Char('"');
+        }
+        quoted.append(field);
+    }
+    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+}
+
 } // namespace pausaro::text

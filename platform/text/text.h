@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace pausaro::text {
@@ -42,5 +43,10 @@ QString format0_0(double value);  // "##0.0": 5 -> "5.0", 0 -> "0.0"
 QString dateDdMmYy(const QDate &date);     // "dd/mm/yy"
 QString time24(const QTime &time);         // "HH:MM:SS"
 QString logTimestamp(const QDateTime &at); // "dd/mm/yy HH:MM:SS"
+
+// One CSV record for spreadsheets, ending in CR LF: a field holding a comma, a quote or a line break is
+// quoted, and a field that starts with =, +, - or @ is written after an apostrophe, so a spreadsheet
+// never takes a text someone typed for a formula.
+QString csvLine(const QStringList &fields);
 
 } // namespace pausaro::text

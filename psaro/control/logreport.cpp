@@ -3,6 +3,8 @@
 
 #include "psaro/log/statistics.h"
 
+#include "platform/text/text.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -53,26 +55,6 @@ bool isLog(const QString &path, QString *problem)
 QString monthText(const QDate &month)
 {
     return month.isValid() ? month.toString(QStringLiteral("yyyy-MM")) : QString();
-}
-
-QString csvField(QString field)
-{
-    if (!field.isEmpty() && QStringLiteral("=+-@").contains(field.front()))
-        field.prepend(QLatin1Char('\''));
-    if (field.contains(QLatin1Char(',')) || field.contains(QLatin1Char('"')) || field.contains(QLatin1Char('\n'))
-        || field.contains(QLatin1Char('\r'))) {
-        field.replace(QLatin1String("\""), QLatin1String("\"\""));
-        return QLatin1Char('"') + field + QLatin1Char('"');
-    }
-    return field;
-}
-
-QString csvLine(const QStringList &fields)
-{
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted.append(csvField(f));
-    return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n");
 }
 
 // A name shown in the table stays on its line.
@@ -214,12 +196,12 @@ QString tableText(const QString &folder, const Report &report)
 
 QString csvText(const Report &report)
 {
-    QString text = csvLine({QStringLiteral("log"), QStringLiteral("month"), QStringLiteral("taken"),
-                            QStringLiteral("cancelled"), QStringLiteral("percent_cancelled"),
-                            QStringLiteral("days_used")});
+    QString text = text::csvLine({QStringLiteral("log"), QStringLiteral("month"), QStringLiteral("taken"),
+                                  QStringLiteral("cancelled"), QStringLiteral("percent_cancelled"),
+                                  QStringLiteral("days_used")});
     for (const MonthRow &r : report.rows)
-        text += csvLine({r.log, monthText(r.month), QString::number(r.taken), QString::number(r.cancels),
-                         cancelledPercent(r.breaks, r.cancels), QString::number(r.daysUsed)});
+        text += text::csvLine({r.log, monthText(r.month), QString::number(r.taken), QString::number(r.cancels),
+                               cancelledPercent(r.breaks, r.cancels), QString::number(r.daysUsed)});
     return text;
 }
 
