@@ -8,7 +8,7 @@
 #include <QGuiApplication>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 #endif
 
 namespace pausaro::widgets {
@@ -16,13 +16,8 @@ namespace pausaro::widgets {
 #ifdef PAUSARO_HAVE_XCB
 namespace {
 
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
+using xcb::atom;
+using xcb::connection;
 
 QByteArray property(xcb_connection_t *c, xcb_window_t w, xcb_atom_t prop, xcb_atom_t type)
 {
@@ -46,8 +41,7 @@ ForegroundWindow foregroundWindow()
 {
     ForegroundWindow fg;
 #ifdef PAUSARO_HAVE_XCB
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = xcb::connection();
     if (!c)
         return fg;
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

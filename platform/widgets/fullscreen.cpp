@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,25 +16,9 @@ namespace pausaro::widgets {
 #ifdef PAUSARO_HAVE_XCB
 namespace {
 
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t root(xcb_connection_t *c)
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
-}
-
-xcb_atom_t atom(xcb_connection_t *c, const char *name)
-{
-    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(r);
-    return a;
-}
+using xcb::atom;
+using xcb::connection;
+using xcb::root;
 
 // Replies come with their errors, so a window that went away is no warning from Qt.
 xcb_window_t activeWindow(xcb_connection_t *c)

@@ -13,7 +13,7 @@
 #include <optional>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 
 #include <cstdlib>
 #endif
@@ -28,8 +28,7 @@ std::optional<QPoint> activeWindowCentre()
     if (const QWindow *w = QGuiApplication::focusWindow())
         return w->frameGeometry().center();
 #ifdef PAUSARO_HAVE_XCB
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    xcb_connection_t *c = xcb::connection();
     const ForegroundWindow front = c ? foregroundWindow() : ForegroundWindow{};
     if (!front.known || !front.id)
         return std::nullopt;

@@ -5,7 +5,7 @@
 #include <QList>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -16,17 +16,8 @@ namespace pausaro::widgets {
 #ifdef PAUSARO_HAVE_XCB
 namespace {
 
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_window_t root(xcb_connection_t *c)
-{
-    const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    return screen ? screen->root : xcb_window_t(XCB_WINDOW_NONE);
-}
+using xcb::connection;
+using xcb::root;
 
 } // namespace
 #endif

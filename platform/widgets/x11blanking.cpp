@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 #ifdef PAUSARO_HAVE_XCB_DPMS
 #include <xcb/dpms.h>
 #endif
@@ -17,11 +17,7 @@ namespace pausaro::widgets {
 #ifdef PAUSARO_HAVE_XCB
 namespace {
 
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
+using xcb::connection;
 
 // A round trip, so the settings have reached the server even when the program ends right after.
 void sync(xcb_connection_t *c)

@@ -5,29 +5,17 @@
 #include <QGuiApplication>
 
 #ifdef PAUSARO_HAVE_XCB
-#include <xcb/xcb.h>
+#include "xcb.h"
 
 #include <cstdlib>
 #endif
 
 namespace pausaro::widgets {
 
-#ifdef PAUSARO_HAVE_XCB
-namespace {
-
-xcb_connection_t *connection()
-{
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-} // namespace
-#endif
-
 QSize x11WindowSize(unsigned long windowId)
 {
 #ifdef PAUSARO_HAVE_XCB
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = xcb::connection();
     if (!c || windowId == 0)
         return QSize();
     xcb_generic_error_t *error = nullptr;
@@ -47,7 +35,7 @@ X11SizeWatch::X11SizeWatch(unsigned long windowId, QObject *parent)
     , m_size(x11WindowSize(windowId))
 {
 #ifdef PAUSARO_HAVE_XCB
-    xcb_connection_t *c = connection();
+    xcb_connection_t *c = xcb::connection();
     if (!c || windowId == 0)
         return;
     xcb_generic_error_t *error = nullptr;
