@@ -599,10 +599,6 @@ Siehe &quot;psaro --help&quot;.
 <context>
     <name>pausaro::core::BreakCycle</name>
     <message>
-        <source>A %1 minute break in one minute</source>
-        <translation>In einer Minute: %1 Min. Pause</translation>
-    </message>
-    <message>
         <source>A break in one minute</source>
         <translation>Pause in einer Minute</translation>
     </message>
@@ -610,9 +606,19 @@ Siehe &quot;psaro --help&quot;.
         <source>Time for a break</source>
         <translation>Zeit für eine Pause</translation>
     </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>Noch %1 Min.</translation>
+    <message numerus="yes">
+        <source>A %n minute break in one minute</source>
+        <translation>
+            <numerusform>In einer Minute: %n Min. Pause</numerusform>
+            <numerusform>In einer Minute: %n Min. Pause</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>Noch %n Min.</numerusform>
+            <numerusform>Noch %n Min.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -702,6 +708,21 @@ Siehe &quot;psaro --help&quot;.
     <message>
         <source>Timer set to %1 mins</source>
         <translation>Timer: %1 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::desktop::DisplayProbe</name>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no X server to show the windows on</source>
+        <translation>keine Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, es gibt also keinen X-Server, der die Fenster zeigen könnte</translation>
+    </message>
+    <message>
+        <source>no X display: DISPLAY is not set, so the Wayland desktop runs no XWayland to show the windows on</source>
+        <translation>keine X-Anzeige: DISPLAY ist nicht gesetzt, die Wayland-Arbeitsumgebung startet also kein XWayland, das die Fenster zeigen könnte</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>die X-Anzeige „%1“ lässt sich nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -1601,10 +1622,6 @@ Siehe &quot;psaro --help&quot;.
 </context>
 <context>
     <name>pausaro::tour</name>
-    <message>
-        <source>Version: </source>
-        <translation type="vanished">Version: </translation>
-    </message>
     <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
         <translation>Beachten Sie, dass die gezeigten Fenster während dieser Tour nicht funktionieren.</translation>

@@ -55,7 +55,7 @@ Longueur maximale&#xa0;: %1 caractères</translation>
     </message>
     <message>
         <source>Password: </source>
-        <translation>Mot de passe : </translation>
+        <translation>Mot de passe&#xa0;: </translation>
     </message>
     <message>
         <source>Password Invalid  </source>
@@ -357,11 +357,11 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     <name>pausaro::control</name>
     <message>
         <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
-        <translation>Pausaro n&apos;est pas lancé (lancez-le avec « psaro »).</translation>
+        <translation>Pausaro n&apos;est pas lancé (lancez-le avec «&#xa0;psaro&#xa0;»).</translation>
     </message>
     <message>
         <source>Usage: psaro [options] [MINUTES]</source>
-        <translation>Usage : psaro [options] [MINUTES]</translation>
+        <translation>Usage&#xa0;: psaro [options] [MINUTES]</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -377,15 +377,15 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     </message>
     <message>
         <source>With --status: print it as JSON.</source>
-        <translation>Avec --status : l&apos;affiche en JSON.</translation>
+        <translation>Avec --status&#xa0;: l&apos;affiche en JSON.</translation>
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation>Relance le minuteur, comme « Relancer ».</translation>
+        <translation>Relance le minuteur, comme «&#xa0;Relancer&#xa0;».</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
-        <translation>Suspend le rappel pendant MINUTES (la durée de suspension des paramètres si aucune n&apos;est indiquée), comme « Suspendre ».</translation>
+        <translation>Suspend le rappel pendant MINUTES (la durée de suspension des paramètres si aucune n&apos;est indiquée), comme «&#xa0;Suspendre&#xa0;».</translation>
     </message>
     <message>
         <source>Bring the reminder&apos;s window to the front.</source>
@@ -397,7 +397,7 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     </message>
     <message>
         <source>With --report: print it as CSV.</source>
-        <translation>Avec --report : l&apos;affiche en CSV.</translation>
+        <translation>Avec --report&#xa0;: l&apos;affiche en CSV.</translation>
     </message>
     <message>
         <source>Pausaro break reminder. Without options it starts the reminder; the options below
@@ -405,15 +405,15 @@ control a copy that is already running for this user, and --report reads a
 folder of break logs.
 Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
 be read, 3 refused or busy, 4 no display.</source>
-        <translation>Pausaro, le rappel de pauses. Sans option, il lance le rappel ; les options
+        <translation>Pausaro, le rappel de pauses. Sans option, il lance le rappel&#xa0;; les options
 ci-dessous commandent la copie déjà lancée pour cet utilisateur, et --report lit
 un dossier de journaux des pauses.
-Code de sortie : 0 fait, 1 Pausaro n&apos;est pas lancé, 2 usage incorrect ou dossier
+Code de sortie&#xa0;: 0 fait, 1 Pausaro n&apos;est pas lancé, 2 usage incorrect ou dossier
 illisible, 3 refusé ou occupé, 4 pas d&apos;affichage.</translation>
     </message>
     <message>
         <source>With --suspend: the minutes.</source>
-        <translation>Avec --suspend : les minutes.</translation>
+        <translation>Avec --suspend&#xa0;: les minutes.</translation>
     </message>
     <message>
         <source>give --report FOLDER, with --csv at most.</source>
@@ -436,43 +436,43 @@ illisible, 3 refusé ou occupé, 4 pas d&apos;affichage.</translation>
 Try &quot;psaro --help&quot;.
 </source>
         <translation>
-Essayez « psaro --help ».
+Essayez «&#xa0;psaro --help&#xa0;».
 </translation>
     </message>
     <message>
         <source>psaro: Pausaro is busy; try again in a moment.
 </source>
-        <translation>psaro : Pausaro est occupé ; réessayez dans un instant.
+        <translation>psaro&#xa0;: Pausaro est occupé&#xa0;; réessayez dans un instant.
 </translation>
     </message>
     <message>
         <source>psaro: the running copy gave no status.
 </source>
-        <translation>psaro : la copie lancée n&apos;a renvoyé aucun état.
+        <translation>psaro&#xa0;: la copie lancée n&apos;a renvoyé aucun état.
 </translation>
     </message>
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation>psaro : « Relancer » n&apos;est pas disponible pour le moment (une pause commence) ; réessayez dans quelques secondes.
+        <translation>psaro&#xa0;: «&#xa0;Relancer&#xa0;» n&apos;est pas disponible pour le moment (une pause commence)&#xa0;; réessayez dans quelques secondes.
 </translation>
     </message>
     <message>
         <source>psaro: Pausaro is already suspended.
 </source>
-        <translation>psaro : Pausaro est déjà suspendu.
+        <translation>psaro&#xa0;: Pausaro est déjà suspendu.
 </translation>
     </message>
     <message>
         <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
 </source>
-        <translation>psaro : l&apos;administrateur a fixé la durée de suspension à %1 minutes ; lancez « psaro --suspend » sans minutes.
+        <translation>psaro&#xa0;: l&apos;administrateur a fixé la durée de suspension à %1 minutes&#xa0;; lancez «&#xa0;psaro --suspend&#xa0;» sans minutes.
 </translation>
     </message>
     <message>
         <source>psaro: the suspend time is 0 minutes, so there is nothing to suspend.
 </source>
-        <translation>psaro : la durée de suspension est de 0 minute, il n&apos;y a donc rien à suspendre.
+        <translation>psaro&#xa0;: la durée de suspension est de 0 minute, il n&apos;y a donc rien à suspendre.
 </translation>
     </message>
     <message>
@@ -560,13 +560,13 @@ Essayez « psaro --help ».
     <message>
         <source>psaro: cannot read the folder of logs %1: %2
 </source>
-        <translation>psaro : impossible de lire le dossier des journaux %1 : %2
+        <translation>psaro&#xa0;: impossible de lire le dossier des journaux %1&#xa0;: %2
 </translation>
     </message>
     <message>
         <source>psaro: cannot read the log %1; left out
 </source>
-        <translation>psaro : impossible de lire le journal %1 ; ignoré
+        <translation>psaro&#xa0;: impossible de lire le journal %1&#xa0;; ignoré
 </translation>
     </message>
 </context>
@@ -596,10 +596,6 @@ Essayez « psaro --help ».
 <context>
     <name>pausaro::core::BreakCycle</name>
     <message>
-        <source>A %1 minute break in one minute</source>
-        <translation>Une pause de %1 minutes dans une minute</translation>
-    </message>
-    <message>
         <source>A break in one minute</source>
         <translation>Une pause dans une minute</translation>
     </message>
@@ -607,9 +603,19 @@ Essayez « psaro --help ».
         <source>Time for a break</source>
         <translation>C&apos;est l&apos;heure de la pause</translation>
     </message>
-    <message>
-        <source>%1 minutes left</source>
-        <translation>%1 minutes restantes</translation>
+    <message numerus="yes">
+        <source>A %n minute break in one minute</source>
+        <translation>
+            <numerusform>Une pause de %n minute dans une minute</numerusform>
+            <numerusform>Une pause de %n minutes dans une minute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes left</source>
+        <translation>
+            <numerusform>%n minute restante</numerusform>
+            <numerusform>%n minutes restantes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -628,7 +634,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur : 600 minutes.</translation>
+        <translation>Minuteur&#xa0;: 600 minutes.</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -690,15 +696,30 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 1 minute</source>
-        <translation>Minuteur : 1 minute</translation>
+        <translation>Minuteur&#xa0;: 1 minute</translation>
     </message>
     <message>
         <source>Timer set to %1 minutes</source>
-        <translation>Minuteur : %1 minutes</translation>
+        <translation>Minuteur&#xa0;: %1 minutes</translation>
     </message>
     <message>
         <source>Timer set to %1 mins</source>
-        <translation>Minuteur : %1 min</translation>
+        <translation>Minuteur&#xa0;: %1 min</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::desktop::DisplayProbe</name>
+    <message>
+        <source>no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no X server to show the windows on</source>
+        <translation>pas d&apos;affichage&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini, il n&apos;y a donc aucun serveur X pour afficher les fenêtres</translation>
+    </message>
+    <message>
+        <source>no X display: DISPLAY is not set, so the Wayland desktop runs no XWayland to show the windows on</source>
+        <translation>pas d&apos;affichage X&#xa0;: DISPLAY n&apos;est pas défini, le bureau Wayland ne lance donc pas XWayland pour afficher les fenêtres</translation>
+    </message>
+    <message>
+        <source>cannot open the X display &quot;%1&quot;</source>
+        <translation>impossible d&apos;ouvrir l&apos;affichage X «&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -783,7 +804,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Time remaining for exercises:</source>
-        <translation>Temps d&apos;exercice restant :</translation>
+        <translation>Temps d&apos;exercice restant&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;More exercise details</source>
@@ -1015,7 +1036,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>No chart: choose a period with a month and a year</source>
-        <translation>Pas de graphique : choisissez une période avec un mois et une année</translation>
+        <translation>Pas de graphique&#xa0;: choisissez une période avec un mois et une année</translation>
     </message>
     <message>
         <source>24 h</source>
@@ -1090,7 +1111,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Monitor use of Pausaro (uses a log file:)</source>
-        <translation>Enregistrer l&apos;utilisation (fichier :)</translation>
+        <translation>Enregistrer l&apos;utilisation (fichier&#xa0;:)</translation>
     </message>
     <message>
         <source>Log file</source>
@@ -1224,7 +1245,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 600 minutes.</source>
-        <translation>Minuteur : 600 minutes.</translation>
+        <translation>Minuteur&#xa0;: 600 minutes.</translation>
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
@@ -1446,7 +1467,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Timer set to 1 minute.</source>
-        <translation>Minuteur : 1 minute.</translation>
+        <translation>Minuteur&#xa0;: 1 minute.</translation>
     </message>
 </context>
 <context>
@@ -1473,7 +1494,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Time between breaks:</source>
-        <translation>Intervalle des pauses :</translation>
+        <translation>Intervalle des pauses&#xa0;:</translation>
     </message>
     <message>
         <source>Time between breaks</source>
@@ -1599,10 +1620,6 @@ Essayez « psaro --help ».
 <context>
     <name>pausaro::tour</name>
     <message>
-        <source>Version: </source>
-        <translation type="vanished">Version&#xa0;: </translation>
-    </message>
-    <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
         <translation>Notez qu&apos;aucun des écrans ne fonctionne vraiment pendant la visite.</translation>
     </message>
@@ -1684,7 +1701,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation>Après votre pause, cliquez sur « Relancer » : la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
+        <translation>Après votre pause, cliquez sur «&#xa0;Relancer&#xa0;»&#xa0;: la fenêtre se masque jusqu&apos;à la pause suivante.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
@@ -1776,7 +1793,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
-        <translation>Choisissez-en une et cliquez sur « Détails des exercices » pour voir comment le faire.</translation>
+        <translation>Choisissez-en une et cliquez sur «&#xa0;Détails des exercices&#xa0;» pour voir comment le faire.</translation>
     </message>
     <message>
         <source>Break Statistics</source>
@@ -1844,7 +1861,7 @@ Essayez « psaro --help ».
     </message>
     <message>
         <source>Version: %1</source>
-        <translation>Version : %1</translation>
+        <translation>Version&#xa0;: %1</translation>
     </message>
 </context>
 <context>

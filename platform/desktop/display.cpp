@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "display.h"
 
+#include "platform/text/translation.h"
+
 #ifdef PAUSARO_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
@@ -34,17 +36,24 @@ DisplayProbe::DisplayProbe(const QStringList &arguments)
         display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty()) {
         m_missing = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-            ? QStringLiteral("no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so there is no X server "
-                             "to show the windows on")
-            : QStringLiteral("no X display: DISPLAY is not set, so the Wayland desktop runs no XWayland to show "
-                             "the windows on");
+            ? text::translateEarly("pausaro::desktop::DisplayProbe",
+                                   QT_TRANSLATE_NOOP("pausaro::desktop::DisplayProbe",
+                                                     "no display: neither DISPLAY nor WAYLAND_DISPLAY is set, so "
+                                                     "there is no X server to show the windows on"))
+            : text::translateEarly("pausaro::desktop::DisplayProbe",
+                                   QT_TRANSLATE_NOOP("pausaro::desktop::DisplayProbe",
+                                                     "no X display: DISPLAY is not set, so the Wayland desktop "
+                                                     "runs no XWayland to show the windows on"));
         return;
     }
 #ifdef PAUSARO_HAVE_XCB
     xcb_connection_t *connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
-        m_missing = QStringLiteral("cannot open the X display \"%1\"").arg(display);
+        m_missing = text::translateEarly("pausaro::desktop::DisplayProbe",
+                                         QT_TRANSLATE_NOOP("pausaro::desktop::DisplayProbe",
+                                                           "cannot open the X display \"%1\""))
+                        .arg(display);
         return;
     }
     m_connection = connection;

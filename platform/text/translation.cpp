@@ -91,12 +91,31 @@ QString translationResource(const QString &language)
     return QStringLiteral(":/translations/pausaro_%1.qm").arg(language);
 }
 
+namespace {
+
+QString environmentLanguage()
+{
+    return chooseLanguage(wantedLocales([](const char *name) { return qEnvironmentVariable(name); }),
+                          [](const QString &candidate) { return QFile::exists(translationResource(candidate)); });
+}
+
+} // namespace
+
+QString translateEarly(const char *context, const char *source)
+{
+    const QString language = environmentLanguage();
+    QTranslator translator;
+    if (!language.isEmpty() && translator.load(translationResource(language))) {
+        const QString translated = translator.translate(context, source);
+        if (!translated.isEmpty())
+            return translated;
+    }
+    return QString::fromUtf8(source);
+}
+
 QString installTranslations(QCoreApplication &app)
 {
-    const QString language = chooseLanguage(wantedLocales([](const char *name) { return qEnvironmentVariable(name); }),
-                                            [](const QString &candidate) {
-                                                return QFile::exists(translationResource(candidate));
-                                            });
+    const QString language = environmentLanguage();
     loadedLanguage() = language;
     if (language.isEmpty())
         return {};

@@ -31,6 +31,11 @@ QString chooseLanguage(const QStringList &wanted, const std::function<bool(const
 // the language loaded ("" for English). The translators are children of `app`.
 QString installTranslations(QCoreApplication &app);
 
+// `source` of `context` in the language the environment asks for, for the few texts a program says
+// before its application object exists (and so before installTranslations()); `source` as it stands
+// for English.
+QString translateEarly(const char *context, const char *source);
+
 // The language installTranslations() loaded ("" for English, and before it ran): the language of the
 // help pages, training pages and messages to look for.
 QString currentLanguage();

@@ -229,9 +229,9 @@ void BreakCycle::announce(Announcement kind, int minutes)
 QString BreakCycle::announcementText(Announcement kind, int minutes)
 {
     if (kind == Announcement::Soon)
-        return minutes > 0
-            ? QCoreApplication::translate("pausaro::core::BreakCycle", "A %1 minute break in one minute").arg(minutes)
-            : QCoreApplication::translate("pausaro::core::BreakCycle", "A break in one minute");
+        return minutes > 0 ? QCoreApplication::translate("pausaro::core::BreakCycle", "A %n minute break in one minute",
+                                                         nullptr, minutes)
+                           : QCoreApplication::translate("pausaro::core::BreakCycle", "A break in one minute");
     return minutes > 0 ? takeABreak(minutes)
                        : QCoreApplication::translate("pausaro::core::BreakCycle", "Time for a break");
 }
@@ -413,11 +413,11 @@ void BreakCycle::attentionTick()
             formTag.clear();
             if (cmdResetTag == QLatin1String("X"))
                 return; // the user already cancelled this break
-            m_view->openExercises(
-                s.HierarchyOn
-                    ? QCoreApplication::translate("pausaro::core::BreakCycle", "%1 minutes left").arg(s.BreakMinutes)
-                    : QString(),
-                settings.chkOnTop.checked);
+            m_view->openExercises(s.HierarchyOn
+                                      ? QCoreApplication::translate("pausaro::core::BreakCycle", "%n minutes left",
+                                                                    nullptr, s.BreakMinutes)
+                                      : QString(),
+                                  settings.chkOnTop.checked);
         } else {
             if (settings.chkMaximise.checked)
                 m_view->maximiseMain();

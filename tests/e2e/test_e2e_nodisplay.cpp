@@ -104,14 +104,24 @@ void TestE2eNoDisplay::programsSayWhatIsMissing_data()
     QTest::addColumn<QString>("program");
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<QString>("missing");
+    QTest::addColumn<QString>("lang"); // LANG, empty: the tests' C locale
 
     for (const char *program : {"psaro", "ergovana", "psaroscr"}) {
         const QString name = QString::fromLatin1(program);
-        QTest::addRow("%s, no display", program) << name << Environment{} << QStringLiteral("neither DISPLAY");
+        QTest::addRow("%s, no display", program)
+            << name << Environment{} << QStringLiteral("neither DISPLAY") << QString();
         QTest::addRow("%s, Wayland without XWayland", program)
-            << name << Environment{{}, QStringLiteral("wayland-0"), {}} << QStringLiteral("no XWayland");
+            << name << Environment{{}, QStringLiteral("wayland-0"), {}} << QStringLiteral("no XWayland") << QString();
         QTest::addRow("%s, X server not there", program)
-            << name << Environment{NoServer, {}, {}} << QStringLiteral("cannot open the X display");
+            << name << Environment{NoServer, {}, {}} << QStringLiteral("cannot open the X display") << QString();
+        // Said before the application object exists, in the desktop's language all the same.
+        QTest::addRow("%s, no display, German", program)
+            << name << Environment{} << QStringLiteral("weder DISPLAY noch WAYLAND_DISPLAY")
+            << QStringLiteral("de_DE.UTF-8");
+        QTest::addRow("%s, X server not there, French", program)
+            << name << Environment{NoServer, {}, {}}
+            << QStringLiteral("impossible d'ouvrir l'affichage X \u00ab\u00a0:4711\u00a0\u00bb")
+            << QStringLiteral("fr_CA.UTF-8");
     }
 }
 
@@ -120,13 +130,20 @@ void TestE2eNoDisplay::programsSayWhatIsMissing()
     QFETCH(QString, program);
     QFETCH(Environment, environment);
     QFETCH(QString, missing);
+    QFETCH(QString, lang);
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     apply(environment, &env);
+    if (!lang.isEmpty()) {
+        env.remove(QStringLiteral("LC_ALL"));
+        env.remove(QStringLiteral("LC_MESSAGES"));
+        env.remove(QStringLiteral("LANGUAGE"));
+        env.insert(QStringLiteral("LANG"), lang);
+    }
     process.setProcessEnvironment(env);
     process.start(qEnvironmentVariable("PAUSARO_BUILD_DIR") + QStringLiteral("/psaro/") + program);
     QVERIFY(process.waitForFinished(20000));
-    const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+    const QString err = QString::fromUtf8(process.readAllStandardError());
     QCOMPARE(process.exitStatus(), QProcess::NormalExit); // not aborted
     QCOMPARE(process.exitCode(), desktop::ExitNoDisplay);
     QVERIFY2(err.startsWith(program + QStringLiteral(": ")) && err.contains(missing), qPrintable(err));

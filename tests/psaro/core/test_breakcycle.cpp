@@ -3,6 +3,8 @@
 
 #include "psaro/core/breakcycle.h"
 
+#include "platform/text/translation.h"
+
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/recordingview.h"
@@ -11,6 +13,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 using namespace pausaro;
 using core::BreakCycle;
@@ -152,6 +155,8 @@ private slots:
     void fullScreenHoldEnds();
     void announcements_data();
     void announcements();
+    void announcementsCountInTheirLanguage_data();
+    void announcementsCountInTheirLanguage();
 };
 
 void TestBreakCycle::schedule_data()
@@ -907,4 +912,32 @@ void TestBreakCycle::announcements()
         sim.minute();
     }
     QCOMPARE(tells, told);
+}
+
+void TestBreakCycle::announcementsCountInTheirLanguage_data()
+{
+    QTest::addColumn<QString>("language"); // empty: the English as written
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("English, 1") << QString() << 1 << QStringLiteral("A 1 minute break in one minute");
+    QTest::newRow("English, 5") << QString() << 5 << QStringLiteral("A 5 minute break in one minute");
+    QTest::newRow("French, 1") << QStringLiteral("fr") << 1 << QStringLiteral("Une pause de 1 minute dans une minute");
+    QTest::newRow("French, 5") << QStringLiteral("fr") << 5 << QStringLiteral("Une pause de 5 minutes dans une minute");
+    QTest::newRow("German, 1") << QStringLiteral("de") << 1 << QStringLiteral("In einer Minute: 1 Min. Pause");
+}
+
+// The minutes choose the singular or the plural of the language.
+void TestBreakCycle::announcementsCountInTheirLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(int, minutes);
+    QFETCH(QString, told);
+    QTranslator translator;
+    if (!language.isEmpty()) {
+        QVERIFY(translator.load(text::translationResource(language)));
+        QCoreApplication::installTranslator(&translator);
+    }
+    const QString said = BreakCycle::announcementText(BreakCycle::Announcement::Soon, minutes);
+    QCoreApplication::removeTranslator(&translator);
+    QCOMPARE(said, told);
 }
