@@ -1562,7 +1562,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>De-activate for</source>
-        <translation>Désactiver pendant</translation>
+        <translation>Désactiver</translation>
     </message>
     <message>
         <source>minutes when &quot;Suspend&quot; option is pressed</source>

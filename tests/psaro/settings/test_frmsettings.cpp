@@ -3,8 +3,10 @@
 
 #include "psaro/settings/frmsettings.h"
 
+#include "platform/text/translation.h"
 #include "platform/widgets/messagebox.h"
 #include "platform/widgets/twips.h"
+#include "tests/support/captionfit.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -77,7 +79,11 @@ class TestFrmSettings : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::resetHome(); }
+    void initTestCase()
+    {
+        test::resetHome();
+        test::installDesktopLanguage();
+    }
     void controlsAndLayout();
     void captionsFit();
     void typingAndEnter();
@@ -133,28 +139,9 @@ void TestFrmSettings::controlsAndLayout()
     QCOMPARE(f.store.get(QStringLiteral("UseHierarchy")), QStringLiteral("Yes"));
 }
 
-namespace {
-
-// Where a label's caption is drawn, in its parent's coordinates: the whole box for a wrapped
-// caption, else the lines' extent from the label's alignment.
-QRect captionRect(const QLabel *l)
-{
-    if (l->wordWrap())
-        return l->geometry();
-    const QFontMetrics fm = l->fontMetrics();
-    int width = 0;
-    const QStringList lines = l->text().split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                        QSize(width, int(lines.size()) * fm.height()), l->contentsRect());
-    return r.translated(l->pos());
-}
-
-} // namespace
-
-// Every caption is whole with the desktop's font at this resolution (the test runs at 96 and,
-// registered once more, at 144 dots per inch), and no caption runs into an edit box beside it.
+// Every caption is whole with the desktop's font at this resolution and in this language (the test
+// runs again at 144 dots per inch and in each translation), and none runs into another or into an
+// edit box.
 void TestFrmSettings::captionsFit()
 {
     // The run at 144 turns Qt's scaling off, so the twips see that resolution.
@@ -163,44 +150,15 @@ void TestFrmSettings::captionsFit()
         QCOMPARE(widgets::logicalDpi(), qEnvironmentVariable("QT_FONT_DPI").toDouble());
     Fixture f;
     frmSettings &d = *f.dialog;
-    d.cmdColour->click(); // the colour choice shows the swatch captions as well
     const QFont font = d.font();
-    qInfo("%g dpi, %s %gpt", widgets::logicalDpi(), qPrintable(font.family()), font.pointSizeF());
-
-    for (QLabel *l : d.findChildren<QLabel *>()) {
-        if (l->text().isEmpty())
-            continue;
-        const QString name = l->objectName();
-        if (l->wordWrap()) {
-            QVERIFY2(l->heightForWidth(l->width()) <= l->height(), qPrintable(name));
-        } else {
-            const QRect text = captionRect(l);
-            QVERIFY2(l->geometry().contains(text),
-                     qPrintable(QStringLiteral("%1: caption %2x%3 in %4x%5")
-                                    .arg(name)
-                                    .arg(text.width())
-                                    .arg(text.height())
-                                    .arg(l->width())
-                                    .arg(l->height())));
-        }
-        for (QLineEdit *e : l->parentWidget()->findChildren<QLineEdit *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(!captionRect(l).intersects(e->geometry()),
-                     qPrintable(name + QStringLiteral(" runs into ") + e->objectName()));
-    }
-    for (QAbstractButton *b : d.findChildren<QAbstractButton *>()) {
-        const QString name = b->objectName();
-        const QFontMetrics fm = b->fontMetrics();
-        if (qobject_cast<QPushButton *>(b)) {
-            QString caption = b->text();
-            caption.remove(QLatin1Char('&'));
-            QVERIFY2(fm.horizontalAdvance(caption) + fm.averageCharWidth() * 2 <= b->width(), qPrintable(name));
-        } else {
-            QVERIFY2(b->sizeHint().width() <= b->width(), qPrintable(name));
-        }
-        QVERIFY2(fm.height() <= b->height(), qPrintable(name));
-    }
-    for (QGroupBox *g : d.findChildren<QGroupBox *>())
-        QVERIFY2(g->fontMetrics().horizontalAdvance(g->title()) < g->width(), qPrintable(g->objectName()));
+    qInfo("%g dpi, %s %gpt, language \"%s\"", widgets::logicalDpi(), qPrintable(font.family()), font.pointSizeF(),
+          qPrintable(text::currentLanguage()));
+    QStringList clipped = test::clippedTexts(&d, QStringLiteral("at a fixed time"));
+    d.optHierarchy[1]->click();
+    clipped += test::clippedTexts(&d, QStringLiteral("increasingly long"));
+    d.cmdColour->click(); // the colour choice shows the swatch captions as well
+    clipped += test::clippedTexts(&d, QStringLiteral("colours"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmSettings::typingAndEnter()

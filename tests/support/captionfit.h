@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Whether a window's texts are whole as its fonts draw them: no caption wider or higher than its
+// widget, none cut off by the widget it sits in, and no two captions (or a caption and an edit box)
+// on top of each other. The windows are laid out in twips by hand, so a longer translation or a
+// larger resolution shows up here first.
+//
+//   const QStringList clipped = test::clippedTexts(&window, QStringLiteral("month chart"));
+//   QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace pausaro::test {
+
+// Every fault among the visible widgets of `window` (labels, buttons, check and radio buttons,
+// group boxes), each as "<objectName> (<where>): <what>". Widgets named in `overlapAllowed` may lie
+// over others by design (a picture with a caption printed over it).
+QStringList clippedTexts(const QWidget *window, const QString &where, const QStringList &overlapAllowed = {});
+
+// Where a widget's caption is drawn, in its parent's coordinates (its whole box when it has none
+// or the caption is wrapped). Empty for a widget without text.
+QRect captionRect(const QWidget *widget);
+
+// Installs the translation the environment asks for, as the programs do at their start
+// (LANGUAGE, LC_ALL ...): the tests' language runs set a translated locale, the others C.
+// Returns the language installed, "" for English.
+QString installDesktopLanguage();
+
+} // namespace pausaro::test
