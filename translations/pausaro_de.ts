@@ -275,7 +275,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Computer injuries and how to avoid them</source>
-        <translation>Beschwerden bei der Computerarbeit und wie Sie sie vermeiden</translation>
+        <translation>Beschwerden durch Bildschirmarbeit vermeiden</translation>
     </message>
     <message>
         <source>Pausaro helps you avoid computer related injuries</source>
@@ -1476,6 +1476,10 @@ Siehe &quot;psaro --help&quot;.
 <context>
     <name>pausaro::settings::frmSettings</name>
     <message>
+        <source>Select a colour either by double-clicking it with the mouse or by pressing the appropriate number and selecting the OK button.</source>
+        <translation>Doppelklicken Sie auf eine Farbe, oder drücken Sie ihre Nummer und wählen Sie „OK“.</translation>
+    </message>
+    <message>
         <source>Pausaro Settings (Press F1 for help)</source>
         <translation>Pausaro-Einstellungen (Hilfe mit F1)</translation>
     </message>
@@ -2013,7 +2017,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation>Ihre Benutzer&amp;kennung (Anmeldename):</translation>
+        <translation>Benutzer&amp;kennung (Login):</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>

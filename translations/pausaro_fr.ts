@@ -1473,6 +1473,10 @@ Essayez «&#xa0;psaro --help&#xa0;».
 <context>
     <name>pausaro::settings::frmSettings</name>
     <message>
+        <source>Select a colour either by double-clicking it with the mouse or by pressing the appropriate number and selecting the OK button.</source>
+        <translation>Choisissez une couleur par un double-clic, ou tapez son numéro puis choisissez «&#xa0;OK&#xa0;».</translation>
+    </message>
+    <message>
         <source>Pausaro Settings (Press F1 for help)</source>
         <translation>Paramètres de Pausaro (F1 pour l&apos;aide)</translation>
     </message>

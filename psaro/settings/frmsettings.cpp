@@ -145,9 +145,8 @@ void frmSettings::createControls()
 
     fmeColour = place(new QGroupBox(tr("Please select a colour:"), this), "fmeColour", 60, 0, 6360, 5910 + ExtraRows);
     fmeColour->setAutoFillBackground(true);
-    Label2 = place(new QLabel(QStringLiteral(
-                                  "Select a colour either by double-clicking it with the mouse or by pressing the "
-                                  "appropriate number and selecting the OK button."),
+    Label2 = place(new QLabel(tr("Select a colour either by double-clicking it with the mouse or by pressing the "
+                                 "appropriate number and selecting the OK button."),
                               fmeColour),
                    "Label2", 480, 345, 5460, 510);
     Label2->setWordWrap(true);

@@ -35,6 +35,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -51,10 +52,15 @@ namespace {
 // What a text may hold besides marked texts: product names, figures and signs.
 bool isMarked(const QString &text)
 {
-    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e7]*\u27e7"));
+    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
     static const QRegularExpression names(QStringLiteral("\\b(Pausaro|Psaro|Ergovana|psaro|ergovana|psaroscr)\\b"));
     QString rest = text;
-    rest.remove(marked).remove(names);
+    // Innermost first: a marked text may hold another one ("⟦Colour 8, ⟦Selected⟧⟧").
+    for (qsizetype before = -1; before != rest.size();) {
+        before = rest.size();
+        rest.remove(marked);
+    }
+    rest.remove(names);
     for (const QChar c : rest) {
         if (c.isLetter())
             return false;
@@ -64,7 +70,8 @@ bool isMarked(const QString &text)
 
 void check(QStringList &found, const QString &where, const QString &text)
 {
-    if (!isMarked(text))
+    // One character is a key's name (the colour swatches' "0" to "9", "a", "b"), the same in every language.
+    if (text.size() != 1 && !isMarked(text))
         found << QStringLiteral("%1: \"%2\"").arg(where, text);
 }
 
@@ -169,6 +176,10 @@ void TestPseudoPsaro::windows()
 
     w.mnuSettings->trigger();
     found += unmarkedTexts(&f.app->settingsDialog());
+    // The colour choice, a panel over the dialog with captions of its own.
+    f.app->settingsDialog().cmdColour->click();
+    found += unmarkedTexts(&f.app->settingsDialog());
+    f.app->settingsDialog().cmdColourOK->click();
 
     w.mnuLogging->trigger();
     QVERIFY(f.app->statisticsWindow());
