@@ -94,6 +94,17 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
     return b;
 }
 
+// A caption that needs more room than the design gives (a longer translation, a wider font) widens
+// its button to the left, with a little air at both ends; the right edge stays where it is.
+void widenToTheLeft(QPushButton *b)
+{
+    b->ensurePolished(); // the style's font
+    const QFontMetrics fm = b->fontMetrics();
+    const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
+    if (need > b->width())
+        b->setGeometry(b->geometry().right() + 1 - need, b->y(), need, b->height());
+}
+
 // A plain rectangle: the panel's border, its shadow, the gauge and the picture frames.
 QLabel *rectangle(QWidget *parent, const QString &name, const QColor &colour, const QRect &geometry)
 {
@@ -170,6 +181,7 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     lblGoto->setBuddy(cboGoto);
     cboGoto->setAccessibleName(tr("Jump to a specific page"));
     cmdExit = button(fmeAll, "cmdExit", tr("E&xit"), twipsRect(8180, 6060, 860, 480));
+    widenToTheLeft(cmdExit);
 
     connect(cmdNext[0], &QPushButton::clicked, this, [this] { cmdNextClick(Navigator::Previous); });
     connect(cmdNext[1], &QPushButton::clicked, this, [this] { cmdNextClick(Navigator::Next); });

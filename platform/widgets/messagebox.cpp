@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messagebox.h"
 
+#include <QAbstractButton>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -103,6 +105,22 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::No);
         break;
+    }
+    // Each caption keeps a little air at both ends: the style sizes a long translation's button
+    // ("Abbrechen" at 144 dots per inch) so that the caption touches its frame.
+    for (QAbstractButton *b : box.buttons()) {
+        b->ensurePolished();
+        const QFontMetrics fm = b->fontMetrics();
+        b->setMinimumWidth(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')))
+                           + fm.averageCharWidth() * 2);
+    }
+    // A caption longer than the style's button (a translation of Qt's own "Cancel", a large font)
+    // gets room for the button's edges; a caption that fits keeps the style's button as it is.
+    for (QAbstractButton *b : box.buttons()) {
+        const QFontMetrics fm = b->fontMetrics();
+        const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
+        if (need > b->sizeHint().width())
+            b->setMinimumWidth(need);
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

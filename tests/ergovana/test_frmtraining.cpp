@@ -7,17 +7,22 @@
 #include "ergovana/viewer/frmtraining.h"
 
 #include "platform/profile/profile.h"
+#include "platform/text/translation.h"
+#include "platform/widgets/messagebox.h"
 #include "platform/widgets/twips.h"
+#include "tests/support/captionfit.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -26,6 +31,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -45,6 +51,7 @@ class TestFrmTraining : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { test::installDesktopLanguage(); }
     void init();
     void browseModeWalksToTheFinishFrame();
     void browseModeNeverTouchesTheRecord();
@@ -69,6 +76,8 @@ private slots:
     void eyeRestPictureLooksOutAtTheSide();
     void captionsFit_data();
     void captionsFit();
+    void messageBoxesFit_data();
+    void messageBoxesFit();
 
 private:
     std::unique_ptr<app::ErgovanaApp> start(const QStringList &arguments, const QByteArray &ini = QByteArray());
@@ -523,53 +532,35 @@ void TestFrmTraining::eyeRestPictureLooksOutAtTheSide()
 
 namespace {
 
-// Where a label's caption is drawn, in its parent's coordinates: the whole box for a wrapped
-// caption, else the lines' extent from the label's alignment.
-QRect captionRect(const QLabel *l)
+// The jump list's entries its open list cuts short. (The closed box shows the start of a long
+// title; the open list, where the titles are read, widens to them up to the screen's width.)
+QStringList clippedEntries(QComboBox *box)
 {
-    if (l->wordWrap())
-        return l->geometry();
-    const QFontMetrics fm = l->fontMetrics();
-    int width = 0;
-    const QStringList lines = l->text().split(QLatin1Char('\n'));
-    for (const QString &line : lines)
-        width = std::max(width, fm.horizontalAdvance(line));
-    const QRect r = QStyle::alignedRect(l->layoutDirection(), l->alignment(),
-                                        QSize(width, int(lines.size()) * fm.height()), l->contentsRect());
-    return r.translated(l->pos());
+    box->showPopup();
+    const QAbstractItemView *list = box->view();
+    const QFontMetrics fm = list->fontMetrics();
+    const int room = list->viewport()->width();
+    QStringList clipped;
+    for (int i = 0; i < box->count(); ++i) {
+        const int needed = fm.horizontalAdvance(box->itemText(i)) + fm.averageCharWidth() * 2;
+        if (needed > room)
+            clipped << QStringLiteral("%1 (entry %2 \"%3\"): needs %4 wide, has %5")
+                           .arg(box->objectName())
+                           .arg(i + 1)
+                           .arg(box->itemText(i))
+                           .arg(needed)
+                           .arg(room);
+    }
+    box->hidePopup();
+    return clipped;
 }
 
-// The captions of the window that shows now that are not whole, each with where it is.
-QStringList clippedCaptions(const frmTraining &w, const QString &where)
+// The run at 144 turns Qt's scaling off, so the twips see that resolution.
+void checkResolution()
 {
-    QStringList clipped;
-    const auto check = [&](bool whole, const QObject *o, const QString &detail = QString()) {
-        if (!whole)
-            clipped << QStringLiteral("%1 (%2)%3").arg(o->objectName(), where, detail);
-    };
-    for (QLabel *l : w.findChildren<QLabel *>()) {
-        if (l->text().isEmpty() || !l->isVisible())
-            continue;
-        if (l->wordWrap()) {
-            const int needed = l->heightForWidth(l->width());
-            check(needed <= l->height(), l, QStringLiteral(": %1 high in %2").arg(needed).arg(l->height()));
-        } else {
-            const QRect text = captionRect(l);
-            check(l->geometry().contains(text), l, QStringLiteral(": %1 wide in %2").arg(text.width()).arg(l->width()));
-        }
-    }
-    for (QPushButton *b : w.findChildren<QPushButton *>()) {
-        if (!b->isVisible())
-            continue;
-        const QFontMetrics fm = b->fontMetrics();
-        const QString caption = QString(b->text()).remove(QLatin1Char('&'));
-        check(fm.horizontalAdvance(caption) + fm.averageCharWidth() * 2 <= b->width() && fm.height() <= b->height(), b);
-    }
-    for (QGroupBox *g : w.findChildren<QGroupBox *>()) {
-        if (g->isVisible())
-            check(g->fontMetrics().horizontalAdvance(g->title()) < g->width(), g);
-    }
-    return clipped;
+    if (qEnvironmentVariableIsSet("QT_FONT_DPI")
+        && qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
+        QCOMPARE(widgets::logicalDpi(), qEnvironmentVariable("QT_FONT_DPI").toDouble());
 }
 
 } // namespace
@@ -577,47 +568,91 @@ QStringList clippedCaptions(const frmTraining &w, const QString &where)
 void TestFrmTraining::captionsFit_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("fifthDay");
     QTest::addColumn<QByteArray>("ini");
-    QTest::newRow("browse") << QStringList() << QByteArray();
+    // Browse mode: the jump list and the finish frame.
+    QTest::newRow("browse") << QStringList() << false << QByteArray();
     // The fifth day's notice is the longest, the group list the fullest registration frame.
     QTest::newRow("registration, fifth day, groups")
-        << QStringList{QStringLiteral("/register")}
+        << QStringList{QStringLiteral("/register")} << true
         << QByteArray("[Training]\r\nUseGroups=Yes\r\nGroup1=Accounts\r\nContactName=Jo Bloggs\r\n"
                       "ContactNumber=0123 456789\r\n");
+    QTest::newRow("registration, no groups, built-in contact")
+        << QStringList{QStringLiteral("/register")} << false << QByteArray();
 }
 
-// Every caption on every page is whole with the desktop's font at this resolution (the test runs
-// at 96 and, registered once more, at 144 dots per inch).
+// Every caption on every page is whole with the desktop's font at this resolution, in the desktop's
+// language (the test runs in English at 96 and, registered once more, at 144 dots per inch, and in
+// every translated language at both).
 void TestFrmTraining::captionsFit()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(bool, fifthDay);
     QFETCH(QByteArray, ini);
-    if (qEnvironmentVariableIsSet("QT_FONT_DPI")
-        && qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == QLatin1String("0"))
-        QCOMPARE(widgets::logicalDpi(), qEnvironmentVariable("QT_FONT_DPI").toDouble());
-    m_store.write(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes4"), QStringLiteral("01/03/2026"));
+    checkResolution();
+    if (fifthDay)
+        m_store.write(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes4"), QStringLiteral("01/03/2026"));
     m_app = start(arguments, ini);
     QVERIFY(m_app);
     frmTraining &w = window();
-    qInfo("%g dpi, %s %gpt", widgets::logicalDpi(), qPrintable(w.font().family()), w.font().pointSizeF());
-    QStringList clipped = clippedCaptions(w, QStringLiteral("start screen"));
+    qInfo("%g dpi, %s %gpt, language \"%s\"", widgets::logicalDpi(), qPrintable(w.font().family()),
+          w.font().pointSizeF(), qPrintable(text::currentLanguage()));
+    QStringList clipped = test::clippedTexts(&w, QStringLiteral("start screen"));
+    if (!w.cboGoto->isHidden())
+        clipped += clippedEntries(w.cboGoto);
     QTest::mouseClick(w.cmdStart, Qt::LeftButton);
     for (int page = 1; w.cmdNext[1]->isEnabled(); ++page) {
-        clipped += clippedCaptions(w, QStringLiteral("page %1").arg(page));
+        clipped += test::clippedTexts(&w, QStringLiteral("page %1").arg(page));
         QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
     }
-    clipped += clippedCaptions(w, QStringLiteral("end page"));
+    clipped += test::clippedTexts(&w, QStringLiteral("end page"));
     // Each caption once, where it was first clipped.
     QStringList first;
     QSet<QString> names;
     for (const QString &c : std::as_const(clipped)) {
-        if (!names.contains(c.section(QLatin1Char(' '), 0, 0))) {
-            names.insert(c.section(QLatin1Char(' '), 0, 0));
+        const QString name = c.section(QLatin1Char(' '), 0, 0);
+        if (!names.contains(name)) {
+            names.insert(name);
             first << c;
         }
     }
-    clipped = first;
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    QVERIFY2(first.isEmpty(), qPrintable(first.join(QLatin1Char('\n'))));
+}
+
+void TestFrmTraining::messageBoxesFit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("buttons");
+    const auto t = [](const QString &text) { return training::texts::translated(text); };
+    const int ok = int(MessageButtons::Ok);
+    const int question = int(MessageButtons::YesNoCancelDefaultNo);
+    // The longest of each kind: the failed save with a deep path, and the exit question.
+    QTest::newRow("save failed") << training::texts::saveFailed(
+        QStringLiteral("/srv/pausaro/shared/training/registrations/REGISTER.TXT"))
+                                 << ok;
+    QTest::newRow("exit unregistered") << t(training::texts::ExitUnregistered) << question;
+    QTest::newRow("no training") << t(training::texts::NoTraining) << ok;
+}
+
+// The program's message boxes, as QMessageBox lays them out, show their whole text and buttons.
+void TestFrmTraining::messageBoxesFit()
+{
+    QFETCH(QString, text);
+    QFETCH(int, buttons);
+    checkResolution();
+    widgets::QtMessages boxes;
+    QStringList clipped;
+    bool seen = false;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen = true;
+        clipped = test::clippedTexts(box, QStringLiteral("message box"));
+        box->reject();
+    });
+    boxes.show(text, training::Title, MessageIcon::Warning, MessageButtons(buttons));
+    QVERIFY(seen);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestFrmTraining)
