@@ -815,7 +815,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
@@ -1082,7 +1082,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>A specific day:</source>
-        <translation>Ein bestimmter Tag:</translation>
+        <translation>Bestimmter Tag:</translation>
     </message>
     <message>
         <source>This month</source>
@@ -1094,7 +1094,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>A specific month:</source>
-        <translation>Ein bestimmter Monat:</translation>
+        <translation>Bestimmter Monat:</translation>
     </message>
     <message>
         <source>This year</source>
@@ -1106,7 +1106,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>A specific year:</source>
-        <translation>Ein bestimmtes Jahr:</translation>
+        <translation>Bestimmtes Jahr:</translation>
     </message>
     <message>
         <source>Logging statistics for Pausaro</source>
