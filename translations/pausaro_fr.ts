@@ -1309,7 +1309,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>S&amp;tretch</source>
-        <translation>É&amp;tirements</translation>
+        <translation>É&amp;tirer</translation>
     </message>
     <message>
         <source>&amp;Help</source>
