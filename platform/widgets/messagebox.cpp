@@ -2,7 +2,6 @@
 #include "messagebox.h"
 
 #include <QAbstractButton>
-#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -113,14 +112,6 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
         const QFontMetrics fm = b->fontMetrics();
         b->setMinimumWidth(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')))
                            + fm.averageCharWidth() * 2);
-    }
-    // A caption longer than the style's button (a translation of Qt's own "Cancel", a large font)
-    // gets room for the button's edges; a caption that fits keeps the style's button as it is.
-    for (QAbstractButton *b : box.buttons()) {
-        const QFontMetrics fm = b->fontMetrics();
-        const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
-        if (need > b->sizeHint().width())
-            b->setMinimumWidth(need);
     }
     switch (box.exec()) {
     case QMessageBox::Ok:
