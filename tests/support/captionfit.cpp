@@ -63,6 +63,18 @@ QRect groupTitleRect(const QGroupBox *g)
     return r;
 }
 
+// Where a check box or radio button draws its caption: right of the indicator and its gap.
+QRect indicatorButtonContents(const QAbstractButton *b)
+{
+    QStyleOptionButton option;
+    option.initFrom(b);
+    option.text = b->text();
+    option.icon = b->icon();
+    option.iconSize = b->iconSize();
+    const bool radio = qobject_cast<const QRadioButton *>(b);
+    return b->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, b);
+}
+
 bool shows(const QWidget *w, const QWidget *window)
 {
     return w == window || w->isVisibleTo(window);
@@ -75,7 +87,11 @@ QString ownFault(const QWidget *w)
         if (l->text().isEmpty())
             return {};
         if (l->wordWrap()) {
-            const int needed = l->heightForWidth(l->width());
+            // The last line may lose the part of the font's descent that none of the text's letters
+            // reaches.
+            const QFontMetrics fm = l->fontMetrics();
+            const int unused = isRich(l) ? 0 : fm.descent() - (fm.tightBoundingRect(l->text()).bottom() + 1);
+            const int needed = l->heightForWidth(l->width()) - std::max(0, unused);
             return needed > l->height() ? QStringLiteral("needs %1 high, has %2").arg(needed).arg(l->height())
                                         : QString();
         }
@@ -95,18 +111,18 @@ QString ownFault(const QWidget *w)
             return {};
         const QFontMetrics fm = b->fontMetrics();
         int needed = 0;
+        int room = b->width();
         if (qobject_cast<const QPushButton *>(b) || qobject_cast<const QToolButton *>(b)) {
-            // A button's caption wants a little air at both ends besides the frame.
-            needed = plainTextSize(fm, shownText(b->text())).width() + fm.averageCharWidth() * 2;
+            // A button's caption wants a little air at both ends besides the frame (measured by its
+            // advance, as the windows that widen a button for its caption measure it).
+            needed = fm.horizontalAdvance(shownText(b->text())) + fm.averageCharWidth() * 2;
         } else {
-            needed = b->sizeHint().width(); // the indicator, its gap and the caption
+            // The caption in the room the style gives it beside the indicator and its gap.
+            needed = plainTextSize(fm, shownText(b->text())).width();
+            room = indicatorButtonContents(b).width();
         }
-        if (needed > b->width() || fm.height() > b->height())
-            return QStringLiteral("needs %1x%2, has %3x%4")
-                .arg(needed)
-                .arg(fm.height())
-                .arg(b->width())
-                .arg(b->height());
+        if (needed > room || fm.height() > b->height())
+            return QStringLiteral("needs %1x%2, has %3x%4").arg(needed).arg(fm.height()).arg(room).arg(b->height());
         return {};
     }
     if (const auto *g = qobject_cast<const QGroupBox *>(w)) {
@@ -171,8 +187,14 @@ QRect captionRectOf(const QWidget *w)
     if (const auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->text().isEmpty())
             return {};
-        if (l->wordWrap())
-            return l->geometry();
+        if (l->wordWrap()) {
+            if (isRich(l))
+                return l->geometry();
+            // The lines as laid out in the label's box, aligned as it aligns them.
+            return l->fontMetrics()
+                .boundingRect(l->contentsRect(), int(l->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, l->text())
+                .translated(l->pos());
+        }
         const QSize size = isRich(l) ? l->sizeHint() : plainTextSize(l->fontMetrics(), l->text());
         const QRect room = isRich(l) ? l->rect() : l->contentsRect();
         return QStyle::alignedRect(l->layoutDirection(), l->alignment(), size, room).translated(l->pos());
@@ -211,7 +233,7 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
             continue;
         bool whole = false;
         if (const QWidget *cover = coverOf(w, window, &whole)) {
-            if (!whole)
+            if (!whole && !overlapAllowed.contains(w->objectName()))
                 say(w, QStringLiteral("partly under %1").arg(cover->objectName()));
             continue; // not seen
         }

@@ -18,7 +18,7 @@ namespace pausaro::test {
 
 // Every fault among the visible widgets of `window` (labels, buttons, check and radio buttons,
 // group boxes), each as "<objectName> (<where>): <what>". Widgets named in `overlapAllowed` may lie
-// over others by design (a picture with a caption printed over it).
+// over others, or partly under an opaque panel, by design (a picture with a caption printed over it).
 QStringList clippedTexts(const QWidget *window, const QString &where, const QStringList &overlapAllowed = {});
 
 // Where a widget's caption is drawn, in its parent's coordinates (its whole box when it has none
