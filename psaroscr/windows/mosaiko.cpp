@@ -35,6 +35,12 @@ const QColor PanelColour(0, 70, 90);
 const QColor TextColour(255, 255, 255);
 const QColor PromptColour(255, 220, 120);
 
+// The message's lines in the panel: centred, wrapped at word boundaries, this far from its edges.
+constexpr int MessageFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap;
+constexpr QSize MessageMargin(12, 8);
+// The prompt's caption in its box.
+constexpr int PromptFlags = Qt::AlignCenter;
+
 QFont panelFont()
 {
     QFont f;
@@ -92,11 +98,28 @@ void Mosaiko::setMessage(const QString &text)
 {
     m_message = text;
     m_panelPixmap = QPixmap();
-    m_panelWidth = qMin(twipsOf(width()) - 600, 9000);
+    m_panelWidth = panelWidthTwips();
+    m_panelHeight = twipsOf(messageLayout(text).panel.height());
+}
+
+int Mosaiko::panelWidthTwips() const
+{
+    return qMin(twipsOf(width()) - 600, 9000);
+}
+
+Mosaiko::MessageLayout Mosaiko::messageLayout(const QString &text) const
+{
     const QFontMetrics fm(panelFont());
-    const int textWidth = qMax(1, pixels(m_panelWidth) - 24);
-    const QRect bounds = fm.boundingRect(QRect(0, 0, textWidth, 100000), Qt::AlignHCenter | Qt::TextWordWrap, text);
-    m_panelHeight = twipsOf(bounds.height() + 16);
+    const int width = pixels(panelWidthTwips());
+    const int textWidth = qMax(1, width - 2 * MessageMargin.width());
+    const QRect bounds = fm.boundingRect(QRect(0, 0, textWidth, 100000), MessageFlags, text);
+    MessageLayout layout;
+    layout.panel = QSize(width, bounds.height() + 2 * MessageMargin.height());
+    layout.area = QRect(QPoint(0, 0), layout.panel)
+                      .adjusted(MessageMargin.width(), MessageMargin.height(), -MessageMargin.width(),
+                                -MessageMargin.height());
+    layout.text = fm.boundingRect(layout.area, MessageFlags, text);
+    return layout;
 }
 
 void Mosaiko::start(const QRect &area)
@@ -188,6 +211,11 @@ QRect Mosaiko::panelRect() const
 QRect Mosaiko::promptRect() const
 {
     return QRect(QPoint((width() - m_promptSize.width()) / 2, pixels(m_parts.input.promptTop())), m_promptSize);
+}
+
+QRect Mosaiko::promptTextRect() const
+{
+    return QFontMetrics(promptFont()).boundingRect(promptRect(), PromptFlags, m_parts.input.promptCaption());
 }
 
 int Mosaiko::pixels(int twips) const
@@ -298,7 +326,7 @@ void Mosaiko::paintRegion(QPainter &painter, const QRegion &region, bool clipEac
             painter.fillRect(prompt, Background);
             painter.setPen(PromptColour);
             painter.setFont(promptFont());
-            painter.drawText(prompt, Qt::AlignCenter, m_parts.input.promptCaption());
+            painter.drawText(prompt, PromptFlags, m_parts.input.promptCaption());
             if (!clipEach)
                 painter.setClipping(false);
         }
@@ -314,8 +342,10 @@ const QPixmap &Mosaiko::panelPixmap(const QSize &size)
         QPainter text(&m_panelPixmap);
         text.setPen(TextColour);
         text.setFont(panelFont());
-        text.drawText(QRect(QPoint(0, 0), size).adjusted(12, 8, -12, -8),
-                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_message);
+        text.drawText(QRect(QPoint(0, 0), size)
+                          .adjusted(MessageMargin.width(), MessageMargin.height(), -MessageMargin.width(),
+                                    -MessageMargin.height()),
+                      MessageFlags, m_message);
     }
     return m_panelPixmap;
 }

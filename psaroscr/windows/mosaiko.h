@@ -67,6 +67,19 @@ public:
     QRect panelRect() const;
     QRect promptRect() const;
     QRect pictureRect(int i) const;
+    // Where the prompt's present caption lies when drawn, in the window.
+    QRect promptTextRect() const;
+
+    // A message laid out as the panel lays it out at the window's present width, in pixels from
+    // the panel's top left: the panel's size, the area its text is drawn in and where the lines lie
+    // (wider than the area when a word does not fit it).
+    struct MessageLayout
+    {
+        QSize panel;
+        QRect area;
+        QRect text;
+    };
+    MessageLayout messageLayout(const QString &text) const;
     QTimer &tickTimer() { return Tick; }
 
 signals:
@@ -92,6 +105,8 @@ private:
     // the many conversions of a tick ask no screen.
     int pixels(int twips) const;
     int twipsOf(int pixels) const;
+    // The message panel's width at the window's present width.
+    int panelWidthTwips() const;
     void updatePromptArea();
     void grabInput();
     // The key's character for the input rules and the character it typed (0 for none); true when

@@ -57,10 +57,10 @@ Password::Password(const StoredPassword &current, const desktop::KeyboardLayout 
     Label2->setBuddy(NewPassword);
     Label3->setBuddy(NewPassword2);
     OK = new QPushButton(tr("OK"), this);
-    OK->setObjectName(tr("OK"));
+    OK->setObjectName(QStringLiteral("OK"));
     OK->setDefault(true);
     Cancel = new QPushButton(tr("Cancel"), this);
-    Cancel->setObjectName(tr("Cancel"));
+    Cancel->setObjectName(QStringLiteral("Cancel"));
 
     auto *form = new QFormLayout;
     form->addRow(OldPasswordLabel, OldPassword);
@@ -74,7 +74,10 @@ Password::Password(const StoredPassword &current, const desktop::KeyboardLayout 
     all->addWidget(Label1);
     all->addLayout(form);
     all->addLayout(buttons);
-    resize(460, 260);
+    // The design's size, taller when the wrapped text needs more lines (a longer translation, a larger
+    // font): a window's layout does not make it as high as its text needs at its width.
+    ensurePolished();
+    resize(460, qMax(260, heightForWidth(460)));
 
     // Opening: three empty boxes; the old one only when there is a password to give.
     OldPassword->clear();

@@ -57,7 +57,10 @@ SetupForm::SetupForm(const StoredPassword &password, const desktop::KeyboardLayo
     auto *all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addLayout(buttons);
-    resize(440, 200);
+    // The design's size, taller when the wrapped text needs more lines (a longer translation, a larger
+    // font): a window's layout does not make it as high as its text needs at its width.
+    ensurePolished();
+    resize(440, qMax(200, heightForWidth(440)));
 
     connect(Password_Button, &QPushButton::clicked, this, &SetupForm::changePassword);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -212,6 +212,17 @@ QRect captionRectOf(const QWidget *w)
     return w->geometry();
 }
 
+// A layout gives a push button its style's own size for its caption (its size hint): the room the
+// style wants for it, frame and margins included. Such a button fits while it has that size.
+bool laidOutAtItsSize(const QWidget *w)
+{
+    const auto *b = qobject_cast<const QPushButton *>(w);
+    if (!b || !b->parentWidget() || !b->parentWidget()->layout())
+        return false;
+    const QSize hint = b->sizeHint();
+    return b->width() >= hint.width() && b->height() >= hint.height();
+}
+
 } // namespace
 
 QStringList clippedTexts(const QWidget *window, const QString &where, const QStringList &overlapAllowed)
@@ -238,7 +249,7 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
             continue; // not seen
         }
         parts << w;
-        const QString own = ownFault(w);
+        const QString own = laidOutAtItsSize(w) ? QString() : ownFault(w);
         if (!own.isEmpty())
             say(w, own);
         // Cut off by any widget it sits in, up to the window.
