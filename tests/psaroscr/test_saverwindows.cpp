@@ -12,6 +12,7 @@
 #include "psaroscr/windows/mosaiko.h"
 #include "psaroscr/windows/passworddialog.h"
 #include "psaroscr/windows/setupform.h"
+#include "tests/support/captionfit.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
@@ -78,6 +79,7 @@ class TestSaverWindows : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { test::installDesktopLanguage(); }
     void init();
 
     void withoutPasswordTheOldBoxIsOff();
