@@ -2,10 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Screenshots of the screen saver under Xvfb: running, the password prompt with stars, a wrong
 # password, the configuration dialog and its password dialog.
-#   docs/make-saver-screenshots.sh [build dir]
+#   [LANGUAGE=de] docs/make-saver-screenshots.sh [build dir]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-BUILD="${1:-$ROOT/build}"
+BUILD="$(cd "${1:-$ROOT/build}" && pwd)" # absolute: the session runs in the output folder
+# shellcheck source=docs/screenshot-language.sh
+. "$ROOT/docs/screenshot-language.sh"
+OUT="$SHOT_OUT"
 home="$(mktemp -d)"
 trap 'rm -rf "$home"' EXIT
 mkdir -p "$home/config/Pausaro" "$home/run" && chmod 700 "$home/run"
@@ -16,9 +19,9 @@ cat >"$home/session.sh" <<SESSION
 #!/usr/bin/env bash
 set -e
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/run
-cd "$ROOT/docs"
+cd "$OUT"
 shot() { import -window root -resize 50% "\$1"; }
-"$BUILD/psaro/psaroscr" /s & P=\$!
+$SHOT_ENV "$BUILD/psaro/psaroscr" /s & P=\$!
 sleep 3
 shot saver-running.png
 xdotool type --delay 50 "abcde"
@@ -31,14 +34,14 @@ kill \$P; wait \$P || true
 
 openbox --sm-disable >/dev/null 2>&1 &
 sleep 1
-"$BUILD/psaro/psaroscr" /c & C=\$!
+$SHOT_ENV "$BUILD/psaro/psaroscr" /c & C=\$!
 sleep 1.5
-W=\$(xdotool search --name '^Pausaro screen saver\$' | head -1)
+W=\$(xdotool search --name "^$(shot_title "Pausaro screen saver")\$" | head -1)
 import -window "\$W" -frame saver-setup.png
 # "Set/change Password" by the keyboard: focus goes to it with Tab from OK.
 xdotool windowactivate --sync "\$W" key --window "\$W" shift+Tab space
 sleep 1
-D=\$(xdotool search --name '^Pausaro screen saver password\$' | head -1)
+D=\$(xdotool search --name "^$(shot_title "Pausaro screen saver password")\$" | head -1)
 [ -n "\$D" ] && import -window "\$D" -frame saver-password.png
 kill \$C; wait \$C || true
 SESSION

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Takes the README's screenshots of psaro under Xvfb with openbox, each in a private HOME.
-#   docs/make-screenshots.sh [build dir]
+#   [LANGUAGE=de] docs/make-screenshots.sh [build dir]
 # The break shots wait for a one-minute break to fall due, so the whole run takes about 70 s.
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
-OUT="$ROOT/docs"
+# shellcheck source=docs/screenshot-language.sh
+. "$ROOT/docs/screenshot-language.sh"
+OUT="$SHOT_OUT"
 
 shot() { # name wait-seconds settings...
     local name="$1" wait="$2"
@@ -26,7 +28,7 @@ shot() { # name wait-seconds settings...
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 openbox --sm-disable >/dev/null 2>&1 &
 sleep 1
-"$BUILD/psaro/psaro" >/dev/null 2>&1 &
+$SHOT_ENV "$BUILD/psaro/psaro" >/dev/null 2>&1 &
 sleep $wait
 import -window root "$OUT/$name.png"
 kill -TERM \$! 2>/dev/null || true

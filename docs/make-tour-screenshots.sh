@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots of the Quick Tour beside each window it explains, and of the About
 # box, under Xvfb with openbox, each in a private HOME.
-#   docs/make-tour-screenshots.sh [build dir]
+#   [LANGUAGE=de] docs/make-tour-screenshots.sh [build dir]
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${1:-$ROOT/build}"
-OUT="$ROOT/docs"
+# shellcheck source=docs/screenshot-language.sh
+. "$ROOT/docs/screenshot-language.sh"
+OUT="$SHOT_OUT"
 
 shot() { # name used-before keys...
     local name="$1" used="$2"
@@ -27,7 +29,7 @@ shot() { # name used-before keys...
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
 openbox --sm-disable >/dev/null 2>&1 &
 sleep 1
-"$BUILD/psaro/psaro" >/dev/null 2>&1 &
+$SHOT_ENV "$BUILD/psaro/psaro" >/dev/null 2>&1 &
 sleep 3
 for k in $*; do xdotool key "\$k"; sleep 0.6; done
 # The arrow has blinked twice and stays.
@@ -48,6 +50,7 @@ shot tour-main no $(returns 4) &
 shot tour-settings no $(returns 11) &
 shot tour-exercises no $(returns 13) &
 shot tour-statistics no $(returns 15) &
-shot about yes alt+h Down Return &
+# Help > About: up from the first item past Quick Tour, whether or not Ergovana is in the menu.
+shot about yes "alt+$(shot_key "&Help")" Up Up Return &
 wait
 echo "screenshots in $OUT"
