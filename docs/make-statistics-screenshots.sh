@@ -36,7 +36,14 @@ PSARO=$!
 sleep 2
 main=$(xdotool search --sync --onlyvisible --name '^Pausaro' | head -1)
 xdotool windowactivate --sync "$main" key ctrl+b
-stats=$(xdotool search --sync --onlyvisible --name "$SHOT_STATS_TITLE" | head -1)
+# A window that goes while xdotool walks the tree stops the search with BadWindow: search again.
+stats=""
+for _ in $(seq 40); do
+    stats=$(xdotool search --onlyvisible --name "$SHOT_STATS_TITLE" 2>/dev/null | head -1)
+    [ -n "$stats" ] && break
+    sleep 0.5
+done
+[ -n "$stats" ] || { echo "no statistics window" >&2; kill -TERM $PSARO; exit 1; }
 sleep 1
 # Window-relative pixels of the twips layout at 96 dots per inch (15 twips a pixel).
 click() { xdotool mousemove --window "$stats" "$1" "$2" click 1; sleep 0.4; }
