@@ -32,12 +32,13 @@ QString texts::thankYou(const QString &name)
 }
 
 TrainingSession::TrainingSession(Mode mode, TrainingSettings settings, Schedule &schedule, desktop::Messages &messages,
-                                 const QLocale &locale, QList<TrainingPage> pages)
+                                 const QLocale &locale, std::optional<QList<TrainingPage>> pages)
     : m_mode(mode)
     , m_settings(std::move(settings))
     , m_schedule(schedule)
     , m_messages(messages)
-    , m_navigator(std::move(pages))
+    , m_navigator(pages ? std::move(*pages) : QList<TrainingPage>())
+    , m_ownPages(!pages)
     , m_locale(locale)
 {
 }
@@ -59,6 +60,8 @@ bool TrainingSession::checkDue()
 
 bool TrainingSession::fillPages()
 {
+    if (m_ownPages)
+        m_navigator = Navigator(LoadTrainingPages());
     if (m_navigator.FillPageList() == 0) {
         m_messages.show(texts::translated(texts::NoTraining), Title, MessageIcon::Information);
         return false;

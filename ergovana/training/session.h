@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QLocale>
 
+#include <optional>
+
 namespace pausaro::training {
 
 inline const QString Title = QStringLiteral("Ergovana");
@@ -61,7 +63,7 @@ class TrainingSession
 {
 public:
     TrainingSession(Mode mode, TrainingSettings settings, Schedule &schedule, desktop::Messages &messages,
-                    const QLocale &locale, QList<TrainingPage> pages = LoadTrainingPages());
+                    const QLocale &locale, std::optional<QList<TrainingPage>> pages = std::nullopt);
 
     // The start-up before the window: checkDue() then fillPages(). False when the program ends
     // without a window.
@@ -110,6 +112,9 @@ private:
     Schedule &m_schedule;
     desktop::Messages &m_messages;
     Navigator m_navigator;
+    // No pages given: the training's own, read by fillPages() in the language then installed (the
+    // session is made before the application object, to end a start that is not due early).
+    bool m_ownPages = false;
     CloseRule m_closeRule = CloseRule::None;
     QLocale m_locale;
     bool m_ended = false;

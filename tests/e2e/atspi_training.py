@@ -120,3 +120,21 @@ try:
 finally:
     proc.terminate()
     proc.wait(10)
+
+# The same start on a German desktop: the buttons and the pages (read before the window is made)
+# in German.
+GERMAN_START = "Hier klicken, um die Schulung zu beginnen"
+GERMAN_TITLE = "Warum ist sichere Bildschirmarbeit wichtig für Sie?"
+german = dict(env, LANGUAGE="de", LC_ALL="de_DE.UTF-8", LANG="de_DE.UTF-8")
+proc = subprocess.Popen([program, "/register"], env=german)
+try:
+    named, _ = wait_for([GERMAN_START])
+    if "Press here to start the training" in named:
+        print("German desktop, English button")
+        sys.exit(1)
+    named[GERMAN_START].queryAction().doAction(0)
+    wait_for_labels([GERMAN_TITLE])
+    print("German desktop: German buttons and pages")
+finally:
+    proc.terminate()
+    proc.wait(10)
