@@ -91,10 +91,18 @@ void UsageChart::setBackground(const QColor &colour)
     update();
 }
 
+void UsageChart::drawText(QPainter &p, const QRectF &rect, int flags, const QString &text)
+{
+    QRectF drawn;
+    p.drawText(rect, flags, text, &drawn);
+    m_drawnTexts.append({text, drawn});
+}
+
 void UsageChart::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    m_drawnTexts.clear();
     p.fillRect(rect(), m_background);
 
     const QColor text = widgets::textColoursOn(m_background).enabled;
@@ -114,15 +122,23 @@ void UsageChart::paintEvent(QPaintEvent *)
     // in red where that stands out.
     const QColor taken = firstReadable({blend(text, m_background, 0.75)}, m_background, text);
 
-    // Legend along the top.
+    // Legend along the top; an entry that would reach past the right edge (a long translation)
+    // starts a second row.
+    int legendRows = 1;
     {
         int x = 4;
-        const int cy = fh / 2 + 2;
+        int y = 0;
         auto entry = [&](const QString &caption, auto drawKey) {
-            drawKey(x, cy);
-            x += int(mark * 1.6) + 4;
+            const int keyWidth = int(mark * 1.6) + 4;
+            if (x > 4 && x + keyWidth + fm.horizontalAdvance(caption) + 2 > width() - 4) {
+                x = 4;
+                y += fh + 2;
+                ++legendRows;
+            }
+            drawKey(x, y + fh / 2 + 2);
+            x += keyWidth;
             p.setPen(text);
-            p.drawText(QRect(x, 2, fm.horizontalAdvance(caption) + 2, fh), Qt::AlignVCenter, caption);
+            drawText(p, QRect(x, y + 2, fm.horizontalAdvance(caption) + 2, fh), Qt::AlignVCenter, caption);
             x += fm.horizontalAdvance(caption) + 14;
         };
         auto box = [&](const QColor &colour) {
@@ -139,14 +155,14 @@ void UsageChart::paintEvent(QPaintEvent *)
         }
     }
 
-    const int top = fh + 8;
+    const int top = fh + 8 + (legendRows - 1) * (fh + 2);
     const int bottom = height() - fh - 2; // the x-axis labels below
     const int marksHeight = int(2 * mark + 6);
 
     if (!m_data.first.isValid()) {
         p.setPen(text);
-        p.drawText(QRect(0, top, width(), bottom - top), Qt::AlignCenter | Qt::TextWordWrap,
-                   tr("No chart: choose a period with a month and a year"));
+        drawText(p, QRect(0, top, width(), bottom - top), Qt::AlignCenter | Qt::TextWordWrap,
+                 tr("No chart: choose a period with a month and a year"));
         return;
     }
 
@@ -165,7 +181,7 @@ void UsageChart::paintEvent(QPaintEvent *)
             p.drawLine(QPointF(x, lineY), QPointF(x, lineY + 3));
             const QString label = h == 24 ? tr("24 h") : QString::number(h);
             const int w = fm.horizontalAdvance(label);
-            p.drawText(QRectF(x - w / 2.0 - 1, lineY + 2, w + 2, fh), Qt::AlignCenter, label);
+            drawText(p, QRectF(x - w / 2.0 - 1, lineY + 2, w + 2, fh), Qt::AlignCenter, label);
         }
         // A run of under a minute, or a start that counted its day with no minutes, still shows.
         for (const ChartRun &run : m_data.runs) {
@@ -182,8 +198,8 @@ void UsageChart::paintEvent(QPaintEvent *)
         }
         if (!m_data.used && m_data.marks.isEmpty()) {
             p.setPen(text);
-            p.drawText(QRect(left, bandTop, right - left, lineY - bandTop), Qt::AlignCenter,
-                       tr("No use recorded on this day"));
+            drawText(p, QRect(left, bandTop, right - left, lineY - bandTop), Qt::AlignCenter,
+                     tr("No use recorded on this day"));
         }
         return;
     }
@@ -214,10 +230,10 @@ void UsageChart::paintEvent(QPaintEvent *)
     const double breaksTop = hoursAxis + gap;
 
     p.setPen(text);
-    p.drawText(QRectF(0, plotTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, hoursLabel);
-    p.drawText(QRectF(0, breaksTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter,
-               QString::number(topBreaks));
-    p.drawText(QRectF(0, axisY - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    drawText(p, QRectF(0, plotTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, hoursLabel);
+    drawText(p, QRectF(0, breaksTop - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter,
+             QString::number(topBreaks));
+    drawText(p, QRectF(0, axisY - fh / 2.0, left - 4, fh), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
     p.setPen(QPen(blend(text, m_background, 0.25), 1, Qt::DotLine));
     p.drawLine(QPointF(left, plotTop), QPointF(right, plotTop));
     p.drawLine(QPointF(left, breaksTop), QPointF(right, breaksTop));
@@ -230,7 +246,11 @@ void UsageChart::paintEvent(QPaintEvent *)
         return;
     const double slot = double(right - left) / count;
     const double barWidth = std::max(1.0, slot * 0.7);
-    const bool longNames = fm.horizontalAdvance(tr("May")) + 2 < slot;
+    // The month names in full when the widest of them fits its bar's slot, else their first letters.
+    int widestName = 0;
+    for (const char *name : MonthNames)
+        widestName = std::max(widestName, fm.horizontalAdvance(tr(name)));
+    const bool longNames = widestName + 2 < slot;
     const bool longYears = fm.horizontalAdvance(QStringLiteral("2026")) + 4 < slot;
     const int yearEvery = longYears
         ? 1
@@ -269,7 +289,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         if (!label.isEmpty()) {
             const int w = fm.horizontalAdvance(label);
             p.setPen(text);
-            p.drawText(QRectF(cx - w / 2.0 - 1, bottom, w + 2, fh), Qt::AlignCenter, label);
+            drawText(p, QRectF(cx - w / 2.0 - 1, bottom, w + 2, fh), Qt::AlignCenter, label);
         }
     }
     if (!anyUse && mostBreaks == 0) {
@@ -279,7 +299,7 @@ void UsageChart::paintEvent(QPaintEvent *)
             none = tr("No use recorded in this year");
         else if (m_data.kind == ChartKind::Years)
             none = tr("No use recorded in these years");
-        p.drawText(QRect(left, plotTop, right - left, int(hoursHeight)), Qt::AlignCenter, none);
+        drawText(p, QRect(left, plotTop, right - left, int(hoursHeight)), Qt::AlignCenter, none);
     }
 }
 

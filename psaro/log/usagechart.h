@@ -8,7 +8,11 @@
 #include "statistics.h"
 
 #include <QColor>
+#include <QList>
+#include <QRectF>
 #include <QWidget>
+
+class QPainter;
 
 namespace pausaro::log {
 
@@ -23,11 +27,23 @@ public:
     // The window's screen colour; the text, bars and marks are chosen to stay readable on it.
     void setBackground(const QColor &colour);
 
+    struct DrawnText
+    {
+        QString text;
+        QRectF rect; // where its letters went, in the chart's coordinates
+    };
+    // The texts the last painting drew (legend, scales, labels, the empty chart's hint), so that
+    // checks of the layout can see whether each is whole and apart from the others.
+    const QList<DrawnText> &drawnTexts() const { return m_drawnTexts; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void drawText(QPainter &p, const QRectF &rect, int flags, const QString &text);
+
     ChartData m_data;
+    QList<DrawnText> m_drawnTexts;
     QColor m_background = Qt::white;
 };
 
