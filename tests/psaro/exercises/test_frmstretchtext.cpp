@@ -9,6 +9,7 @@
 
 #include "platform/widgets/helpviewer.h"
 #include "platform/widgets/twips.h"
+#include "tests/support/captionfit.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -133,7 +134,11 @@ class TestFrmStretchText : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::resetHome(); }
+    void initTestCase()
+    {
+        test::resetHome();
+        test::installDesktopLanguage();
+    }
     void designedWindow();
     void companyPicture_data();
     void companyPicture();
@@ -278,6 +283,9 @@ void TestFrmStretchText::companyPicture()
     QVERIFY(!w.Shape1[8]->geometry().intersects(w.cmdExit->geometry()));
     if (shown)
         QVERIFY(!w.Shape1[8]->geometry().intersects(w.imgCompanyAdvert->geometry()));
+    // And every caption is whole in either layout.
+    const QStringList clipped = test::clippedTexts(&w, QString::fromUtf8(QTest::currentDataTag()));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmStretchText::exerciseTitle_data()

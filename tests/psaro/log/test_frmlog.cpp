@@ -7,6 +7,7 @@
 
 #include "psaro/core/reminder.h"
 
+#include "tests/support/captionfit.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -97,7 +98,11 @@ class TestFrmLog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::resetHome(); }
+    void initTestCase()
+    {
+        test::resetHome();
+        test::installDesktopLanguage();
+    }
     void openingRunsTheSteps_data();
     void openingRunsTheSteps();
     void optionClicksRecompute_data();
@@ -321,6 +326,8 @@ void TestFrmLog::chartHasTheFiguresData()
     QVERIFY(!w.chtUsage->accessibleName().isEmpty());
     // It paints without trouble.
     QVERIFY(!w.chtUsage->grab().isNull());
+    const QStringList clipped = test::clippedTexts(&w, QStringLiteral("month"));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmLog::helpKey()

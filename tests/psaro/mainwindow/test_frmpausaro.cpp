@@ -4,6 +4,7 @@
 #include "psaro/mainwindow/frmpausaro.h"
 
 #include "platform/widgets/twips.h"
+#include "tests/support/captionfit.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
@@ -31,7 +32,11 @@ class TestFrmPausaro : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { test::resetHome(); }
+    void initTestCase()
+    {
+        test::resetHome();
+        test::installDesktopLanguage();
+    }
     void firstStart();
     void administratorFileOnTheWindow();
     void closeIsRefusedWhenExitIsNotAllowed();
@@ -271,6 +276,8 @@ void TestFrmPausaro::everyMenuOnTheBar()
     QCOMPARE(shown.size(), 5);
     auto *more = bar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
     QVERIFY(!more || more->isHidden());
+    const QStringList clipped = test::clippedTexts(&w, QStringLiteral("%1pt").arg(points));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmPausaro::storedStripShape()

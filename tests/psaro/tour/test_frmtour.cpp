@@ -9,6 +9,7 @@
 #include "platform/version/version.h"
 #include "platform/widgets/colours.h"
 #include "platform/widgets/twips.h"
+#include "tests/support/captionfit.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -31,6 +32,7 @@ class TestFrmTour : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase() { test::installDesktopLanguage(); }
     void window();
     void buttonsKeepApartInEveryLanguage_data();
     void buttonsKeepApartInEveryLanguage();
@@ -309,6 +311,8 @@ void TestFrmTour::wordsFitTheirLabel()
     }
     for (QPushButton *b : {w.cmdBack, w.cmdCancel, w.cmdOK})
         QVERIFY2(captionFits(b), qPrintable(b->objectName()));
+    const QStringList clipped = test::clippedTexts(&w, QStringLiteral("%1pt").arg(points));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmTour::aboutLinesFit_data()
@@ -336,6 +340,8 @@ void TestFrmTour::aboutLinesFit()
                                 .arg(l->height())));
     }
     QVERIFY(captionFits(about->cmdOK));
+    const QStringList clipped = test::clippedTexts(about.get(), QStringLiteral("%1pt").arg(points));
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 
 void TestFrmTour::f1AsksForHelp()
