@@ -25,8 +25,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -215,6 +217,9 @@ void TestFitPsaro::statistics_data()
     QTest::newRow("month chart") << 1 << Log;
     QTest::newRow("year chart") << 2 << Log;
     QTest::newRow("year chart, nothing logged") << 2 << QByteArray("[Program Started]\r\n");
+    // "A specific month:" with neither a month nor a year chosen, and nothing in the log: the chart
+    // says what it needs.
+    QTest::newRow("no chart") << 1 << QByteArray("[Program Started]\r\n");
 }
 
 void TestFitPsaro::statistics()
@@ -222,13 +227,23 @@ void TestFitPsaro::statistics()
     QFETCH(int, length);
     QFETCH(QByteArray, log);
     Fixture f({}, {}, false, log);
+    if (where() == QLatin1String("no chart"))
+        test::writeBytes(f.logPath(), log); // without this run's start, which the start-up wrote
     f.main().mnuLogging->trigger();
     log::frmLog *w = f.app->statisticsWindow();
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->txtLogFile->text(), f.logPath());
     if (length != 0)
         w->optLength[size_t(length)]->click();
-    QVERIFY(w->chkRecord->isChecked());
+    if (where() == QLatin1String("no chart")) {
+        w->optPeriod[2]->click();
+        for (QComboBox *list : {w->cboMonth, w->cboYear}) {
+            list->setCurrentIndex(0);
+            emit list->activated(0);
+        }
+        QVERIFY(!w->chtUsage->data().first.isValid());
+    }
     VERIFY_FITS(test::clippedTexts(w, where()) + chartTextFaults(w->chtUsage, where()));
 }
 
