@@ -4,6 +4,10 @@
 <context>
     <name>Saver</name>
     <message>
+        <source>Change Password</source>
+        <translation>Passwort ändern</translation>
+    </message>
+    <message>
         <source>The Pausaro screen saver is showing</source>
         <translation>Der Pausaro-Bildschirmschoner läuft</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Saver</name>
     <message>
+        <source>Change Password</source>
+        <translation>Changer le mot de passe</translation>
+    </message>
+    <message>
         <source>The Pausaro screen saver is showing</source>
         <translation>L&apos;économiseur d&apos;écran Pausaro est affiché</translation>
     </message>

@@ -233,6 +233,11 @@ ChangeOutcome checkPasswordChange(const StoredPassword &current, const QString &
     return ChangeOutcome::Accepted;
 }
 
+QString changeTitle()
+{
+    return QCoreApplication::translate("Saver", "Change Password");
+}
+
 QString changeMessage(ChangeOutcome outcome)
 {
     switch (outcome) {

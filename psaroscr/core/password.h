@@ -67,6 +67,7 @@ ChangeOutcome checkPasswordChange(const StoredPassword &current, const QString &
                                   const QString &retyped);
 // The message text and title for an outcome other than Accepted.
 QString changeMessage(ChangeOutcome outcome);
-inline const QString ChangeTitle = QStringLiteral("Change Password");
+// The title of those messages.
+QString changeTitle();
 
 } // namespace pausaro::saver

@@ -97,7 +97,7 @@ void Password::okClicked()
     const ChangeOutcome outcome = checkPasswordChange(m_current, OldPassword->text(), NewPassword->text(),
                                                       NewPassword2->text());
     if (outcome != ChangeOutcome::Accepted) {
-        m_messages.show(changeMessage(outcome), ChangeTitle, desktop::MessageIcon::Warning);
+        m_messages.show(changeMessage(outcome), changeTitle(), desktop::MessageIcon::Warning);
         return;
     }
     m_result = StoredPassword::fromText(NewPassword->text());

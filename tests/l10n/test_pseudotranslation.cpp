@@ -220,6 +220,12 @@ void TestPseudoTranslation::saverWindows()
     for (const saver::ChangeOutcome outcome :
          {saver::ChangeOutcome::OldIncorrect, saver::ChangeOutcome::RetypeMismatch, saver::ChangeOutcome::TooLong})
         QVERIFY2(isMarked(saver::changeMessage(outcome)), qPrintable(saver::changeMessage(outcome)));
+    // A message the dialog shows, its title too: a wrong old password.
+    password.OldPassword->setText(QStringLiteral("WRONG"));
+    password.OK->click();
+    QCOMPARE(messages.shown.size(), 1);
+    QVERIFY2(isMarked(messages.shown.at(0).title), qPrintable(messages.shown.at(0).title));
+    QVERIFY2(isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
     // The saver's prompt, which it paints.
     for (const QString &caption : {saver::PromptCaption, saver::PromptPassword, saver::PromptInvalid})
         QVERIFY2(isMarked(saver::prompt(caption)), qPrintable(caption));

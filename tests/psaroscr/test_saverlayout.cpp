@@ -153,7 +153,7 @@ void TestSaverLayout::passwordMessagesFit()
         clipped = test::clippedTexts(box, QStringLiteral("message box"));
         box->accept();
     });
-    boxes.show(changeMessage(ChangeOutcome(outcome)), ChangeTitle, desktop::MessageIcon::Warning);
+    boxes.show(changeMessage(ChangeOutcome(outcome)), changeTitle(), desktop::MessageIcon::Warning);
     QVERIFY(seen);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
