@@ -969,6 +969,11 @@ Siehe &quot;psaro --help&quot;.
 <context>
     <name>pausaro::log::UsageChart</name>
     <message>
+        <source>Cancelled</source>
+        <comment>breaks of a month or a year, beside &quot;Breaks taken&quot;</comment>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
         <source>Jan</source>
         <extracomment>The short name of a month under its bar.</extracomment>
         <translation>Jan</translation>

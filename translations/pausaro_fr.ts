@@ -966,6 +966,11 @@ Essayez «&#xa0;psaro --help&#xa0;».
 <context>
     <name>pausaro::log::UsageChart</name>
     <message>
+        <source>Cancelled</source>
+        <comment>breaks of a month or a year, beside &quot;Breaks taken&quot;</comment>
+        <translation>Annulées</translation>
+    </message>
+    <message>
         <source>Jan</source>
         <extracomment>The short name of a month under its bar.</extracomment>
         <translation>janv.</translation>

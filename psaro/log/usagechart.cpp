@@ -151,7 +151,7 @@ void UsageChart::paintEvent(QPaintEvent *)
         } else {
             entry(tr("Hours a day used"), box(bar));
             entry(tr("Breaks taken"), box(taken));
-            entry(tr("Cancelled"), box(cancel));
+            entry(tr("Cancelled", "breaks of a month or a year, beside \"Breaks taken\""), box(cancel));
         }
     }
 
