@@ -190,6 +190,14 @@ void TestHelpViewer::everyPageLoads()
 void TestHelpViewer::linksAndPicturesResolve_data()
 {
     everyPageLoads_data();
+    // The translated pages too, whose pictures of the windows lie in their own folder.
+    for (const QString &language : QDir(HelpRoot).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (language == QLatin1String("images"))
+            continue;
+        for (const QString &page : QDir(HelpRoot + QLatin1Char('/') + language).entryList({QStringLiteral("*.html")}))
+            QTest::newRow(qPrintable(language + QLatin1Char('/') + page))
+                << language + QLatin1Char('/') + page.chopped(5);
+    }
 }
 
 void TestHelpViewer::linksAndPicturesResolve()
