@@ -140,6 +140,13 @@ frmTraining::frmTraining(TrainingSession &session, QWidget *parent)
     setWindowIcon(QIcon(svgPixmap(IconPath, QSize(64, 64), 1.0)));
     resize(twips(BorderWidth + 300), twips(BorderHeight + 300));
     setMinimumSize(twips(4000), twips(3000));
+    // Laid out in twips for a font of up to 9 points: a larger desktop font (10 or 11 points are
+    // common) would cut the captions off, so the window keeps 9 at most; the resolution still
+    // scales both.
+    if (QFont base = font(); base.pointSizeF() > 9) {
+        base.setPointSizeF(9);
+        setFont(base);
+    }
 
     Label2[0] = rectangle(this, QStringLiteral("Label2[0]"), QColor(64, 64, 64), QRect());
     Label2[1] = rectangle(this, QStringLiteral("Label2[1]"), QColor(0, 0, 128), QRect());

@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QSvgRenderer>
@@ -570,15 +571,20 @@ void TestFrmTraining::captionsFit_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<bool>("fifthDay");
     QTest::addColumn<QByteArray>("ini");
+    QTest::addColumn<double>("desktopPoints"); // the desktop's font size, 0: the test's own
     // Browse mode: the jump list and the finish frame.
-    QTest::newRow("browse") << QStringList() << false << QByteArray();
+    QTest::newRow("browse") << QStringList() << false << QByteArray() << 0.0;
+    QTest::newRow("browse, desktop font of 11 points") << QStringList() << false << QByteArray() << 11.0;
     // The fifth day's notice is the longest, the group list the fullest registration frame.
     QTest::newRow("registration, fifth day, groups")
         << QStringList{QStringLiteral("/register")} << true
         << QByteArray("[Training]\r\nUseGroups=Yes\r\nGroup1=Accounts\r\nContactName=Jo Bloggs\r\n"
-                      "ContactNumber=0123 456789\r\n");
+                      "ContactNumber=0123 456789\r\n")
+        << 0.0;
     QTest::newRow("registration, no groups, built-in contact")
-        << QStringList{QStringLiteral("/register")} << false << QByteArray();
+        << QStringList{QStringLiteral("/register")} << false << QByteArray() << 0.0;
+    QTest::newRow("registration, no groups, desktop font of 10 points")
+        << QStringList{QStringLiteral("/register")} << false << QByteArray() << 10.0;
 }
 
 // Every caption on every page is whole with the desktop's font at this resolution, in the desktop's
@@ -589,7 +595,15 @@ void TestFrmTraining::captionsFit()
     QFETCH(QStringList, arguments);
     QFETCH(bool, fifthDay);
     QFETCH(QByteArray, ini);
+    QFETCH(double, desktopPoints);
     checkResolution();
+    const QFont desktopFont = QApplication::font();
+    const auto restoreFont = qScopeGuard([desktopFont] { QApplication::setFont(desktopFont); });
+    if (desktopPoints > 0) {
+        QFont f = desktopFont;
+        f.setPointSizeF(desktopPoints);
+        QApplication::setFont(f);
+    }
     if (fifthDay)
         m_store.write(App, QStringLiteral("Cancelled"), QStringLiteral("NumberOfTimes4"), QStringLiteral("01/03/2026"));
     m_app = start(arguments, ini);
