@@ -157,9 +157,11 @@ SaverApp::Outcome SaverApp::runSaver(const saver::Command &command)
     if (embedded && !command.windowId) {
         // Started by hand: XScreenSaver would have named its window. A window of our own on the
         // root would be one that nothing ends.
-        std::fputs("psaroscr: -root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and "
-                   "none is named; use /s to run the saver\n",
-                   stderr);
+        const QString refusal = QCoreApplication::translate(
+            "Saver",
+            "-root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and none is "
+            "named; use /s to run the saver");
+        std::fprintf(stderr, "psaroscr: %s\n", qUtf8Printable(refusal));
         return Refused;
     }
     m->random = std::make_unique<saver::ClockSeededRandom>(m->clock.now());

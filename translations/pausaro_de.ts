@@ -4,6 +4,10 @@
 <context>
     <name>Saver</name>
     <message>
+        <source>-root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and none is named; use /s to run the saver</source>
+        <translation>-root zeichnet nur in das Fenster, das XScreenSaver in $XSCREENSAVER_WINDOW nennt, und es ist keines genannt; starten Sie den Bildschirmschoner mit /s</translation>
+    </message>
+    <message>
         <source>Change Password</source>
         <translation>Passwort ändern</translation>
     </message>

@@ -4,6 +4,10 @@
 <context>
     <name>Saver</name>
     <message>
+        <source>-root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and none is named; use /s to run the saver</source>
+        <translation>-root ne dessine que dans la fenêtre que XScreenSaver indique dans $XSCREENSAVER_WINDOW, et aucune n&apos;est indiquée&#xa0;; lancez l&apos;économiseur d&apos;écran avec /s</translation>
+    </message>
+    <message>
         <source>Change Password</source>
         <translation>Changer le mot de passe</translation>
     </message>

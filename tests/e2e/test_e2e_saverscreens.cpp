@@ -368,8 +368,18 @@ void TestE2eSaverScreens::rootStartedByHandRefuses()
     saver.start(saverPath(), {u("-root")});
     QVERIFY(saver.waitForFinished(10000));
     QCOMPARE(saver.exitCode(), 1);
-    const QString error = QString::fromLocal8Bit(saver.readAllStandardError());
+    const QString error = QString::fromUtf8(saver.readAllStandardError());
     QVERIFY2(error.startsWith(u("psaroscr: -root ")) && error.count(QLatin1Char('\n')) == 1, qPrintable(error));
+    // On a French desktop in French.
+    env.insert(u("LANGUAGE"), u("fr"));
+    env.insert(u("LC_ALL"), u("fr_FR.UTF-8"));
+    saver.setProcessEnvironment(env);
+    saver.start(saverPath(), {u("-root")});
+    QVERIFY(saver.waitForFinished(10000));
+    QCOMPARE(saver.exitCode(), 1);
+    const QString french = QString::fromUtf8(saver.readAllStandardError());
+    QVERIFY2(french.startsWith(u("psaroscr: -root ne dessine que")) && french.count(QLatin1Char('\n')) == 1,
+             qPrintable(french));
     // Nothing shown, so nothing said to the reminder.
     QTest::qWait(200);
     QVERIFY(m_pokes.isEmpty());
