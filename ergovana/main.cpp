@@ -30,20 +30,22 @@ int main(int argc, char *argv[])
         arguments.append(QString::fromLocal8Bit(argv[i]));
     {
         QTextStream out(stdout);
-        // The usage text in the user's language: a translation needs an application object.
+        // The usage text and the report in the user's language: a translation needs an application
+        // object.
         std::optional<QCoreApplication> core;
-        if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))) {
+        if (arguments.contains(QLatin1String("--help")) || arguments.contains(QLatin1String("-h"))
+            || arguments.mid(1).contains(QLatin1String("--report"))) {
             core.emplace(argc, argv);
             text::installTranslations(*core);
         }
         if (const auto status = desktop::helpOrVersion(arguments, QStringLiteral("ergovana"), training::usageText(),
                                                        out))
             return *status;
-        core.reset();
         // The administrator's report reads the completion file and ends, with no display.
         QTextStream err(stderr);
         if (const auto status = training::report::run(arguments, desktop::programDir(), out, err))
             return *status;
+        core.reset();
     }
 
     // A log-on start that is not due ends before any connection to the display is made.

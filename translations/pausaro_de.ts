@@ -107,7 +107,7 @@ Höchstlänge  %1 Zeichen</translation>
     </message>
     <message>
         <source>This program will keep appearing until you complete this training. If after 5 days you have not completed it, this screen will remain on your screen until you have done it. Please do it now, it will not take long.</source>
-        <translation>Dieses Programm erscheint so lange, bis Sie diese Schulung abgeschlossen haben. Haben Sie sie nach 5 Tagen noch nicht abgeschlossen, bleibt dieses Fenster auf Ihrem Bildschirm, bis Sie es getan haben. Bitte machen Sie sie jetzt, es dauert nicht lange.</translation>
+        <translation>Dieses Programm erscheint so lange, bis Sie diese Schulung abgeschlossen haben. Haben Sie sie nach 5 Tagen noch nicht abgeschlossen, bleibt dieses Fenster auf Ihrem Bildschirm, bis Sie das nachgeholt haben. Bitte machen Sie sie jetzt, es dauert nicht lange.</translation>
     </message>
     <message>
         <source>It is important that you complete this training. It will not take long.</source>
@@ -174,7 +174,7 @@ aufgezeichnet.
   -h, --help       diese Hilfe anzeigen
   -v, --version    die Version anzeigen
 
-Der Abschnitt &quot;Training&quot; der PSARO.INI neben dem Programm legt fest, wie oft die
+Der Abschnitt „Training“ der PSARO.INI neben dem Programm legt fest, wie oft die
 Schulung fällig ist.
 </translation>
     </message>
@@ -287,11 +287,11 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Pausaro helps you avoid computer related injuries</source>
-        <translation>Pausaro hilft Ihnen, Beschwerden durch Computerarbeit zu vermeiden</translation>
+        <translation>Pausaro hilft Ihnen, Beschwerden durch Bildschirmarbeit zu vermeiden</translation>
     </message>
     <message>
         <source>Avoiding &apos;RSI&apos; and &apos;WRULDs&apos;</source>
-        <translation>&apos;RSI&apos; und &apos;WRULDs&apos; vermeiden</translation>
+        <translation>„RSI“ und „WRULDs“ vermeiden</translation>
     </message>
     <message>
         <source>Pausaro protects you from RSI and WRULDs</source>
@@ -368,7 +368,7 @@ Schulung fällig ist.
     <name>pausaro::control</name>
     <message>
         <source>Pausaro is not running (start it with &quot;psaro&quot;).</source>
-        <translation>Pausaro läuft nicht (starten Sie es mit &quot;psaro&quot;).</translation>
+        <translation>Pausaro läuft nicht (starten Sie es mit „psaro“).</translation>
     </message>
     <message>
         <source>Usage: psaro [options] [MINUTES]</source>
@@ -384,7 +384,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Print the minutes to the next break, whether a break is on and whether the reminder is suspended.</source>
-        <translation>Die Minuten bis zur nächsten Pause ausgeben, ob gerade eine Pause läuft und ob die Erinnerung ausgesetzt ist.</translation>
+        <translation>Ausgeben, wie viele Minuten es bis zur nächsten Pause sind, ob gerade eine Pause läuft und ob die Erinnerung ausgesetzt ist.</translation>
     </message>
     <message>
         <source>With --status: print it as JSON.</source>
@@ -392,11 +392,11 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Restart the timer, as &quot;Restart Timer&quot; does.</source>
-        <translation>Den Timer neu starten, wie &quot;Timer starten&quot;.</translation>
+        <translation>Den Timer neu starten (wie „Timer starten“).</translation>
     </message>
     <message>
         <source>Suspend the reminder for MINUTES (the settings&apos; suspend minutes when none are given), as &quot;Suspend&quot; does.</source>
-        <translation>Die Erinnerung für MINUTES Minuten aussetzen (ohne Angabe so lange, wie die Einstellungen vorgeben), wie &quot;Aussetzen&quot;.</translation>
+        <translation>Die Erinnerung für MINUTES Minuten aussetzen wie „Aussetzen“ (ohne Angabe so lange, wie die Einstellungen vorgeben).</translation>
     </message>
     <message>
         <source>Bring the reminder&apos;s window to the front.</source>
@@ -447,7 +447,7 @@ nicht gelesen werden kann, 3 abgelehnt oder beschäftigt, 4 keine Anzeige.</tran
 Try &quot;psaro --help&quot;.
 </source>
         <translation>
-Siehe &quot;psaro --help&quot;.
+Siehe „psaro --help“.
 </translation>
     </message>
     <message>
@@ -465,7 +465,7 @@ Siehe &quot;psaro --help&quot;.
     <message>
         <source>psaro: &quot;Restart Timer&quot; is not available at the moment (a break is just starting); try again in a few seconds.
 </source>
-        <translation>psaro: &quot;Timer starten&quot; ist gerade nicht verfügbar (eine Pause beginnt soeben); versuchen Sie es in ein paar Sekunden noch einmal.
+        <translation>psaro: „Timer starten“ ist gerade nicht verfügbar (eine Pause beginnt soeben); versuchen Sie es in ein paar Sekunden noch einmal.
 </translation>
     </message>
     <message>
@@ -477,7 +477,7 @@ Siehe &quot;psaro --help&quot;.
     <message>
         <source>psaro: the administrator has fixed the suspend time at %1 minutes; run &quot;psaro --suspend&quot; without minutes.
 </source>
-        <translation>psaro: Der Administrator hat die Aussetzzeit auf %1 Minuten festgelegt; rufen Sie &quot;psaro --suspend&quot; ohne Minuten auf.
+        <translation>psaro: Der Administrator hat die Aussetzzeit auf %1 Minuten festgelegt; rufen Sie „psaro --suspend“ ohne Minuten auf.
 </translation>
     </message>
     <message>
@@ -807,7 +807,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Press &apos;F1&apos;  or double-click on a picture for more information and details.</source>
-        <translation>Drücken Sie &apos;F1&apos;  oder doppelklicken Sie auf ein Bild, um mehr zu erfahren.</translation>
+        <translation>Drücken Sie „F1“  oder doppelklicken Sie auf ein Bild, um mehr zu erfahren.</translation>
     </message>
     <message>
         <source>Company picture</source>
@@ -823,7 +823,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Ende</translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
@@ -1083,7 +1083,7 @@ Siehe &quot;psaro --help&quot;.
     <name>pausaro::log::frmLog</name>
     <message>
         <source>This file is used to save your break statistics.  If you want to change this please enter a valid directory and a filename (based on your User ID or name) which must end in &apos;.LOG&apos;</source>
-        <translation>In dieser Datei wird Ihre Pausenstatistik gespeichert.  Wenn Sie das ändern möchten, geben Sie bitte einen gültigen Ordner und einen Dateinamen (nach Ihrer Benutzerkennung oder Ihrem Namen) ein, der auf &apos;.LOG&apos; enden muss</translation>
+        <translation>In dieser Datei wird Ihre Pausenstatistik gespeichert.  Wenn Sie das ändern möchten, geben Sie bitte einen gültigen Ordner und einen Dateinamen (nach Ihrer Benutzerkennung oder Ihrem Namen) ein, der auf „.LOG“ enden muss</translation>
     </message>
     <message>
         <source>Today</source>
@@ -1207,7 +1207,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Log files which are above your danger levels:</source>
-        <translation>Protokolldateien oberhalb Ihrer Warnschwellen:</translation>
+        <translation>Protokolldateien über Ihren Warnschwellen:</translation>
     </message>
 </context>
 <context>
@@ -1265,7 +1265,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Press &apos;F1&apos; for Help</source>
-        <translation>Hilfe mit &apos;F1&apos;</translation>
+        <translation>Hilfe mit „F1“</translation>
     </message>
     <message>
         <source>Welcome</source>
@@ -1273,7 +1273,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>When set up on a network, this button will provide a link to your company safety document. Alternatively this button can be hidden. Please use the Administrator program to set this up.</source>
-        <translation>Im Netzwerk eingerichtet, öffnet diese Schaltfläche das Sicherheitsdokument Ihrer Firma. Die Schaltfläche kann auch ausgeblendet werden. Bitte richten Sie das mit dem Administratorprogramm ein.</translation>
+        <translation>Wenn Pausaro im Netzwerk eingerichtet ist, öffnet diese Schaltfläche das Sicherheitsdokument Ihrer Firma. Die Schaltfläche kann auch ausgeblendet werden. Bitte richten Sie das mit dem Administratorprogramm ein.</translation>
     </message>
     <message>
         <source>No current link set up</source>
@@ -1641,7 +1641,7 @@ Siehe &quot;psaro --help&quot;.
     <name>pausaro::tour</name>
     <message>
         <source>Note that none of the screens actually work while this tour is running.</source>
-        <translation>Beachten Sie, dass die gezeigten Fenster während dieser Tour nicht funktionieren.</translation>
+        <translation>Beachten Sie, dass die gezeigten Fenster während dieser Einführung nicht funktionieren.</translation>
     </message>
     <message>
         <source>Welcome to Pausaro</source>
@@ -1649,19 +1649,19 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>This short tour shows you around Pausaro.</source>
-        <translation>Diese kurze Tour stellt Ihnen Pausaro vor.</translation>
+        <translation>Diese kurze Einführung stellt Ihnen Pausaro vor.</translation>
     </message>
     <message>
         <source>Press &apos;Continue&apos; to go to the next page and &apos;Back&apos; to see the previous one again.</source>
-        <translation>Klicken Sie auf &apos;Weiter&apos;, um zur nächsten Seite zu gehen, und auf &apos;Zurück&apos;, um die vorherige noch einmal zu sehen.</translation>
+        <translation>Klicken Sie auf „Weiter“, um zur nächsten Seite zu gehen, und auf „Zurück“, um die vorherige noch einmal zu sehen.</translation>
     </message>
     <message>
         <source>Press &apos;Cancel&apos; at any time to end the tour.</source>
-        <translation>Mit &apos;Beenden&apos; verlassen Sie die Tour jederzeit.</translation>
+        <translation>Mit „Beenden“ verlassen Sie die Einführung jederzeit.</translation>
     </message>
     <message>
         <source>Working at a computer for hours without a pause can lead to injuries of:</source>
-        <translation>Stundenlange Computerarbeit ohne Pause kann zu Beschwerden führen an:</translation>
+        <translation>Stundenlange Bildschirmarbeit ohne Pause kann Beschwerden verursachen an:</translation>
     </message>
     <message>
         <source>  1. the fingers and wrists,</source>
@@ -1677,7 +1677,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>They are easy to prevent.</source>
-        <translation>Ihnen lässt sich leicht vorbeugen.</translation>
+        <translation>Dem lässt sich leicht vorbeugen.</translation>
     </message>
     <message>
         <source>Active protection</source>
@@ -1721,7 +1721,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>After your break press &apos;Restart Timer&apos;: the window hides until the next break.</source>
-        <translation>Klicken Sie nach Ihrer Pause auf &apos;Timer starten&apos;: Das Fenster verschwindet bis zur nächsten Pause.</translation>
+        <translation>Klicken Sie nach Ihrer Pause auf „Timer starten“: Das Fenster verschwindet bis zur nächsten Pause.</translation>
     </message>
     <message>
         <source>To bring it back at any time, double-click the Pausaro icon in the notification area.</source>
@@ -1773,7 +1773,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>The tour now moves on to the settings, where you choose how Pausaro reminds you.</source>
-        <translation>Die Tour geht jetzt weiter zu den Einstellungen, in denen Sie festlegen, wie Pausaro Sie erinnert.</translation>
+        <translation>Die Einführung geht jetzt weiter zu den Einstellungen, in denen Sie festlegen, wie Pausaro Sie erinnert.</translation>
     </message>
     <message>
         <source>Settings Screen</source>
@@ -1793,7 +1793,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
-        <translation>Hier wählen Sie die Farbe der Pausaro-Fenster und für wie viele Minuten &apos;Aussetzen&apos; die Erinnerung abschaltet.</translation>
+        <translation>Hier wählen Sie die Farbe der Pausaro-Fenster und für wie viele Minuten „Aussetzen“ die Erinnerung abschaltet.</translation>
     </message>
     <message>
         <source>Show the exercise screen</source>
@@ -1801,7 +1801,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
-        <translation>Das Menü &apos;Dehnen&apos; im Hauptfenster zeigt die Übungen jederzeit, nicht nur in einer Pause.</translation>
+        <translation>Das Menü „Dehnen“ im Hauptfenster zeigt die Übungen jederzeit, nicht nur in einer Pause.</translation>
     </message>
     <message>
         <source>Exercise screen</source>
@@ -1813,7 +1813,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Choose one and press &apos;More exercise details&apos; to see how it is done.</source>
-        <translation>Wählen Sie eine aus und klicken Sie auf &apos;Mehr zu den Übungen&apos;, um zu sehen, wie sie geht.</translation>
+        <translation>Wählen Sie eine aus und klicken Sie auf „Mehr zu den Übungen“, um zu sehen, wie sie geht.</translation>
     </message>
     <message>
         <source>Break Statistics</source>
@@ -1821,7 +1821,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>The &apos;Settings, Break Statistics&apos; menu records when you use Pausaro and analyses the breaks you took and those you cancelled.</source>
-        <translation>Das Menü &apos;Einstellungen, Pausenstatistik&apos; zeichnet auf, wann Sie Pausaro verwenden, und wertet die genommenen und die abgebrochenen Pausen aus.</translation>
+        <translation>Das Menü „Einstellungen, Pausenstatistik“ zeichnet auf, wann Sie Pausaro verwenden, und wertet die genommenen und die abgebrochenen Pausen aus.</translation>
     </message>
     <message>
         <source>Log analysis screen</source>
@@ -1857,7 +1857,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>End of tour</source>
-        <translation>Ende der Tour</translation>
+        <translation>Ende der Einführung</translation>
     </message>
     <message>
         <source>Pausaro is free software: you may share and change it under the GNU General Public Licence, version 3 or later.</source>
@@ -1869,11 +1869,11 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Thank you for taking the tour.</source>
-        <translation>Vielen Dank, dass Sie an der Tour teilgenommen haben.</translation>
+        <translation>Vielen Dank, dass Sie sich die Einführung angesehen haben.</translation>
     </message>
     <message>
         <source>You can see it again at any time with &apos;Help, Quick Tour&apos;.</source>
-        <translation>Sie können sie jederzeit über &apos;Hilfe, Kurzeinführung&apos; wieder aufrufen.</translation>
+        <translation>Sie können sie jederzeit über „Hilfe, Kurzeinführung“ wieder aufrufen.</translation>
     </message>
     <message>
         <source>Now check the settings and change them to suit you.</source>
@@ -1982,7 +1982,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Please work through this short training package on computer safety. This training will tell you how you can protect yourself from computer related injuries and discomforts. You will learn how to use computer in a safe way so that you feel and work better.</source>
-        <translation>Bitte arbeiten Sie diese kurze Schulung zur sicheren Bildschirmarbeit durch. Sie erfahren darin, wie Sie sich vor Verletzungen und Beschwerden durch die Computerarbeit schützen können, und lernen, den Computer so zu benutzen, dass Sie sich wohler fühlen und besser arbeiten.</translation>
+        <translation>Bitte arbeiten Sie diese kurze Schulung zur sicheren Bildschirmarbeit durch. Sie erfahren darin, wie Sie sich vor Verletzungen und Beschwerden durch die Bildschirmarbeit schützen können, und lernen, den Computer so zu benutzen, dass Sie sich wohler fühlen und besser arbeiten.</translation>
     </message>
     <message>
         <source>Press here to &amp;start the training</source>
@@ -2006,7 +2006,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Pausaro - active protection from computer injuries</source>
-        <translation>Pausaro - aktiver Schutz bei der Computerarbeit</translation>
+        <translation>Pausaro – aktiver Schutz bei der Bildschirmarbeit</translation>
     </message>
     <message>
         <source>Registering your completion of this training</source>
@@ -2030,7 +2030,7 @@ Siehe &quot;psaro --help&quot;.
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation>Benutzer&amp;kennung (Login):</translation>
+        <translation>Benutzer&amp;kennung (Anmeldename):</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>
@@ -2078,6 +2078,109 @@ Siehe &quot;psaro --help&quot;.
     <message>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::training::report</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>--expected needs a file</source>
+        <translation>--expected braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>one completion file at most</source>
+        <translation>höchstens eine Abschlussdatei</translation>
+    </message>
+    <message>
+        <source>--report takes no other mode (%1)</source>
+        <translation>--report lässt keinen anderen Modus zu (%1)</translation>
+    </message>
+    <message>
+        <source>the system has no group &quot;%1&quot;</source>
+        <translation>das System kennt keine Gruppe „%1“</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzerkennung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Completion file: %1
+
+</source>
+        <translation>Abschlussdatei: %1
+
+</translation>
+    </message>
+    <message>
+        <source>1 completion.
+</source>
+        <translation>1 Abschluss.
+</translation>
+    </message>
+    <message>
+        <source>%1 completions.
+</source>
+        <translation>%1 Abschlüsse.
+</translation>
+    </message>
+    <message>
+        <source>Everyone expected has completed the training.
+</source>
+        <translation>Alle Erwarteten haben die Schulung abgeschlossen.
+</translation>
+    </message>
+    <message>
+        <source>Not completed (%1):
+</source>
+        <translation>Nicht abgeschlossen (%1):
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the completion file %1: %2
+</source>
+        <translation>ergovana: Die Abschlussdatei %1 lässt sich nicht lesen: %2
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
+</source>
+        <translation>ergovana: Ein schreibendes Programm hielt die Sperre der Abschlussdatei %1 s lang; ohne Sperre gelesen
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
+</source>
+        <translation>ergovana: Ein Schreibvorgang in die Abschlussdatei wurde abgebrochen; die nächste Registrierung stellt sie wieder her
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the list of users %1: %2
+</source>
+        <translation>ergovana: Die Benutzerliste %1 lässt sich nicht lesen: %2
+</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>Change Password</source>
-        <translation>Changer le mot de passe</translation>
+        <translation>Modifier le mot de passe</translation>
     </message>
     <message>
         <source>The Pausaro screen saver is showing</source>
@@ -114,7 +114,7 @@ Longueur maximale&#xa0;: %1 caractères</translation>
     </message>
     <message>
         <source>No training files are available, please contact your network administrator or Corvale Ltd</source>
-        <translation>Aucun fichier de formation n&apos;est disponible, veuillez contacter votre administrateur réseau ou Corvale Ltd</translation>
+        <translation>Aucun fichier de formation n&apos;est disponible. Veuillez contacter votre administrateur réseau ou Corvale Ltd</translation>
     </message>
     <message>
         <source>You have not yet completed this training package. Do you want to exit anyway?</source>
@@ -401,7 +401,7 @@ La section «&#xa0;Training&#xa0;» de PSARO.INI, à côté du programme, fixe s
     </message>
     <message>
         <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
-        <translation>Affiche, pour chaque journal des pauses de FOLDER (un par utilisateur), les pauses prises et annulées, le pourcentage d&apos;annulations et les jours d&apos;utilisation par mois. Pausaro n&apos;a pas besoin d&apos;être lancé.</translation>
+        <translation>Affiche, pour chaque journal des pauses de FOLDER (un par utilisateur), les pauses prises et annulées, le pourcentage d&apos;annulations et les jours d&apos;utilisation par mois. Pausaro n&apos;a pas besoin d&apos;être déjà lancé.</translation>
     </message>
     <message>
         <source>With --report: print it as CSV.</source>
@@ -414,8 +414,8 @@ folder of break logs.
 Exit status: 0 done, 1 Pausaro is not running, 2 wrong usage or a folder that cannot
 be read, 3 refused or busy, 4 no display.</source>
         <translation>Pausaro, le rappel de pauses. Sans option, il lance le rappel&#xa0;; les options
-ci-dessous commandent la copie déjà lancée pour cet utilisateur, et --report lit
-un dossier de journaux des pauses.
+ci-dessous commandent l&apos;instance déjà lancée pour cet utilisateur, et --report
+lit un dossier de journaux des pauses.
 Code de sortie&#xa0;: 0 fait, 1 Pausaro n&apos;est pas lancé, 2 usage incorrect ou dossier
 illisible, 3 refusé ou occupé, 4 pas d&apos;affichage.</translation>
     </message>
@@ -456,7 +456,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <message>
         <source>psaro: the running copy gave no status.
 </source>
-        <translation>psaro&#xa0;: la copie lancée n&apos;a renvoyé aucun état.
+        <translation>psaro&#xa0;: l&apos;instance lancée n&apos;a renvoyé aucun état.
 </translation>
     </message>
     <message>
@@ -820,7 +820,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Sortir</translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
@@ -847,7 +847,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <name>pausaro::log::Statistics</name>
     <message>
         <source>Error, please delete log file</source>
-        <translation>Erreur, veuillez supprimer le fichier journal</translation>
+        <translation>Erreur&#xa0;: veuillez supprimer le fichier journal</translation>
     </message>
     <message>
         <source>Statistical results</source>
@@ -1441,7 +1441,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>Do you want %1 to start up every time you open Windows?</source>
-        <translation>Voulez-vous que %1 démarre chaque fois que vous ouvrez Windows&#xa0;?</translation>
+        <translation>Voulez-vous que %1 se lance à chaque démarrage de Windows&#xa0;?</translation>
     </message>
     <message>
         <source>An icon has been added to your StartUp group.  If the StartUp group folder appears, please close it down and continue setting up Pausaro</source>
@@ -1487,7 +1487,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <name>pausaro::settings::frmSettings</name>
     <message>
         <source>Select a colour either by double-clicking it with the mouse or by pressing the appropriate number and selecting the OK button.</source>
-        <translation>Choisissez une couleur par un double-clic, ou tapez son numéro puis choisissez «&#xa0;OK&#xa0;».</translation>
+        <translation>Choisissez une couleur par un double-clic, ou tapez son numéro puis cliquez sur OK.</translation>
     </message>
     <message>
         <source>Pausaro Settings (Press F1 for help)</source>
@@ -1595,7 +1595,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>While a presentation, video or game fills the screen, a break that falls due waits until it ends, at most 30 minutes.</source>
-        <translation>Tant qu&apos;une présentation, une vidéo ou un jeu occupe tout l&apos;écran, une pause qui arrive attend la fin, 30 minutes au plus.</translation>
+        <translation>Tant qu&apos;une présentation, une vidéo ou un jeu occupe tout l&apos;écran, une pause qui arrive à échéance est différée jusqu&apos;à la fin, 30 minutes au plus.</translation>
     </message>
     <message>
         <source>Announce breaks with desktop notifications</source>
@@ -1742,7 +1742,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>  Stretch: the exercises, whenever you want them.</source>
-        <translation>  Étirements&#xa0;: les exercices, quand vous le souhaitez.</translation>
+        <translation>  Étirer&#xa0;: les exercices, quand vous le souhaitez.</translation>
     </message>
     <message>
         <source>Other options</source>
@@ -1798,7 +1798,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>The &apos;Stretch&apos; menu of the main window shows the exercise screen at any time, not only during a break.</source>
-        <translation>Le menu «&#xa0;Étirements&#xa0;» de la fenêtre principale affiche la fenêtre des exercices à tout moment, pas seulement pendant une pause.</translation>
+        <translation>Le menu «&#xa0;Étirer&#xa0;» de la fenêtre principale affiche la fenêtre des exercices à tout moment, pas seulement pendant une pause.</translation>
     </message>
     <message>
         <source>Exercise screen</source>
@@ -2015,7 +2015,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>I have completed and understood this computer training.</source>
-        <translation>J&apos;ai suivi et compris cette formation sur le travail sur écran.</translation>
+        <translation>J&apos;ai suivi et compris cette formation à la sécurité sur écran.</translation>
     </message>
     <message>
         <source>Your &amp;name:</source>
@@ -2075,6 +2075,109 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <message>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
+    </message>
+</context>
+<context>
+    <name>pausaro::training::report</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>--expected needs a file</source>
+        <translation>--expected demande un fichier</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>one completion file at most</source>
+        <translation>un seul fichier des participations au plus</translation>
+    </message>
+    <message>
+        <source>--report takes no other mode (%1)</source>
+        <translation>--report n&apos;admet aucun autre mode (%1)</translation>
+    </message>
+    <message>
+        <source>the system has no group &quot;%1&quot;</source>
+        <translation>le système n&apos;a pas de groupe «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Completion file: %1
+
+</source>
+        <translation>Fichier des participations&#xa0;: %1
+
+</translation>
+    </message>
+    <message>
+        <source>1 completion.
+</source>
+        <translation>1 participation.
+</translation>
+    </message>
+    <message>
+        <source>%1 completions.
+</source>
+        <translation>%1 participations.
+</translation>
+    </message>
+    <message>
+        <source>Everyone expected has completed the training.
+</source>
+        <translation>Toutes les personnes attendues ont suivi la formation.
+</translation>
+    </message>
+    <message>
+        <source>Not completed (%1):
+</source>
+        <translation>Formation non suivie (%1)&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the completion file %1: %2
+</source>
+        <translation>ergovana&#xa0;: impossible de lire le fichier des participations %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
+</source>
+        <translation>ergovana&#xa0;: un programme qui écrivait a gardé le verrou du fichier des participations pendant %1 s&#xa0;; lu sans le verrou
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
+</source>
+        <translation>ergovana&#xa0;: une écriture dans le fichier des participations a été interrompue&#xa0;; la prochaine inscription le rétablit
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the list of users %1: %2
+</source>
+        <translation>ergovana&#xa0;: impossible de lire la liste des utilisateurs %1&#xa0;: %2
+</translation>
     </message>
 </context>
 </TS>

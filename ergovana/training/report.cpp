@@ -5,6 +5,7 @@
 
 #include "platform/text/text.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,16 @@
 #include <vector>
 
 namespace pausaro::training::report {
+
+namespace {
+
+// A text for the administrator reading the report or its errors, in the desktop's language.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("pausaro::training::report", text);
+}
+
+} // namespace
 
 namespace {
 
@@ -54,11 +65,11 @@ std::optional<QByteArray> readLocked(const QString &path, qint64 maxBytes, QStri
     } closer{fd};
     struct stat st = {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *error = QStringLiteral("not a regular file");
+        *error = tr("not a regular file");
         return std::nullopt;
     }
     if (st.st_size > maxBytes) {
-        *error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+        *error = tr("larger than %1 bytes").arg(maxBytes);
         return std::nullopt;
     }
     QDeadlineTimer deadline(LockWaitMs);
@@ -80,7 +91,7 @@ std::optional<QByteArray> readLocked(const QString &path, qint64 maxBytes, QStri
         if (n == 0)
             break;
         if (data.size() + n > maxBytes) {
-            *error = QStringLiteral("larger than %1 bytes").arg(maxBytes);
+            *error = tr("larger than %1 bytes").arg(maxBytes);
             return std::nullopt;
         }
         data.append(buffer, n);
@@ -142,22 +153,22 @@ Parsed parseArguments(const QStringList &arguments)
             parsed.options.csv = true;
         } else if (a == QLatin1String("--expected")) {
             if (i + 1 >= arguments.size() || arguments.at(i + 1).isEmpty()) {
-                parsed.error = QStringLiteral("--expected needs a file");
+                parsed.error = tr("--expected needs a file");
                 return parsed;
             }
             parsed.options.expected = arguments.at(++i);
         } else if (a.startsWith(QLatin1Char('-')) && a != QLatin1String("-")) {
-            parsed.error = QStringLiteral("unknown option %1").arg(a);
+            parsed.error = tr("unknown option %1").arg(a);
             return parsed;
         } else if (parsed.options.file.isEmpty() && !a.isEmpty()) {
             parsed.options.file = a;
         } else {
-            parsed.error = QStringLiteral("one completion file at most");
+            parsed.error = tr("one completion file at most");
             return parsed;
         }
     }
     for (qsizetype i = 1; i < at; ++i) {
-        parsed.error = QStringLiteral("--report takes no other mode (%1)").arg(arguments.at(i));
+        parsed.error = tr("--report takes no other mode (%1)").arg(arguments.at(i));
         return parsed;
     }
     return parsed;
@@ -214,7 +225,7 @@ QStringList expectedIds(const QByteArray &list, QString *error)
             const QString group = line.mid(6).trimmed();
             const std::optional<QStringList> members = groupMembers(group);
             if (!members) {
-                *error = QStringLiteral("the system has no group \"%1\"").arg(group);
+                *error = tr("the system has no group \"%1\"").arg(group);
                 return {};
             }
             ids += *members;
@@ -244,8 +255,7 @@ QStringList notCompleted(const QList<Record> &records, const QStringList &expect
 
 QString tableText(const QString &file, const QList<Record> &records, const std::optional<QStringList> &missing)
 {
-    const QStringList heads{QStringLiteral("Group"), QStringLiteral("Name"), QStringLiteral("User ID"),
-                            QStringLiteral("Date")};
+    const QStringList heads{tr("Group"), tr("Name"), tr("User ID"), tr("Date")};
     qsizetype width[3] = {heads.at(0).size(), heads.at(1).size(), heads.at(2).size()};
     for (const Record &r : records) {
         width[0] = std::max(width[0], r.group.size());
@@ -258,7 +268,7 @@ QString tableText(const QString &file, const QList<Record> &records, const std::
                    .trimmed()
             + QLatin1Char('\n');
     };
-    QString text = QStringLiteral("Completion file: %1\n\n").arg(file);
+    QString text = tr("Completion file: %1\n\n").arg(file);
     if (!records.isEmpty()) {
         text += row(heads.at(0), heads.at(1), heads.at(2), heads.at(3));
         // The groups in the order the file first names them, each group's records in file order.
@@ -275,11 +285,10 @@ QString tableText(const QString &file, const QList<Record> &records, const std::
         }
         text += QLatin1Char('\n');
     }
-    text += records.size() == 1 ? QStringLiteral("1 completion.\n")
-                                : QStringLiteral("%1 completions.\n").arg(records.size());
+    text += records.size() == 1 ? tr("1 completion.\n") : tr("%1 completions.\n").arg(records.size());
     if (missing) {
-        text += missing->isEmpty() ? QStringLiteral("Everyone expected has completed the training.\n")
-                                   : QStringLiteral("Not completed (%1):\n").arg(missing->size());
+        text += missing->isEmpty() ? tr("Everyone expected has completed the training.\n")
+                                   : tr("Not completed (%1):\n").arg(missing->size());
         for (const QString &id : *missing)
             text += QStringLiteral("  ") + id + QLatin1Char('\n');
     }
@@ -324,25 +333,25 @@ std::optional<int> run(const QStringList &arguments, const QString &programDir, 
     bool unlocked = false;
     const std::optional<QByteArray> data = readLocked(file, std::numeric_limits<qint64>::max(), &problem, &unlocked);
     if (!data) {
-        err << "ergovana: cannot read the completion file " << file << ": " << problem << "\n";
+        err << tr("ergovana: cannot read the completion file %1: %2\n").arg(file, problem);
         err.flush();
         return 2;
     }
     if (unlocked)
-        err << "ergovana: a writer held the completion file's lock for " << LockWaitMs / 1000
-            << " s; read without it\n";
+        err << tr("ergovana: a writer held the completion file's lock for %1 s; read without it\n")
+                   .arg(LockWaitMs / 1000);
     // A writer killed while it rewrote the file in place leaves a journal; the next writer puts the file back.
     const QFileInfo info(file);
     if (!QDir(info.path())
              .entryList({QLatin1Char('.') + info.fileName() + QStringLiteral(".journal-*")}, QDir::Files | QDir::Hidden)
              .isEmpty())
-        err << "ergovana: a write to the completion file was cut short; the next registration puts it back\n";
+        err << tr("ergovana: a write to the completion file was cut short; the next registration puts it back\n");
     const QList<Record> records = parseRecords(*data);
     std::optional<QStringList> missing;
     if (!o.expected.isEmpty()) {
         const std::optional<QByteArray> list = readLocked(o.expected, MaxListBytes, &problem, nullptr);
         if (!list) {
-            err << "ergovana: cannot read the list of users " << o.expected << ": " << problem << "\n";
+            err << tr("ergovana: cannot read the list of users %1: %2\n").arg(o.expected, problem);
             err.flush();
             return 2;
         }

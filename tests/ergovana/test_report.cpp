@@ -4,11 +4,14 @@
 
 #include "ergovana/training/report.h"
 
+#include "platform/text/translation.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTranslator>
 
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -40,6 +43,7 @@ private slots:
     void expectedGroups();
     void csvQuotesAndDisarmsFormulas();
     void tableGroupsInFileOrder();
+    void tableInTheLanguageCsvAsData();
     void arguments_data();
     void arguments();
     void program_data();
@@ -142,6 +146,28 @@ void TestReport::tableGroupsInFileOrder()
                             "  dee\n"));
     QCOMPARE(tableText(QStringLiteral("f"), {}, QStringList()),
              QStringLiteral("Completion file: f\n\n0 completions.\nEveryone expected has completed the training.\n"));
+}
+
+// The table is for people and speaks their language; the CSV is data and stays as it is.
+void TestReport::tableInTheLanguageCsvAsData()
+{
+    const QList<Record> done = parseRecords("[Sales]\n1=Ann Example,ann,21/12/26\n");
+    const QString csv = csvText(done, QStringList{QStringLiteral("dee")});
+    QTranslator german;
+    QVERIFY(german.load(pausaro::text::translationResource(QStringLiteral("de"))));
+    QCoreApplication::installTranslator(&german);
+    const QString table = tableText(QStringLiteral("f"), done, QStringList{QStringLiteral("dee")});
+    const QString germanCsv = csvText(done, QStringList{QStringLiteral("dee")});
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(table,
+             QStringLiteral("Abschlussdatei: f\n\n"
+                            "Gruppe  Name         Benutzerkennung  Datum\n"
+                            "Sales   Ann Example  ann              21/12/26\n"
+                            "\n"
+                            "1 Abschluss.\n"
+                            "Nicht abgeschlossen (1):\n"
+                            "  dee\n"));
+    QCOMPARE(germanCsv, csv);
 }
 
 void TestReport::arguments_data()
