@@ -820,7 +820,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Quitter</translation>
+        <translation>&amp;Sortir</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
