@@ -428,7 +428,7 @@ nicht gelesen werden kann, 3 abgelehnt oder beschäftigt, 4 keine Anzeige.</tran
     </message>
     <message>
         <source>give --report FOLDER, with --csv at most.</source>
-        <translation>geben Sie --report FOLDER an, höchstens zusammen mit --csv.</translation>
+        <translation>Geben Sie --report FOLDER an, höchstens zusammen mit --csv.</translation>
     </message>
     <message>
         <source>--report needs a folder.</source>
@@ -440,7 +440,7 @@ nicht gelesen werden kann, 3 abgelehnt oder beschäftigt, 4 keine Anzeige.</tran
     </message>
     <message>
         <source>give one of --status, --restart-timer, --suspend [MINUTES] or --show.</source>
-        <translation>geben Sie eine der Optionen --status, --restart-timer, --suspend [MINUTES] oder --show an.</translation>
+        <translation>Geben Sie eine der Optionen --status, --restart-timer, --suspend [MINUTES] oder --show an.</translation>
     </message>
     <message>
         <source>
@@ -823,7 +823,7 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>&amp;Ende</translation>
     </message>
     <message>
         <source>Exercise time is over</source>
@@ -2030,7 +2030,7 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>Your &amp;user ID (log on name):</source>
-        <translation>Benutzer&amp;kennung (Anmeldename):</translation>
+        <translation>Benutzer&amp;kennung (Login):</translation>
     </message>
     <message>
         <source>Your user ID (log on name)</source>
