@@ -2164,13 +2164,13 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <message>
         <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
 </source>
-        <translation>ergovana&#xa0;: un programme qui écrivait a gardé le verrou du fichier des participations pendant %1 s&#xa0;; lu sans le verrou
+        <translation>ergovana&#xa0;: un programme en écriture a gardé le verrou du fichier des participations pendant %1 s&#xa0;; lecture faite sans le verrou
 </translation>
     </message>
     <message>
         <source>ergovana: a write to the completion file was cut short; the next registration puts it back
 </source>
-        <translation>ergovana&#xa0;: une écriture dans le fichier des participations a été interrompue&#xa0;; la prochaine inscription le rétablit
+        <translation>ergovana&#xa0;: une écriture dans le fichier des participations a été interrompue&#xa0;; le prochain enregistrement le remettra en état
 </translation>
     </message>
     <message>
