@@ -5,7 +5,7 @@
     <name>Saver</name>
     <message>
         <source>-root draws only into the window XScreenSaver names in $XSCREENSAVER_WINDOW, and none is named; use /s to run the saver</source>
-        <translation>-root zeichnet nur in das Fenster, das XScreenSaver in $XSCREENSAVER_WINDOW nennt, und es ist keines genannt; starten Sie den Bildschirmschoner mit /s</translation>
+        <translation>-root zeichnet nur in das Fenster, das XScreenSaver in $XSCREENSAVER_WINDOW nennt, doch dort ist keines angegeben; starten Sie den Bildschirmschoner mit /s</translation>
     </message>
     <message>
         <source>Change Password</source>
@@ -2149,7 +2149,7 @@ Siehe „psaro --help“.
     <message>
         <source>Everyone expected has completed the training.
 </source>
-        <translation>Alle Erwarteten haben die Schulung abgeschlossen.
+        <translation>Alle erwarteten Benutzer haben die Schulung abgeschlossen.
 </translation>
     </message>
     <message>
