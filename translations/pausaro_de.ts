@@ -404,7 +404,7 @@ Schulung fällig ist.
     </message>
     <message>
         <source>Print, for each break log in FOLDER (one per user), the breaks taken and cancelled, the per cent cancelled and the days used per month. Needs no running copy.</source>
-        <translation>Für jedes Pausenprotokoll in FOLDER (eines pro Benutzer) je Monat die genommenen und abgebrochenen Pausen, den Anteil abgebrochener Pausen in Prozent und die Nutzungstage ausgeben. Braucht kein laufendes Pausaro.</translation>
+        <translation>Für jedes Pausenprotokoll in FOLDER (eines pro Benutzer) je Monat die genommenen und abgebrochenen Pausen, den Anteil abgebrochener Pausen in Prozent und die Nutzungstage ausgeben. Dafür muss Pausaro nicht laufen.</translation>
     </message>
     <message>
         <source>With --report: print it as CSV.</source>
@@ -951,11 +951,11 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>, most on %1 (%2 hours)</source>
-        <translation>, am meisten am %1 (%2 Stunden)</translation>
+        <translation>, die meiste Nutzung am %1 (%2 Stunden)</translation>
     </message>
     <message>
         <source>, most in %1 (%2 hours a day)</source>
-        <translation>, am meisten: %1 (%2 Stunden pro Tag)</translation>
+        <translation>, die meiste Nutzung: %1 (%2 Stunden pro Tag)</translation>
     </message>
     <message>
         <source>, most cancelled on %1 (%2 %)</source>
@@ -1789,7 +1789,7 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>The options choose whether a break shows the exercise screen, fills the whole screen and plays a sound.</source>
-        <translation>Mit den Optionen legen Sie fest, ob eine Pause die Übungen zeigt, den ganzen Bildschirm füllt und einen Ton spielt.</translation>
+        <translation>Mit den Optionen legen Sie fest, ob eine Pause die Übungen zeigt, den ganzen Bildschirm füllt und einen Warnton ausgibt.</translation>
     </message>
     <message>
         <source>Here you choose the colour of the Pausaro screens and for how many minutes &apos;Suspend&apos; switches the reminder off.</source>
@@ -1829,7 +1829,7 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>First switch monitoring on, so that Pausaro records your breaks.</source>
-        <translation>Schalten Sie zuerst die Aufzeichnung ein, damit Pausaro Ihre Pausen protokolliert.</translation>
+        <translation>Schalten Sie zuerst die Protokollierung ein, damit Pausaro Ihre Pausen aufzeichnet.</translation>
     </message>
     <message>
         <source>Then choose a period to see how your breaks went.</source>
@@ -1841,7 +1841,7 @@ Siehe „psaro --help“.
     </message>
     <message>
         <source>Pausaro helps you to stay healthy by reminding you to rest.</source>
-        <translation>Pausaro hilft Ihnen, gesund zu bleiben, indem es Sie an Erholung erinnert.</translation>
+        <translation>Pausaro hilft Ihnen, gesund zu bleiben, indem es Sie an Ihre Pausen erinnert.</translation>
     </message>
     <message>
         <source>Set it up the way you work: the breaks help most when they suit you.</source>
