@@ -776,7 +776,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <name>pausaro::exercises::frmStretchText</name>
     <message>
         <source>Do this short set of exercises to protect you from pain and injury:</source>
-        <translation>Faites cette courte série d&apos;exercices pour vous protéger des douleurs et des blessures&#xa0;:</translation>
+        <translation>Faites ces quelques exercices pour prévenir douleurs et blessures&#xa0;:</translation>
     </message>
     <message>
         <source>Stretch with Pausaro%1 (Please do not look at your screen while stretching)</source>
@@ -1826,7 +1826,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>First switch monitoring on, so that Pausaro records your breaks.</source>
-        <translation>Activez d&apos;abord le suivi, pour que Pausaro enregistre vos pauses.</translation>
+        <translation>Cochez d&apos;abord «&#xa0;Enregistrer l&apos;utilisation&#xa0;»&#xa0;: Pausaro notera alors vos pauses.</translation>
     </message>
     <message>
         <source>Then choose a period to see how your breaks went.</source>
