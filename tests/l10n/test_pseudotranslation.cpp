@@ -208,7 +208,9 @@ void TestPseudoTranslation::saverWindows()
     const saver::StoredPassword none;
     saver::SetupForm setup(none, layout, messages);
     setup.show();
-    saver::Password password(saver::StoredPassword::fromText(QStringLiteral("OLD")), layout, messages);
+    // The dialog keeps a reference to the stored password, so it must outlive the dialog.
+    const saver::StoredPassword old = saver::StoredPassword::fromText(QStringLiteral("OLD"));
+    saver::Password password(old, layout, messages);
     password.show();
     QWidget saverWindow;
     saver::BlankScreen cover(&saverWindow, QRect(0, 0, 200, 100));
