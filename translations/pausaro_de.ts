@@ -1947,6 +1947,109 @@ Siehe „psaro --help“.
     </message>
 </context>
 <context>
+    <name>pausaro::training::report</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>keine normale Datei</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>größer als %1 Byte</translation>
+    </message>
+    <message>
+        <source>--expected needs a file</source>
+        <translation>--expected braucht eine Datei</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>one completion file at most</source>
+        <translation>höchstens eine Abschlussdatei</translation>
+    </message>
+    <message>
+        <source>--report takes no other mode (%1)</source>
+        <translation>--report lässt keinen anderen Modus zu (%1)</translation>
+    </message>
+    <message>
+        <source>the system has no group &quot;%1&quot;</source>
+        <translation>das System kennt keine Gruppe „%1“</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Benutzerkennung</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Completion file: %1
+
+</source>
+        <translation>Abschlussdatei: %1
+
+</translation>
+    </message>
+    <message>
+        <source>1 completion.
+</source>
+        <translation>1 Abschluss.
+</translation>
+    </message>
+    <message>
+        <source>%1 completions.
+</source>
+        <translation>%1 Abschlüsse.
+</translation>
+    </message>
+    <message>
+        <source>Everyone expected has completed the training.
+</source>
+        <translation>Alle erwarteten Benutzer haben die Schulung abgeschlossen.
+</translation>
+    </message>
+    <message>
+        <source>Not completed (%1):
+</source>
+        <translation>Nicht abgeschlossen (%1):
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the completion file %1: %2
+</source>
+        <translation>ergovana: Die Abschlussdatei %1 lässt sich nicht lesen: %2
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
+</source>
+        <translation>ergovana: Ein schreibendes Programm hielt die Sperre der Abschlussdatei %1 s lang; ohne Sperre gelesen
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
+</source>
+        <translation>ergovana: Ein Schreibvorgang in die Abschlussdatei wurde abgebrochen; die nächste Registrierung stellt sie wieder her
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the list of users %1: %2
+</source>
+        <translation>ergovana: Die Benutzerliste %1 lässt sich nicht lesen: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>pausaro::viewer::frmTraining</name>
     <message>
         <source>You are 0% through this training program</source>
@@ -2078,109 +2181,6 @@ Siehe „psaro --help“.
     <message>
         <source>Help page</source>
         <translation>Hilfeseite</translation>
-    </message>
-</context>
-<context>
-    <name>pausaro::training::report</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>keine normale Datei</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>größer als %1 Byte</translation>
-    </message>
-    <message>
-        <source>--expected needs a file</source>
-        <translation>--expected braucht eine Datei</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>unbekannte Option %1</translation>
-    </message>
-    <message>
-        <source>one completion file at most</source>
-        <translation>höchstens eine Abschlussdatei</translation>
-    </message>
-    <message>
-        <source>--report takes no other mode (%1)</source>
-        <translation>--report lässt keinen anderen Modus zu (%1)</translation>
-    </message>
-    <message>
-        <source>the system has no group &quot;%1&quot;</source>
-        <translation>das System kennt keine Gruppe „%1“</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Gruppe</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Benutzerkennung</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Completion file: %1
-
-</source>
-        <translation>Abschlussdatei: %1
-
-</translation>
-    </message>
-    <message>
-        <source>1 completion.
-</source>
-        <translation>1 Abschluss.
-</translation>
-    </message>
-    <message>
-        <source>%1 completions.
-</source>
-        <translation>%1 Abschlüsse.
-</translation>
-    </message>
-    <message>
-        <source>Everyone expected has completed the training.
-</source>
-        <translation>Alle erwarteten Benutzer haben die Schulung abgeschlossen.
-</translation>
-    </message>
-    <message>
-        <source>Not completed (%1):
-</source>
-        <translation>Nicht abgeschlossen (%1):
-</translation>
-    </message>
-    <message>
-        <source>ergovana: cannot read the completion file %1: %2
-</source>
-        <translation>ergovana: Die Abschlussdatei %1 lässt sich nicht lesen: %2
-</translation>
-    </message>
-    <message>
-        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
-</source>
-        <translation>ergovana: Ein schreibendes Programm hielt die Sperre der Abschlussdatei %1 s lang; ohne Sperre gelesen
-</translation>
-    </message>
-    <message>
-        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
-</source>
-        <translation>ergovana: Ein Schreibvorgang in die Abschlussdatei wurde abgebrochen; die nächste Registrierung stellt sie wieder her
-</translation>
-    </message>
-    <message>
-        <source>ergovana: cannot read the list of users %1: %2
-</source>
-        <translation>ergovana: Die Benutzerliste %1 lässt sich nicht lesen: %2
-</translation>
     </message>
 </context>
 </TS>

@@ -1944,6 +1944,109 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
 </context>
 <context>
+    <name>pausaro::training::report</name>
+    <message>
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>larger than %1 bytes</source>
+        <translation>plus de %1 octets</translation>
+    </message>
+    <message>
+        <source>--expected needs a file</source>
+        <translation>--expected demande un fichier</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>one completion file at most</source>
+        <translation>un seul fichier des participations au plus</translation>
+    </message>
+    <message>
+        <source>--report takes no other mode (%1)</source>
+        <translation>--report n&apos;admet aucun autre mode (%1)</translation>
+    </message>
+    <message>
+        <source>the system has no group &quot;%1&quot;</source>
+        <translation>le système n&apos;a pas de groupe «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Group</source>
+        <translation>Groupe</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>User ID</source>
+        <translation>Identifiant</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Completion file: %1
+
+</source>
+        <translation>Fichier des participations&#xa0;: %1
+
+</translation>
+    </message>
+    <message>
+        <source>1 completion.
+</source>
+        <translation>1 participation.
+</translation>
+    </message>
+    <message>
+        <source>%1 completions.
+</source>
+        <translation>%1 participations.
+</translation>
+    </message>
+    <message>
+        <source>Everyone expected has completed the training.
+</source>
+        <translation>Toutes les personnes attendues ont suivi la formation.
+</translation>
+    </message>
+    <message>
+        <source>Not completed (%1):
+</source>
+        <translation>Formation non suivie (%1)&#xa0;:
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the completion file %1: %2
+</source>
+        <translation>ergovana&#xa0;: impossible de lire le fichier des participations %1&#xa0;: %2
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
+</source>
+        <translation>ergovana&#xa0;: un programme en écriture a gardé le verrou du fichier des participations pendant %1 s&#xa0;; lecture faite sans le verrou
+</translation>
+    </message>
+    <message>
+        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
+</source>
+        <translation>ergovana&#xa0;: une écriture dans le fichier des participations a été interrompue&#xa0;; le prochain enregistrement le remettra en état
+</translation>
+    </message>
+    <message>
+        <source>ergovana: cannot read the list of users %1: %2
+</source>
+        <translation>ergovana&#xa0;: impossible de lire la liste des utilisateurs %1&#xa0;: %2
+</translation>
+    </message>
+</context>
+<context>
     <name>pausaro::viewer::frmTraining</name>
     <message>
         <source>You are 0% through this training program</source>
@@ -2075,109 +2178,6 @@ Essayez «&#xa0;psaro --help&#xa0;».
     <message>
         <source>Help page</source>
         <translation>Page d&apos;aide</translation>
-    </message>
-</context>
-<context>
-    <name>pausaro::training::report</name>
-    <message>
-        <source>not a regular file</source>
-        <translation>pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>larger than %1 bytes</source>
-        <translation>plus de %1 octets</translation>
-    </message>
-    <message>
-        <source>--expected needs a file</source>
-        <translation>--expected demande un fichier</translation>
-    </message>
-    <message>
-        <source>unknown option %1</source>
-        <translation>option inconnue %1</translation>
-    </message>
-    <message>
-        <source>one completion file at most</source>
-        <translation>un seul fichier des participations au plus</translation>
-    </message>
-    <message>
-        <source>--report takes no other mode (%1)</source>
-        <translation>--report n&apos;admet aucun autre mode (%1)</translation>
-    </message>
-    <message>
-        <source>the system has no group &quot;%1&quot;</source>
-        <translation>le système n&apos;a pas de groupe «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
-        <source>Group</source>
-        <translation>Groupe</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>User ID</source>
-        <translation>Identifiant</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Completion file: %1
-
-</source>
-        <translation>Fichier des participations&#xa0;: %1
-
-</translation>
-    </message>
-    <message>
-        <source>1 completion.
-</source>
-        <translation>1 participation.
-</translation>
-    </message>
-    <message>
-        <source>%1 completions.
-</source>
-        <translation>%1 participations.
-</translation>
-    </message>
-    <message>
-        <source>Everyone expected has completed the training.
-</source>
-        <translation>Toutes les personnes attendues ont suivi la formation.
-</translation>
-    </message>
-    <message>
-        <source>Not completed (%1):
-</source>
-        <translation>Formation non suivie (%1)&#xa0;:
-</translation>
-    </message>
-    <message>
-        <source>ergovana: cannot read the completion file %1: %2
-</source>
-        <translation>ergovana&#xa0;: impossible de lire le fichier des participations %1&#xa0;: %2
-</translation>
-    </message>
-    <message>
-        <source>ergovana: a writer held the completion file&apos;s lock for %1 s; read without it
-</source>
-        <translation>ergovana&#xa0;: un programme en écriture a gardé le verrou du fichier des participations pendant %1 s&#xa0;; lecture faite sans le verrou
-</translation>
-    </message>
-    <message>
-        <source>ergovana: a write to the completion file was cut short; the next registration puts it back
-</source>
-        <translation>ergovana&#xa0;: une écriture dans le fichier des participations a été interrompue&#xa0;; le prochain enregistrement le remettra en état
-</translation>
-    </message>
-    <message>
-        <source>ergovana: cannot read the list of users %1: %2
-</source>
-        <translation>ergovana&#xa0;: impossible de lire la liste des utilisateurs %1&#xa0;: %2
-</translation>
     </message>
 </context>
 </TS>
