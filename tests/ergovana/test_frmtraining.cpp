@@ -655,17 +655,9 @@ void TestFrmTraining::messageBoxesFit()
     QFETCH(int, buttons);
     checkResolution();
     widgets::QtMessages boxes;
-    QStringList clipped;
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seen = true;
-        clipped = test::clippedTexts(box, QStringLiteral("message box"));
-        box->reject();
-    });
-    boxes.show(text, training::Title, MessageIcon::Warning, MessageButtons(buttons));
-    QVERIFY(seen);
+    const QStringList clipped = test::clippedMessageBox(
+        [&] { boxes.show(text, training::Title, MessageIcon::Warning, MessageButtons(buttons)); },
+        QStringLiteral("message box"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

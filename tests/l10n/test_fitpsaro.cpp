@@ -316,19 +316,8 @@ void TestFitPsaro::messageBoxes()
 
     QStringList clipped;
     widgets::QtMessages boxes(&f.main());
-    for (const test::RecordedMessage &m : std::as_const(f.messages.shown)) {
-        bool seen = false;
-        QTimer::singleShot(0, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box)
-                return;
-            seen = QTest::qWaitForWindowExposed(box);
-            clipped += test::clippedTexts(box, m.text.left(30));
-            box->done(QMessageBox::Cancel);
-        });
-        boxes.show(m.text, m.title, m.icon, m.buttons);
-        QVERIFY2(seen, qPrintable(m.text));
-    }
+    for (const test::RecordedMessage &m : std::as_const(f.messages.shown))
+        clipped += test::clippedMessageBox([&] { boxes.show(m.text, m.title, m.icon, m.buttons); }, m.text.left(30));
     VERIFY_FITS(clipped);
 }
 

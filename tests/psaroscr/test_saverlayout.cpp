@@ -144,17 +144,9 @@ void TestSaverLayout::passwordMessagesFit()
     QFETCH(int, outcome);
     checkResolution();
     widgets::QtMessages boxes;
-    QStringList clipped;
-    bool seen = false;
-    QTimer::singleShot(0, this, [&] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        QVERIFY(box);
-        seen = true;
-        clipped = test::clippedTexts(box, QStringLiteral("message box"));
-        box->accept();
-    });
-    boxes.show(changeMessage(ChangeOutcome(outcome)), changeTitle(), desktop::MessageIcon::Warning);
-    QVERIFY(seen);
+    const QStringList clipped = test::clippedMessageBox(
+        [&] { boxes.show(changeMessage(ChangeOutcome(outcome)), changeTitle(), desktop::MessageIcon::Warning); },
+        QStringLiteral("message box"));
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 }
 

@@ -5,17 +5,21 @@
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTest>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -288,6 +292,24 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
         }
     }
     return found;
+}
+
+QStringList clippedMessageBox(const std::function<void()> &show, const QString &where)
+{
+    QStringList clipped;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = QTest::qWaitForWindowExposed(box);
+        clipped = clippedTexts(box, where);
+        box->done(QMessageBox::Cancel);
+    });
+    show();
+    if (!seen)
+        clipped << QStringLiteral("%1: no message box").arg(where);
+    return clipped;
 }
 
 QString installDesktopLanguage()

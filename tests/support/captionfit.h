@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 namespace pausaro::test {
@@ -20,6 +22,10 @@ namespace pausaro::test {
 // group boxes), each as "<objectName> (<where>): <what>". Widgets named in `overlapAllowed` may lie
 // over others, or partly under an opaque panel, by design (a picture with a caption printed over it).
 QStringList clippedTexts(const QWidget *window, const QString &where, const QStringList &overlapAllowed = {});
+
+// The faults of the message box `show` opens (a modal QMessageBox, checked once it is on screen and
+// closed again at once with Cancel); "no message box" when none opened. `where` names it in the faults.
+QStringList clippedMessageBox(const std::function<void()> &show, const QString &where);
 
 // Where a widget's caption is drawn, in its parent's coordinates (its whole box when it has none
 // or the caption is wrapped). Empty for a widget without text.
