@@ -298,7 +298,9 @@ QStringList clippedMessageBox(const std::function<void()> &show, const QString &
 {
     QStringList clipped;
     bool seen = false;
-    QTimer::singleShot(0, [&] {
+    // The check goes with this function's locals when no box opened.
+    const QObject guard;
+    QTimer::singleShot(0, &guard, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
