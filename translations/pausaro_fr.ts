@@ -2106,7 +2106,7 @@ Essayez «&#xa0;psaro --help&#xa0;».
     </message>
     <message>
         <source>Pausaro - active protection from computer injuries</source>
-        <translation>Pausaro - protection active contre les troubles liés au travail sur écran</translation>
+        <translation>Pausaro – protection active contre les troubles liés au travail sur écran</translation>
     </message>
     <message>
         <source>Registering your completion of this training</source>
