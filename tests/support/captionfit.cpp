@@ -90,6 +90,9 @@ QString ownFault(const QWidget *w)
     if (const auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->text().isEmpty())
             return {};
+        // A window that shortens a caption itself ("…" in place of the rest) hides the rest as surely.
+        if (l->text().endsWith(QChar(0x2026)))
+            return QStringLiteral("shortened to \"…\"");
         if (l->wordWrap()) {
             // The last line may lose the part of the font's descent that none of the text's letters
             // reaches.
