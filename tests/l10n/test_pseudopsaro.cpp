@@ -21,18 +21,14 @@
 #include "psaro/tour/tourlogic.h"
 #include "psaro/tourwiring.h"
 
+#include "tests/l10n/pseudomarks.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -49,68 +45,13 @@ using namespace pausaro;
 
 namespace {
 
-// What a text may hold besides marked texts: product names, figures and signs.
-bool isMarked(const QString &text)
-{
-    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e6\u27e7]*\u27e7"));
-    static const QRegularExpression names(QStringLiteral("\\b(Pausaro|Psaro|Ergovana|psaro|ergovana|psaroscr)\\b"));
-    QString rest = text;
-    // Innermost first: a marked text may hold another one ("⟦Colour 8, ⟦Selected⟧⟧").
-    for (qsizetype before = -1; before != rest.size();) {
-        before = rest.size();
-        rest.remove(marked);
-    }
-    rest.remove(names);
-    for (const QChar c : rest) {
-        if (c.isLetter())
-            return false;
-    }
-    return true;
-}
-
-void check(QStringList &found, const QString &where, const QString &text)
-{
-    // One character is a key's name (the colour swatches' "0" to "9", "a", "b"), the same in every language.
-    if (text.size() != 1 && !isMarked(text))
-        found << QStringLiteral("%1: \"%2\"").arg(where, text);
-}
-
-// Every text of the window's visible widgets and of its menus' visible actions that lacks the marks.
-QStringList unmarkedTexts(QWidget *window)
-{
-    QStringList found;
-    QList<QWidget *> widgets{window};
-    widgets += window->findChildren<QWidget *>();
-    for (const QWidget *w : widgets) {
-        if (!w->isVisibleTo(window) && w != window)
-            continue;
-        const QString name = w->objectName();
-        if (w->isWindow())
-            check(found, name + QStringLiteral(" window title"), w->windowTitle());
-        check(found, name + QStringLiteral(" tool tip"), w->toolTip());
-        check(found, name + QStringLiteral(" accessible name"), w->accessibleName());
-        check(found, name + QStringLiteral(" accessible description"), w->accessibleDescription());
-        if (const auto *label = qobject_cast<const QLabel *>(w))
-            check(found, name, label->text());
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-            check(found, name, button->text());
-        else if (const auto *box = qobject_cast<const QGroupBox *>(w))
-            check(found, name, box->title());
-        else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                check(found, name + QStringLiteral(" item"), combo->itemText(i));
-        }
-    }
-    return found;
-}
-
 QStringList unmarkedActions(const QList<QAction *> &actions)
 {
     QStringList found;
     for (const QAction *a : actions) {
         if (!a->isVisible() || a->isSeparator())
             continue;
-        check(found, a->objectName(), a->text());
+        test::checkMarked(found, a->objectName(), a->text());
         if (a->menu())
             found += unmarkedActions(a->menu()->actions());
     }
@@ -156,8 +97,8 @@ void TestPseudoPsaro::initTestCase()
     test::resetHome();
     QVERIFY2(m_pseudo.load(QStringLiteral(PAUSARO_PSEUDO_QM)), PAUSARO_PSEUDO_QM);
     QVERIFY(QCoreApplication::installTranslator(&m_pseudo));
-    QVERIFY(isMarked(QStringLiteral("\u27e6Timer set to 30 mins\u27e7")));
-    QVERIFY(!isMarked(QStringLiteral("Exit")));
+    QVERIFY(test::isMarked(QStringLiteral("\u27e6Timer set to 30 mins\u27e7")));
+    QVERIFY(!test::isMarked(QStringLiteral("Exit")));
 }
 
 void TestPseudoPsaro::windows()
@@ -165,41 +106,41 @@ void TestPseudoPsaro::windows()
     Fixture f;
     mainwindow::frmPausaro &w = f.app->mainWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QStringList found = unmarkedTexts(&w);
+    QStringList found = test::unmarkedTexts(&w);
     found += unmarkedActions(w.menuBar()->actions());
     found += unmarkedActions(w.trayMenu->actions());
     // Suspended: the heading and the menu item that ends it.
     w.mnuPause->trigger();
-    found += unmarkedTexts(&w);
+    found += test::unmarkedTexts(&w);
     found += unmarkedActions(w.menuBar()->actions());
     w.mnuPause->trigger();
 
     w.mnuSettings->trigger();
-    found += unmarkedTexts(&f.app->settingsDialog());
+    found += test::unmarkedTexts(&f.app->settingsDialog());
     // The colour choice, a panel over the dialog with captions of its own.
     f.app->settingsDialog().cmdColour->click();
-    found += unmarkedTexts(&f.app->settingsDialog());
+    found += test::unmarkedTexts(&f.app->settingsDialog());
     f.app->settingsDialog().cmdColourOK->click();
 
     w.mnuLogging->trigger();
     QVERIFY(f.app->statisticsWindow());
-    found += unmarkedTexts(f.app->statisticsWindow());
+    found += test::unmarkedTexts(f.app->statisticsWindow());
     // A month's chart too, whose description names the month.
     f.app->statisticsWindow()->optLength[1]->click();
-    found += unmarkedTexts(f.app->statisticsWindow());
+    found += test::unmarkedTexts(f.app->statisticsWindow());
 
     w.mnuStretch->trigger();
     QVERIFY(f.app->exerciseWindow());
-    found += unmarkedTexts(f.app->exerciseWindow());
+    found += test::unmarkedTexts(f.app->exerciseWindow());
 
     w.mnuAbout->trigger();
     tour::frmAbout *about = f.app->tour().aboutBox();
     QVERIFY(about);
-    found += unmarkedTexts(about);
+    found += test::unmarkedTexts(about);
 
     qint16 section = 1;
     tour::frmTour tourWindow(section, false, [](tour::Placement) { return QPoint(100, 50); });
-    found += unmarkedTexts(&tourWindow);
+    found += test::unmarkedTexts(&tourWindow);
 
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
@@ -210,16 +151,16 @@ void TestPseudoPsaro::messages()
     f.messages.answers = {desktop::MessageAnswer::No};
     f.app->mainWindow().mnuExit->trigger();
     QCOMPARE(f.messages.shown.size(), 1);
-    QVERIFY2(isMarked(f.messages.shown[0].text), qPrintable(f.messages.shown[0].text));
-    QVERIFY2(isMarked(f.messages.shown[0].title), qPrintable(f.messages.shown[0].title));
+    QVERIFY2(test::isMarked(f.messages.shown[0].text), qPrintable(f.messages.shown[0].text));
+    QVERIFY2(test::isMarked(f.messages.shown[0].title), qPrintable(f.messages.shown[0].title));
 }
 
 void TestPseudoPsaro::tourPages()
 {
     QStringList found;
     for (const tour::PageContent &page : tour::pages()) {
-        check(found, QStringLiteral("page %1 title").arg(page.page), page.title);
-        check(found, QStringLiteral("page %1").arg(page.page), page.words);
+        test::checkMarked(found, QStringLiteral("page %1 title").arg(page.page), page.title);
+        test::checkMarked(found, QStringLiteral("page %1").arg(page.page), page.words);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
@@ -234,18 +175,19 @@ void TestPseudoPsaro::textsOutsideWindows()
                                                             {5, true, false, 0},
                                                             {5, false, true, 1},
                                                             {5, false, true, 10}})
-        check(found, QStringLiteral("tray tool tip"), mainwindow::trayToolTipText(minutes, breakOn, suspended, left));
+        test::checkMarked(found, QStringLiteral("tray tool tip"),
+                          mainwindow::trayToolTipText(minutes, breakOn, suspended, left));
     for (const auto kind : {BreakCycle::Announcement::Soon, BreakCycle::Announcement::Started}) {
-        check(found, QStringLiteral("notification"), BreakCycle::announcementText(kind, 0));
-        check(found, QStringLiteral("notification"), BreakCycle::announcementText(kind, 5));
+        test::checkMarked(found, QStringLiteral("notification"), BreakCycle::announcementText(kind, 0));
+        test::checkMarked(found, QStringLiteral("notification"), BreakCycle::announcementText(kind, 5));
     }
     control::Report r;
     r.status.minutesToBreak = 12;
-    check(found, QStringLiteral("status line"), control::statusLine(r));
+    test::checkMarked(found, QStringLiteral("status line"), control::statusLine(r));
     r.status.suspended = true;
     r.status.suspendedMinutesLeft = 1;
     r.status.breakOn = true;
-    check(found, QStringLiteral("status line"), control::statusLine(r));
+    test::checkMarked(found, QStringLiteral("status line"), control::statusLine(r));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
 }
 
@@ -276,7 +218,7 @@ void TestPseudoPsaro::commandLine()
     // "psaro: " and the usage line's option syntax aside, the words are translated.
     QString words = err;
     words.remove(QRegularExpression(QStringLiteral("psaro: |\"psaro --help\"")));
-    QVERIFY2(isMarked(words), qPrintable(err));
+    QVERIFY2(test::isMarked(words), qPrintable(err));
 }
 
 QTEST_MAIN(TestPseudoPsaro)

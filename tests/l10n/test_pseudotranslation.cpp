@@ -15,19 +15,15 @@
 #include "psaroscr/windows/blankscreen.h"
 #include "psaroscr/windows/passworddialog.h"
 #include "psaroscr/windows/setupform.h"
+#include "tests/l10n/pseudomarks.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakestore.h"
 #include "tests/support/messagerecorder.h"
 #include "tests/support/testsupport.h"
 
-#include <QAbstractButton>
 #include <QApplication>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
@@ -35,59 +31,6 @@
 #include <memory>
 
 using namespace pausaro;
-
-namespace {
-
-// What a text may hold besides marked texts: product names, figures, signs, and a shortcut's keys in a
-// tool tip ("(Alt+Left)", which Qt's own translation gives).
-bool isMarked(const QString &text)
-{
-    static const QRegularExpression marked(QStringLiteral("\u27e6[^\u27e7]*\u27e7"));
-    static const QRegularExpression keys(QStringLiteral("\\((Alt|Ctrl|Shift|Meta)\\+[^)]*\\)"));
-    static const QRegularExpression names(QStringLiteral("\\b(Pausaro|Psaro|Ergovana|psaro|ergovana|psaroscr)\\b"));
-    QString rest = text;
-    rest.remove(marked).remove(names).remove(keys);
-    for (const QChar c : rest) {
-        if (c.isLetter())
-            return false;
-    }
-    return true;
-}
-
-// Every text of the window's visible widgets that lacks the marks, as "object: what: text".
-QStringList unmarkedTexts(QWidget *window)
-{
-    QStringList found;
-    const auto check = [&found](const QWidget *w, const char *what, const QString &text) {
-        if (!isMarked(text))
-            found << QStringLiteral("%1 %2: \"%3\"").arg(w->objectName(), QLatin1String(what), text);
-    };
-    QList<QWidget *> widgets{window};
-    widgets += window->findChildren<QWidget *>();
-    for (const QWidget *w : widgets) {
-        if (!w->isVisibleTo(window) && w != window)
-            continue;
-        check(w, "window title", w->isWindow() ? w->windowTitle() : QString());
-        check(w, "tool tip", w->toolTip());
-        check(w, "accessible name", w->accessibleName());
-        check(w, "accessible description", w->accessibleDescription());
-        if (const auto *label = qobject_cast<const QLabel *>(w))
-            check(w, "text", label->text());
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-            check(w, "text", button->text());
-        else if (const auto *box = qobject_cast<const QGroupBox *>(w))
-            check(w, "title", box->title());
-        else if (const auto *line = qobject_cast<const QLineEdit *>(w))
-            check(w, "placeholder", line->placeholderText());
-        else if (const auto *combo = qobject_cast<const QComboBox *>(w)) {
-            for (int i = 0; i < combo->count(); ++i)
-                check(w, "item", combo->itemText(i));
-        }
-    }
-    return found;
-}
-
-} // namespace
 
 class TestPseudoTranslation : public QObject
 {
@@ -117,12 +60,12 @@ void TestPseudoTranslation::initTestCase()
 void TestPseudoTranslation::marks()
 {
     // The check itself: what passes and what does not.
-    QVERIFY(isMarked(QString()));
-    QVERIFY(isMarked(QStringLiteral("\u27e6You are 0.0% through\u27e7")));
-    QVERIFY(isMarked(QStringLiteral("Pausaro")));
-    QVERIFY(isMarked(QStringLiteral("12:05")));
-    QVERIFY(!isMarked(QStringLiteral("Exit")));
-    QVERIFY(!isMarked(QStringLiteral("\u27e6Version: %1\u27e7 beta")));
+    QVERIFY(test::isMarked(QString()));
+    QVERIFY(test::isMarked(QStringLiteral("\u27e6You are 0.0% through\u27e7")));
+    QVERIFY(test::isMarked(QStringLiteral("Pausaro")));
+    QVERIFY(test::isMarked(QStringLiteral("12:05")));
+    QVERIFY(!test::isMarked(QStringLiteral("Exit")));
+    QVERIFY(!test::isMarked(QStringLiteral("\u27e6Version: %1\u27e7 beta")));
 }
 
 void TestPseudoTranslation::training_data()
@@ -162,10 +105,10 @@ void TestPseudoTranslation::training()
         for (int i = 0; i < clicks && w.cmdNext[1]->isEnabled(); ++i)
             QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
     }
-    const QStringList unmarked = unmarkedTexts(&w);
+    const QStringList unmarked = test::unmarkedTexts(&w);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     for (const auto &m : messages.shown)
-        QVERIFY2(isMarked(m.text) && isMarked(m.title), qPrintable(m.text));
+        QVERIFY2(test::isMarked(m.text) && test::isMarked(m.title), qPrintable(m.text));
 }
 
 void TestPseudoTranslation::trainingRecordStaysAsWritten()
@@ -198,7 +141,7 @@ void TestPseudoTranslation::trainingRecordStaysAsWritten()
     QCOMPARE(store.read(QStringLiteral("PSARO.INI"), QStringLiteral("LastTraining"), QStringLiteral("Date")),
              QStringLiteral("05/03/2026"));
     QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
+    QVERIFY2(test::isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
 }
 
 void TestPseudoTranslation::saverWindows()
@@ -216,28 +159,28 @@ void TestPseudoTranslation::saverWindows()
     saver::BlankScreen cover(&saverWindow, QRect(0, 0, 200, 100));
     cover.show();
     for (QWidget *w : std::initializer_list<QWidget *>{&setup, &password, &cover}) {
-        const QStringList unmarked = unmarkedTexts(w);
+        const QStringList unmarked = test::unmarkedTexts(w);
         QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
     }
     for (const saver::ChangeOutcome outcome :
          {saver::ChangeOutcome::OldIncorrect, saver::ChangeOutcome::RetypeMismatch, saver::ChangeOutcome::TooLong})
-        QVERIFY2(isMarked(saver::changeMessage(outcome)), qPrintable(saver::changeMessage(outcome)));
+        QVERIFY2(test::isMarked(saver::changeMessage(outcome)), qPrintable(saver::changeMessage(outcome)));
     // A message the dialog shows, its title too: a wrong old password.
     password.OldPassword->setText(QStringLiteral("WRONG"));
     password.OK->click();
     QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(isMarked(messages.shown.at(0).title), qPrintable(messages.shown.at(0).title));
-    QVERIFY2(isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
+    QVERIFY2(test::isMarked(messages.shown.at(0).title), qPrintable(messages.shown.at(0).title));
+    QVERIFY2(test::isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
     // The saver's prompt, which it paints.
     for (const QString &caption : {saver::PromptCaption, saver::PromptPassword, saver::PromptInvalid})
-        QVERIFY2(isMarked(saver::prompt(caption)), qPrintable(caption));
+        QVERIFY2(test::isMarked(saver::prompt(caption)), qPrintable(caption));
 }
 
 void TestPseudoTranslation::helpViewer()
 {
     widgets::HelpViewer &viewer = widgets::HelpViewer::instance();
     viewer.showTopic(QStringLiteral(":/help/ergovana"), QStringLiteral("training"), nullptr);
-    const QStringList unmarked = unmarkedTexts(&viewer);
+    const QStringList unmarked = test::unmarkedTexts(&viewer);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
 }
 

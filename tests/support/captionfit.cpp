@@ -154,42 +154,9 @@ bool takesPart(const QWidget *w)
         || qobject_cast<const QAbstractSpinBox *>(w);
 }
 
-QRect captionRectOf(const QWidget *w);
-
-// The opaque widget (one that fills its background) drawn above `w`'s caption, or above the widget
-// it sits in, when there is one; `whole` says whether it hides all of it.
-const QWidget *coverOf(const QWidget *w, const QWidget *window, bool *whole)
-{
-    QRect r = captionRectOf(w);
-    for (const QWidget *node = w; node != window && node->parentWidget(); node = node->parentWidget()) {
-        const QWidget *p = node->parentWidget();
-        const QObjectList &siblings = p->children();
-        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(node)) + 1; i < siblings.size(); ++i) {
-            const auto *s = qobject_cast<const QWidget *>(siblings.at(i));
-            if (!s || s->isWindow() || !s->autoFillBackground() || !s->isVisibleTo(window))
-                continue;
-            if (s->geometry().intersects(r)) {
-                *whole = s->geometry().contains(r);
-                return s;
-            }
-        }
-        if (p == window)
-            break;
-        r.translate(p->pos());
-    }
-    return nullptr;
-}
-
-} // namespace
-
+// Where a widget's caption is drawn, in its parent's coordinates (its whole box when it has none
+// or the caption is wrapped rich text). Empty for a widget without text.
 QRect captionRect(const QWidget *w)
-{
-    return captionRectOf(w);
-}
-
-namespace {
-
-QRect captionRectOf(const QWidget *w)
 {
     if (const auto *l = qobject_cast<const QLabel *>(w)) {
         if (l->text().isEmpty())
@@ -219,6 +186,36 @@ QRect captionRectOf(const QWidget *w)
     return w->geometry();
 }
 
+// A widget as the faults name it: its object name, else its class.
+QString nameOf(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The opaque widget (one that fills its background) drawn above `w`'s caption, or above the widget
+// it sits in, when there is one; `whole` says whether it hides all of it.
+const QWidget *coverOf(const QWidget *w, const QWidget *window, bool *whole)
+{
+    QRect r = captionRect(w);
+    for (const QWidget *node = w; node != window && node->parentWidget(); node = node->parentWidget()) {
+        const QWidget *p = node->parentWidget();
+        const QObjectList &siblings = p->children();
+        for (qsizetype i = siblings.indexOf(const_cast<QWidget *>(node)) + 1; i < siblings.size(); ++i) {
+            const auto *s = qobject_cast<const QWidget *>(siblings.at(i));
+            if (!s || s->isWindow() || !s->autoFillBackground() || !s->isVisibleTo(window))
+                continue;
+            if (s->geometry().intersects(r)) {
+                *whole = s->geometry().contains(r);
+                return s;
+            }
+        }
+        if (p == window)
+            break;
+        r.translate(p->pos());
+    }
+    return nullptr;
+}
+
 // A layout gives a push button its style's own size for its caption (its size hint): the room the
 // style wants for it, frame and margins included. Such a button fits while it has that size.
 bool laidOutAtItsSize(const QWidget *w)
@@ -236,9 +233,7 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
 {
     QStringList found;
     const auto say = [&](const QWidget *w, const QString &what) {
-        const QString name = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className())
-                                                       : w->objectName();
-        found << QStringLiteral("%1 (%2): %3").arg(name, where, what);
+        found << QStringLiteral("%1 (%2): %3").arg(nameOf(w), where, what);
     };
 
     QList<const QWidget *> parts;
@@ -263,10 +258,7 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
         QRect r = captionRect(w);
         for (const QWidget *p = w->parentWidget(); p && r.isValid(); p = p->parentWidget()) {
             if (!p->rect().contains(r)) {
-                say(w,
-                    QStringLiteral("cut off by %1")
-                        .arg(p->objectName().isEmpty() ? QString::fromLatin1(p->metaObject()->className())
-                                                       : p->objectName()));
+                say(w, QStringLiteral("cut off by %1").arg(nameOf(p)));
                 break;
             }
             if (p == window)
@@ -278,7 +270,7 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
     // Two captions, or a caption and a box, on top of each other (a widget and one inside it aside).
     const auto inWindow = [window](const QWidget *w) {
         const QRect r = captionRect(w);
-        return w->parentWidget() == window ? r : QRect(w->parentWidget()->mapTo(window, r.topLeft()), r.size());
+        return QRect(w->parentWidget()->mapTo(window, r.topLeft()), r.size());
     };
     for (qsizetype i = 0; i < parts.size(); ++i) {
         for (qsizetype j = i + 1; j < parts.size(); ++j) {

@@ -8,7 +8,6 @@
 //   const QStringList clipped = test::clippedTexts(&window, QStringLiteral("month chart"));
 //   QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
 
-#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -26,10 +25,6 @@ QStringList clippedTexts(const QWidget *window, const QString &where, const QStr
 // The faults of the message box `show` opens (a modal QMessageBox, checked once it is on screen and
 // closed again at once with Cancel); "no message box" when none opened. `where` names it in the faults.
 QStringList clippedMessageBox(const std::function<void()> &show, const QString &where);
-
-// Where a widget's caption is drawn, in its parent's coordinates (its whole box when it has none
-// or the caption is wrapped). Empty for a widget without text.
-QRect captionRect(const QWidget *widget);
 
 // Installs the translation the environment asks for, as the programs do at their start
 // (LANGUAGE, LC_ALL ...): the tests' language runs set a translated locale, the others C.
