@@ -99,8 +99,7 @@ QPushButton *button(QWidget *parent, const char *name, const QString &text, cons
 void widenToTheLeft(QPushButton *b)
 {
     b->ensurePolished(); // the style's font
-    const QFontMetrics fm = b->fontMetrics();
-    const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
+    const int need = widgets::captionWidth(b);
     if (need > b->width())
         b->setGeometry(b->geometry().right() + 1 - need, b->y(), need, b->height());
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "messagebox.h"
 
+#include "twips.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
@@ -109,9 +111,7 @@ MessageAnswer QtMessages::show(const QString &text, const QString &title, Messag
     // ("Abbrechen" at 144 dots per inch) so that the caption touches its frame.
     for (QAbstractButton *b : box.buttons()) {
         b->ensurePolished();
-        const QFontMetrics fm = b->fontMetrics();
-        b->setMinimumWidth(fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&')))
-                           + fm.averageCharWidth() * 2);
+        b->setMinimumWidth(captionWidth(b));
     }
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -3,6 +3,7 @@
 
 #include "screens.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -37,6 +38,12 @@ QRect twipsRect(int left, int top, int width, int height)
 int toTwips(int pixels)
 {
     return int(std::lround(pixels * 1440.0 / logicalDpi()));
+}
+
+int captionWidth(const QAbstractButton *button)
+{
+    const QFontMetrics fm = button->fontMetrics();
+    return fm.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
 }
 
 } // namespace pausaro::widgets

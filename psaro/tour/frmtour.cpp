@@ -123,8 +123,7 @@ void frmTour::fitButtons()
     int right = row.front()->x();
     for (size_t i = 0; i < row.size(); ++i) {
         QPushButton *b = row[i];
-        const QFontMetrics fm = b->fontMetrics();
-        const int need = fm.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + fm.averageCharWidth() * 2;
+        const int need = widgets::captionWidth(b);
         const int left = qMax(b->x(), right + gaps[i]);
         b->setGeometry(left, b->y(), qMax(b->width(), need), b->height());
         right = b->geometry().right() + 1;

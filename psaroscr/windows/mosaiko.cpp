@@ -41,6 +41,13 @@ constexpr QSize MessageMargin(12, 8);
 // The prompt's caption in its box.
 constexpr int PromptFlags = Qt::AlignCenter;
 
+// Where the message's lines go in a panel of this size.
+QRect messageArea(const QSize &panel)
+{
+    return QRect(QPoint(0, 0), panel)
+        .adjusted(MessageMargin.width(), MessageMargin.height(), -MessageMargin.width(), -MessageMargin.height());
+}
+
 QFont panelFont()
 {
     QFont f;
@@ -115,9 +122,7 @@ Mosaiko::MessageLayout Mosaiko::messageLayout(const QString &text) const
     const QRect bounds = fm.boundingRect(QRect(0, 0, textWidth, 100000), MessageFlags, text);
     MessageLayout layout;
     layout.panel = QSize(width, bounds.height() + 2 * MessageMargin.height());
-    layout.area = QRect(QPoint(0, 0), layout.panel)
-                      .adjusted(MessageMargin.width(), MessageMargin.height(), -MessageMargin.width(),
-                                -MessageMargin.height());
+    layout.area = messageArea(layout.panel);
     layout.text = fm.boundingRect(layout.area, MessageFlags, text);
     return layout;
 }
@@ -342,10 +347,7 @@ const QPixmap &Mosaiko::panelPixmap(const QSize &size)
         QPainter text(&m_panelPixmap);
         text.setPen(TextColour);
         text.setFont(panelFont());
-        text.drawText(QRect(QPoint(0, 0), size)
-                          .adjusted(MessageMargin.width(), MessageMargin.height(), -MessageMargin.width(),
-                                    -MessageMargin.height()),
-                      MessageFlags, m_message);
+        text.drawText(messageArea(size), MessageFlags, m_message);
     }
     return m_panelPixmap;
 }
