@@ -32,6 +32,30 @@
 
 using namespace pausaro;
 
+namespace {
+
+// The training as a user starts it on 5 March 2026, with its program folder `dir`.
+struct Training
+{
+    Training(const QString &dir, const QStringList &arguments)
+    {
+        app::ErgovanaApp::Seams seams;
+        seams.messages = &messages;
+        seams.store = &store;
+        seams.clock = &clock;
+        seams.programDir = dir;
+        seams.locale = &gb;
+        app = std::make_unique<app::ErgovanaApp>(QStringList{QStringLiteral("ergovana")} + arguments, seams);
+    }
+    test::FakeStore store;
+    test::FakeClock clock{QDateTime(QDate(2026, 3, 5), QTime(9, 0))};
+    test::MessageRecorder messages;
+    const QLocale gb{QLocale::English, QLocale::UnitedKingdom};
+    std::unique_ptr<app::ErgovanaApp> app;
+};
+
+} // namespace
+
 class TestPseudoTranslation : public QObject
 {
     Q_OBJECT
@@ -83,23 +107,10 @@ void TestPseudoTranslation::training()
 {
     QFETCH(QString, mode);
     QFETCH(int, clicks);
-    test::FakeStore store;
-    test::FakeClock clock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-    test::MessageRecorder messages;
-    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
-    app::ErgovanaApp::Seams seams;
-    seams.messages = &messages;
-    seams.store = &store;
-    seams.clock = &clock;
-    seams.programDir = m_dir.path();
-    seams.locale = &gb;
-    QStringList arguments{QStringLiteral("ergovana")};
-    if (!mode.isEmpty())
-        arguments << mode;
-    app::ErgovanaApp app(arguments, seams);
-    QVERIFY(app.checkDue());
-    QVERIFY(app.start());
-    viewer::frmTraining &w = *app.window();
+    Training t(m_dir.path(), mode.isEmpty() ? QStringList() : QStringList{mode});
+    QVERIFY(t.app->checkDue());
+    QVERIFY(t.app->start());
+    viewer::frmTraining &w = *t.app->window();
     if (clicks >= 0) {
         QTest::mouseClick(w.cmdStart, Qt::LeftButton);
         for (int i = 0; i < clicks && w.cmdNext[1]->isEnabled(); ++i)
@@ -107,7 +118,7 @@ void TestPseudoTranslation::training()
     }
     const QStringList unmarked = test::unmarkedTexts(&w);
     QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
-    for (const auto &m : messages.shown)
+    for (const auto &m : t.messages.shown)
         QVERIFY2(test::isMarked(m.text) && test::isMarked(m.title), qPrintable(m.text));
 }
 
@@ -116,20 +127,10 @@ void TestPseudoTranslation::trainingRecordStaysAsWritten()
     // What other programs read keeps its words and formats in every language: the completion record
     // and the date in the user's store.
     QTemporaryDir dir;
-    test::FakeStore store;
-    test::FakeClock clock(QDateTime(QDate(2026, 3, 5), QTime(9, 0)));
-    test::MessageRecorder messages;
-    const QLocale gb(QLocale::English, QLocale::UnitedKingdom);
-    app::ErgovanaApp::Seams seams;
-    seams.messages = &messages;
-    seams.store = &store;
-    seams.clock = &clock;
-    seams.programDir = dir.path();
-    seams.locale = &gb;
-    app::ErgovanaApp app({QStringLiteral("ergovana"), QStringLiteral("/register")}, seams);
-    QVERIFY(app.checkDue());
-    QVERIFY(app.start());
-    viewer::frmTraining &w = *app.window();
+    Training t(dir.path(), {QStringLiteral("/register")});
+    QVERIFY(t.app->checkDue());
+    QVERIFY(t.app->start());
+    viewer::frmTraining &w = *t.app->window();
     QTest::mouseClick(w.cmdStart, Qt::LeftButton);
     while (w.cmdNext[1]->isEnabled())
         QTest::mouseClick(w.cmdNext[1], Qt::LeftButton);
@@ -138,10 +139,10 @@ void TestPseudoTranslation::trainingRecordStaysAsWritten()
     QTest::mouseClick(w.cmdRegister, Qt::LeftButton);
     QCOMPARE(test::readBytes(dir.filePath(QStringLiteral("REGISTER.TXT"))),
              QByteArray("[Register]\r\n0=Ann Example,ann,05/03/26\r\n"));
-    QCOMPARE(store.read(QStringLiteral("PSARO.INI"), QStringLiteral("LastTraining"), QStringLiteral("Date")),
+    QCOMPARE(t.store.read(QStringLiteral("PSARO.INI"), QStringLiteral("LastTraining"), QStringLiteral("Date")),
              QStringLiteral("05/03/2026"));
-    QCOMPARE(messages.shown.size(), 1);
-    QVERIFY2(test::isMarked(messages.shown.at(0).text), qPrintable(messages.shown.at(0).text));
+    QCOMPARE(t.messages.shown.size(), 1);
+    QVERIFY2(test::isMarked(t.messages.shown.at(0).text), qPrintable(t.messages.shown.at(0).text));
 }
 
 void TestPseudoTranslation::saverWindows()
